@@ -1,0 +1,101 @@
+#include "console/RecordFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <utility>
+
+namespace gs {
+
+RecordFile::~RecordFile() { Close(); }
+
+RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+bool RecordFile::Open(const std::filesystem::path& path, Mode mode) {
+  Close();
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case Mode::ReadOnly: flags |= O_RDONLY; break;
+    case Mode::ReadWrite: flags |= O_RDWR; break;
+    case Mode::CreateReadWrite: flags |= O_RDWR | O_CREAT; break;
+  }
+  fd_ = ::open(path.c_str(), flags, 0644);
+  if (fd_ < 0) return false;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void RecordFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+std::int64_t RecordFile::Size() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+std::int64_t RecordFile::RecordCount(std::size_t length) const {
+  std::int64_t size = Size();
+  if (size < 0 || length == 0) return 0;
+  return size / static_cast<std::int64_t>(length);
+}
+
+bool RecordFile::ReadAt(std::int64_t offset, void* dest, std::size_t length) const {
+  std::memset(dest, 0, length);
+  if (fd_ < 0 || offset < 0) return false;
+  std::size_t done = 0;
+  auto* out = static_cast<char*>(dest);
+  while (done < length) {
+    ssize_t n = ::pread(fd_, out + done, length - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool RecordFile::WriteAt(std::int64_t offset, const void* src, std::size_t length, bool mayGrow) {
+  if (fd_ < 0 || offset < 0) return false;
+  if (!mayGrow && offset + static_cast<std::int64_t>(length) > Size()) return false;
+  // One positioned write of the whole record.
+  ssize_t n;
+  do {
+    n = ::pwrite(fd_, src, length, static_cast<off_t>(offset));
+  } while (n < 0 && errno == EINTR);
+  return n == static_cast<ssize_t>(length);
+}
+
+bool RecordFile::ReadRecord(std::int64_t r, void* dest, std::size_t length) const {
+  if (r < 1) {
+    std::memset(dest, 0, length);
+    return false;
+  }
+  return ReadAt((r - 1) * static_cast<std::int64_t>(length), dest, length);
+}
+
+bool RecordFile::WriteRecord(std::int64_t r, const void* src, std::size_t length, bool mayGrow) {
+  if (r < 1) return false;
+  return WriteAt((r - 1) * static_cast<std::int64_t>(length), src, length, mayGrow);
+}
+
+bool RecordFile::Truncate(std::int64_t size) {
+  return fd_ >= 0 && size >= 0 && ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
+}
+
+}  // namespace gs

@@ -1,0 +1,63 @@
+// A file of fixed-length records: record r of length L occupies bytes (r - 1) x L to
+// r x L - 1. Reads past the end give zero bytes and report failure; writes are one
+// positioned write of the whole record and never grow a file unless allowed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace gs {
+
+class RecordFile {
+ public:
+  RecordFile() = default;
+  ~RecordFile();
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  enum class Mode { ReadOnly, ReadWrite, CreateReadWrite };
+  bool Open(const std::filesystem::path& path, Mode mode);
+  void Close();
+  bool IsOpen() const { return fd_ >= 0; }
+
+  std::int64_t Size() const;
+  // Whole records of the given length in the file.
+  std::int64_t RecordCount(std::size_t length) const;
+  // Reads record r (1-based) into dest; bytes past the end read as zeros and give false.
+  bool ReadRecord(std::int64_t r, void* dest, std::size_t length) const;
+  // Writes record r; refused (false) when it would lie past the end and growing is not
+  // allowed, or r < 1.
+  bool WriteRecord(std::int64_t r, const void* src, std::size_t length, bool mayGrow = false);
+  // Reads or writes bytes at an absolute offset, with the same rules.
+  bool ReadAt(std::int64_t offset, void* dest, std::size_t length) const;
+  bool WriteAt(std::int64_t offset, const void* src, std::size_t length, bool mayGrow = false);
+  bool Truncate(std::int64_t size);
+
+ private:
+  int fd_ = -1;
+};
+
+// Little-endian 16-bit integers inside a byte buffer.
+inline std::int16_t GetInt16(const unsigned char* p) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+}
+inline void PutInt16(unsigned char* p, int v) {
+  auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+  p[0] = static_cast<unsigned char>(u & 0xFF);
+  p[1] = static_cast<unsigned char>(u >> 8);
+}
+inline std::int32_t GetInt32(const unsigned char* p) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
+                                   (static_cast<std::uint32_t>(p[1]) << 8) |
+                                   (static_cast<std::uint32_t>(p[2]) << 16) |
+                                   (static_cast<std::uint32_t>(p[3]) << 24));
+}
+inline void PutInt32(unsigned char* p, std::int32_t v) {
+  auto u = static_cast<std::uint32_t>(v);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>((u >> (8 * i)) & 0xFF);
+}
+
+}  // namespace gs

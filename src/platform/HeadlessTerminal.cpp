@@ -79,7 +79,8 @@ HeadlessTerminal& HeadlessTerminal::Terminate() {
 }
 
 void HeadlessTerminal::SetTime(TimeOfDay time) {
-  ticks_ = (static_cast<std::int64_t>(time.hour) * 3600 + time.minute * 60 + time.second) * 182 / 10;
+  // The first tick of that second.
+  ticks_ = ((static_cast<std::int64_t>(time.hour) * 3600 + time.minute * 60 + time.second) * 182 + 9) / 10;
 }
 
 TimeOfDay HeadlessTerminal::Now() {

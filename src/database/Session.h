@@ -1,0 +1,34 @@
+// The shared program state that every command reads and changes: the console and its
+// windows, the colours, the settings, the season calendar, the team directory and index,
+// the team last picked and the help topic that F1 shows.
+#pragma once
+
+#include "console/ColorScheme.h"
+#include "console/Console.h"
+#include "console/Windows.h"
+#include "database/SeasonCalendar.h"
+#include "database/Settings.h"
+#include "database/TeamDirectory.h"
+#include "database/GameDatabase.h"
+
+namespace gs {
+
+struct Session {
+  explicit Session(Console& console) : con(console) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Console& con;
+  ColorScheme scheme;
+  Windows windows{con, scheme};
+  int ColorDisplay = -1;
+  Settings settings;
+  SeasonCalendar calendar;
+  int UseLastYearStats = 0;
+  TeamDirectory teams;
+  TeamIndex teamIndex{};
+  int SelectedTeam = 0;
+  int HelpTopic = 10;
+};
+
+}  // namespace gs

@@ -1,0 +1,85 @@
+#include "tools/HelpViewer.h"
+
+namespace gs {
+
+namespace {
+
+constexpr int kMaxLines = 85;
+constexpr std::size_t kLineBuffer = 512;
+constexpr int kPage = 12;
+
+}  // namespace
+
+HelpTopicText ReadHelpTopic(Files& files, const HelpIndex& index, int topic) {
+  HelpTopicText text;
+  int handle = files.FileOpen("GSG.TXT");
+  if (handle < 0) {
+    text.fileMissing = true;
+    text.lines[4] = " Help File < GSG.TXT > Is Not Found !";
+    text.m = 5;
+    return text;
+  }
+  std::optional<std::int32_t> offset = FindHelpTopic(index, topic);
+  if (!offset) {
+    // No record carries the topic: say so rather than show whatever the file starts with.
+    text.lines[4] = " No help is available for this item (topic " + std::to_string(topic) + ").";
+    text.m = 5;
+    files.FileClose(handle);
+    return text;
+  }
+  if (*offset < 0 || !files.FileSeek(handle, static_cast<std::uint32_t>(*offset))) {
+    files.FileClose(handle);
+    return text;  // reads as an empty topic
+  }
+  for (int line = 1; line <= kMaxLines; ++line) {
+    std::string read = files.FileReadLine(handle, kLineBuffer);
+    if (!read.empty() && read[0] == '|') {
+      text.m = line;
+      break;
+    }
+    text.lines[static_cast<std::size_t>(line)] = read;
+  }
+  files.FileClose(handle);
+  return text;
+}
+
+void ShowHelp(Console& con, const ColorScheme& scheme, const HelpIndex& index, int topic) {
+  const int row = con.CursorRow(), column = con.CursorColumn();
+  const HelpTopicText text = ReadHelpTopic(con.files(), index, topic);
+  con.Locate(8, 1);
+  con.DoubleBox(12, 68, scheme);
+  int k = 0;
+  for (;;) {
+    con.MouseHide();
+    con.ClearRegion(9, 6, 20, 74, scheme.FrameAttr);
+    con.MouseShow();
+    for (int t = 3; t <= 14; ++t) {
+      con.Locate(t + 6, 6);
+      const auto n = static_cast<std::size_t>(k + t);
+      if (n < text.lines.size()) con.PrintDirect(text.lines[n], scheme.FrameAttr);
+    }
+    if (k + 16 < text.m) {
+      con.Locate(20, 74);
+      con.PrintDirect(std::string(1, static_cast<char>(25)), scheme.FrameAttr);
+    }
+    std::string key;
+    while (key.empty()) key = con.InKey();
+    if (key.size() != 2) break;
+    const int code = static_cast<unsigned char>(key[1]);
+    if (code == Key::Up || code == Key::PgUp) {
+      if (k > 0) k -= kPage;
+    } else if (code == Key::Down || code == Key::PgDn) {
+      if (k + 16 < text.m) k += kPage;
+    } else if (code == Key::Home) {
+      k = 0;
+    } else if (code == Key::End) {
+      k = ((text.m - 5) / kPage) * kPage;
+    } else {
+      break;
+    }
+  }
+  con.DoubleBox(0, 0, scheme);
+  con.Locate(row, column);
+}
+
+}  // namespace gs

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/MenuTables.h"
 #include "console/RecordFile.h"
 #include "database/Session.h"
 #include "tools/HelpIndex.h"
@@ -18,6 +19,10 @@ class App : public HotKeys {
   Session& session() { return s_; }
   Console& con() { return s_.con; }
   const HelpIndex& helpIndex() const { return helpIndex_; }
+  // The main menu's tables, built when the main loop starts; commands that change an
+  // item's check mark or availability change them here.
+  MenuTextTable& menuText() { return menuText_; }
+  MenuFlagTable& menuDisabled() { return menuDisabled_; }
 
   // Start-up, then the main loop; returns the program's exit status.
   int Run(const std::string& commandLine);
@@ -36,6 +41,8 @@ class App : public HotKeys {
   Session s_;
   HelpIndex helpIndex_;
   RecordFile config_;
+  MenuTextTable menuText_{};
+  MenuFlagTable menuDisabled_{};
 };
 
 // Copies the row of the named scheme that SchemeNumber selects into the slots; a number

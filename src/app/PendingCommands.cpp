@@ -1,0 +1,16 @@
+// Commands of menu items whose screens are not built yet: each returns at once, leaving
+// the screen as it was.
+#include "app/App.h"
+#include "app/Commands.h"
+
+namespace gs {
+
+void DataEntryCommand(App&) {}
+void MissingData(App&) {}
+void TeamSchedules(App&) {}
+void TurnoverStandings(App&) {}
+void ViewDatabase(App&) {}
+void PicksCommand(App&) {}
+void ReportsCommand(App&, bool) {}
+
+}  // namespace gs

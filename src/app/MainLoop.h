@@ -1,7 +1,12 @@
-// The main menu loop: never returns; the program ends through the exit sequence.
+// The main menu loop: the menu bar polled turn after turn, the help topic kept in step with
+// the highlighted item, the hot keys, and the command of each chosen item. It never
+// returns; the program ends through the exit sequence.
 #pragma once
 
 namespace gs {
+
 class App;
-void RunMainLoop(App& app);
+
+[[noreturn]] void RunMainLoop(App& app);
+
 }  // namespace gs

@@ -1,0 +1,184 @@
+#include "platform/Cp437.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace gs {
+namespace {
+
+// The glyph of every code page 437 character, 0..255.
+constexpr std::array<char32_t, 256> kGlyphs = [] {
+  constexpr char32_t low[32] = {
+      0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  //
+      0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  //
+      0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  //
+      0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+  constexpr char32_t high[128] = {
+      0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 128
+      0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  //
+      0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 144
+      0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,  //
+      0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // 160
+      0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  //
+      0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // 176
+      0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  //
+      0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // 192
+      0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  //
+      0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // 208
+      0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  //
+      0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // 224
+      0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,  //
+      0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // 240
+      0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+  std::array<char32_t, 256> table{};
+  for (int i = 0; i < 32; ++i) table[i] = low[i];
+  for (int i = 32; i < 127; ++i) table[i] = static_cast<char32_t>(i);
+  table[127] = 0x2302;
+  for (int i = 0; i < 128; ++i) table[128 + i] = high[i];
+  return table;
+}();
+
+// Code points to characters, sorted for lookup: every glyph, plus the ASCII control
+// characters as themselves (the glyphs of 1..31 stand for them on screen).
+constexpr auto kReverse = [] {
+  std::array<std::pair<char32_t, unsigned char>, 256 + 31> table{};
+  std::size_t n = 0;
+  for (int i = 1; i < 256; ++i) table[n++] = {kGlyphs[i], static_cast<unsigned char>(i)};
+  for (int i = 1; i < 32; ++i) table[n++] = {static_cast<char32_t>(i), static_cast<unsigned char>(i)};
+  table[n++] = {0, 0};
+  std::sort(table.begin(), table.end());
+  return table;
+}();
+
+struct NarrowEntry {
+  unsigned char ch;
+  char lineDrawing;
+  char ascii;
+};
+
+// Terminals without Unicode: the line-drawing letter and the ASCII stand-in of every
+// character that is not printable ASCII. Double lines fall back to single lines.
+constexpr NarrowEntry kNarrow[] = {
+    {0, 0, ' '},      {1, 0, 'o'},      {2, 0, 'o'},      {3, 0, '*'},      {4, '`', '*'},
+    {5, 0, '*'},      {6, 0, '*'},      {7, '~', 'o'},    {8, 0, '#'},      {9, 0, 'o'},
+    {10, 0, '#'},     {11, 0, 'm'},     {12, 0, 'f'},     {13, 0, 'd'},     {14, 0, 'd'},
+    {15, 0, '*'},     {16, '+', '>'},   {17, ',', '<'},   {18, 0, '|'},     {19, 0, '!'},
+    {20, 0, 'P'},     {21, 0, 'S'},     {22, 0, '_'},     {23, 0, '|'},     {24, '-', '^'},
+    {25, '.', 'v'},   {26, '+', '>'},   {27, ',', '<'},   {28, 0, 'L'},     {29, 0, '-'},
+    {30, '-', '^'},   {31, '.', 'v'},   {127, 0, '^'},    {128, 0, 'C'},    {129, 0, 'u'},
+    {130, 0, 'e'},    {131, 0, 'a'},    {132, 0, 'a'},    {133, 0, 'a'},    {134, 0, 'a'},
+    {135, 0, 'c'},    {136, 0, 'e'},    {137, 0, 'e'},    {138, 0, 'e'},    {139, 0, 'i'},
+    {140, 0, 'i'},    {141, 0, 'i'},    {142, 0, 'A'},    {143, 0, 'A'},    {144, 0, 'E'},
+    {145, 0, 'a'},    {146, 0, 'A'},    {147, 0, 'o'},    {148, 0, 'o'},    {149, 0, 'o'},
+    {150, 0, 'u'},    {151, 0, 'u'},    {152, 0, 'y'},    {153, 0, 'O'},    {154, 0, 'U'},
+    {155, 0, 'c'},    {156, '}', 'L'},  {157, 0, 'Y'},    {158, 0, 'P'},    {159, 0, 'f'},
+    {160, 0, 'a'},    {161, 0, 'i'},    {162, 0, 'o'},    {163, 0, 'u'},    {164, 0, 'n'},
+    {165, 0, 'N'},    {166, 0, 'a'},    {167, 0, 'o'},    {168, 0, '?'},    {169, 0, '-'},
+    {170, 0, '-'},    {171, 0, '%'},    {172, 0, '%'},    {173, 0, '!'},    {174, 0, '<'},
+    {175, 0, '>'},    {176, 'a', '#'},  {177, 'a', '#'},  {178, 'a', '#'},  {179, 'x', '|'},
+    {180, 'u', '+'},  {181, 'u', '+'},  {182, 'u', '+'},  {183, 'k', '+'},  {184, 'k', '+'},
+    {185, 'u', '+'},  {186, 'x', '|'},  {187, 'k', '+'},  {188, 'j', '+'},  {189, 'j', '+'},
+    {190, 'j', '+'},  {191, 'k', '+'},  {192, 'm', '+'},  {193, 'v', '+'},  {194, 'w', '+'},
+    {195, 't', '+'},  {196, 'q', '-'},  {197, 'n', '+'},  {198, 't', '+'},  {199, 't', '+'},
+    {200, 'm', '+'},  {201, 'l', '+'},  {202, 'v', '+'},  {203, 'w', '+'},  {204, 't', '+'},
+    {205, 'q', '='},  {206, 'n', '+'},  {207, 'v', '+'},  {208, 'v', '+'},  {209, 'w', '+'},
+    {210, 'w', '+'},  {211, 'm', '+'},  {212, 'm', '+'},  {213, 'l', '+'},  {214, 'l', '+'},
+    {215, 'n', '+'},  {216, 'n', '+'},  {217, 'j', '+'},  {218, 'l', '+'},  {219, '0', '#'},
+    {220, '0', '#'},  {221, '0', '#'},  {222, '0', '#'},  {223, '0', '#'},  {224, 0, 'a'},
+    {225, 0, 'B'},    {226, 0, 'G'},    {227, '{', 'n'},  {228, 0, 'E'},    {229, 0, 's'},
+    {230, 0, 'u'},    {231, 0, 't'},    {232, 0, 'o'},    {233, 0, 'O'},    {234, 0, 'O'},
+    {235, 0, 'd'},    {236, 0, '8'},    {237, 0, 'o'},    {238, 0, 'e'},    {239, 0, 'n'},
+    {240, 0, '='},    {241, 'g', '+'},  {242, 'z', '>'},  {243, 'y', '<'},  {244, 0, '('},
+    {245, 0, ')'},    {246, 0, '/'},    {247, 0, '~'},    {248, 'f', 'o'},  {249, '~', '.'},
+    {250, 0, '.'},    {251, 0, 'v'},    {252, 0, 'n'},    {253, 0, '2'},    {254, '0', '#'},
+    {255, 0, ' '},
+};
+
+constexpr auto kNarrowTable = [] {
+  std::array<NarrowGlyph, 256> table{};
+  for (int i = 32; i < 127; ++i) table[i] = {0, static_cast<char>(i)};
+  for (const NarrowEntry& e : kNarrow) table[e.ch] = {e.lineDrawing, e.ascii};
+  return table;
+}();
+
+}  // namespace
+
+char32_t Cp437ToUnicode(unsigned char ch) { return kGlyphs[ch]; }
+
+std::optional<unsigned char> UnicodeToCp437(char32_t cp) {
+  auto it = std::lower_bound(kReverse.begin(), kReverse.end(), cp,
+                             [](const auto& entry, char32_t key) { return entry.first < key; });
+  if (it == kReverse.end() || it->first != cp) return std::nullopt;
+  return it->second;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string Cp437ToUtf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size() * 3);
+  for (char c : cp437) AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  const auto lead = static_cast<unsigned char>(text[pos++]);
+  auto malformed = [&] {
+    pos = start + 1;  // the next byte starts afresh
+    return std::nullopt;
+  };
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  char32_t cp = 0;
+  char32_t least = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1, cp = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2, cp = lead & 0x0F, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3, cp = lead & 0x07, least = 0x10000;
+  } else {
+    return malformed();
+  }
+  for (int i = 0; i < extra; ++i) {
+    if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80)
+      return malformed();
+    cp = (cp << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return malformed();
+  return cp;
+}
+
+std::string Utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    std::optional<char32_t> cp = DecodeUtf8(utf8, pos);
+    std::optional<unsigned char> ch = cp ? UnicodeToCp437(*cp) : std::nullopt;
+    out += static_cast<char>(ch.value_or('?'));
+  }
+  return out;
+}
+
+NarrowGlyph Cp437ToNarrow(unsigned char ch) { return kNarrowTable[ch]; }
+
+}  // namespace gs

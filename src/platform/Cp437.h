@@ -1,0 +1,40 @@
+// Code page 437, the character set of every text inside the program, and its conversions
+// to Unicode and UTF-8 for the terminal and for screen dumps. No terminal library here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gs {
+
+// The code point that shows a code page 437 character; 0 shows as a blank, 1..31 and 127
+// as their glyphs (☺, ◘, ►, ↑, ⌂ ...).
+char32_t Cp437ToUnicode(unsigned char ch);
+
+// The code page 437 character that shows the code point: its glyph, or an ASCII control
+// character 1..31 as itself. Nothing when code page 437 has no such character.
+std::optional<unsigned char> UnicodeToCp437(char32_t cp);
+
+void AppendUtf8(std::string& out, char32_t cp);
+std::string Cp437ToUtf8(std::string_view cp437);
+
+// Every UTF-8 character to its code page 437 byte; a character code page 437 lacks, or a
+// malformed byte, becomes '?'.
+std::string Utf8ToCp437(std::string_view utf8);
+
+// Decodes the UTF-8 character at text[pos] and advances pos past it; for a malformed
+// sequence gives nothing and advances one byte.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
+
+// How a character is shown on a terminal that cannot show Unicode: a letter of the
+// terminal's line-drawing set (the VT100 alternate character set: 'q' horizontal line,
+// 'x' vertical, 'l' 'k' 'm' 'j' corners, ...), or 0 when it has none, and a printable
+// ASCII stand-in for terminals without line drawing.
+struct NarrowGlyph {
+  char lineDrawing = 0;
+  char ascii = ' ';
+};
+NarrowGlyph Cp437ToNarrow(unsigned char ch);
+
+}  // namespace gs

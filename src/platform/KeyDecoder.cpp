@@ -1,0 +1,214 @@
+#include "platform/KeyDecoder.h"
+
+#include <curses.h>
+
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "platform/Cp437.h"
+
+namespace gs {
+namespace {
+
+constexpr int kEsc = 27;
+
+std::string Extended(int code) { return std::string(1, '\0') + static_cast<char>(code); }
+
+struct CodeEntry {
+  int keyCode;
+  int pcCode;
+};
+
+// Library key codes of the cursor and editing keys, keypad variants included; the
+// shifted forms give the same PC codes as the plain keys.
+constexpr CodeEntry kKeyCodes[] = {
+    {KEY_UP, 72},      {KEY_DOWN, 80},    {KEY_LEFT, 75},    {KEY_RIGHT, 77},
+    {KEY_HOME, 71},    {KEY_END, 79},     {KEY_PPAGE, 73},   {KEY_NPAGE, 81},
+    {KEY_IC, 82},      {KEY_DC, 83},      {KEY_A1, 71},      {KEY_A3, 73},
+    {KEY_B2, 76},      {KEY_C1, 79},      {KEY_C3, 81},      {KEY_FIND, 71},
+    {KEY_SELECT, 79},  {KEY_BEG, 76},     {KEY_SR, 72},      {KEY_SF, 80},
+    {KEY_SLEFT, 75},   {KEY_SRIGHT, 77},  {KEY_SHOME, 71},   {KEY_SEND, 79},
+    {KEY_SPREVIOUS, 73}, {KEY_SNEXT, 81}, {KEY_SIC, 82},     {KEY_SDC, 83},
+    {KEY_BTAB, 15},
+};
+
+// The same keys with Alt held.
+constexpr CodeEntry kAltKeyCodes[] = {
+    {KEY_UP, 152},   {KEY_DOWN, 160}, {KEY_LEFT, 155}, {KEY_RIGHT, 157}, {KEY_HOME, 151},
+    {KEY_END, 159},  {KEY_PPAGE, 153}, {KEY_NPAGE, 161}, {KEY_IC, 162},   {KEY_DC, 163},
+    {KEY_A1, 151},   {KEY_A3, 153},   {KEY_C1, 159},   {KEY_C3, 161},
+};
+
+// Function keys 1..12 plain, with Shift, with Ctrl and with Alt. The terminal numbers
+// the modified keys on: F13..F24 Shift, F25..F36 Ctrl, F37..F48 Ctrl+Shift, F49..F60 Alt.
+constexpr std::array<int, 12> kFunctionPlain = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134};
+constexpr std::array<int, 12> kFunctionShift = {84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 135, 136};
+constexpr std::array<int, 12> kFunctionCtrl = {94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 137, 138};
+constexpr std::array<int, 12> kFunctionAlt = {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 139, 140};
+
+struct NamedBase {
+  std::string_view name;
+  int plain, ctrl, alt;
+};
+
+// Extended key names of the terminal: the base name followed by the modifier digit
+// (2 Shift, 3 Alt, 4 Alt+Shift, 5 Ctrl, 6 Ctrl+Shift, 7 Ctrl+Alt).
+constexpr NamedBase kNamedKeys[] = {
+    {"kUP", 72, 141, 152},  {"kDN", 80, 145, 160},  {"kLFT", 75, 115, 155},
+    {"kRIT", 77, 116, 157}, {"kHOM", 71, 119, 151}, {"kEND", 79, 117, 159},
+    {"kPRV", 73, 132, 153}, {"kNXT", 81, 118, 161}, {"kIC", 82, 146, 162},
+    {"kDC", 83, 147, 163},
+};
+
+// Alt with a character key: the PC extended code.
+struct AltEntry {
+  char ch;
+  int pcCode;
+};
+constexpr AltEntry kAltChars[] = {
+    {'q', 16}, {'w', 17}, {'e', 18}, {'r', 19}, {'t', 20}, {'y', 21}, {'u', 22},  {'i', 23},
+    {'o', 24}, {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33}, {'g', 34},  {'h', 35},
+    {'j', 36}, {'k', 37}, {'l', 38}, {'z', 44}, {'x', 45}, {'c', 46}, {'v', 47},  {'b', 48},
+    {'n', 49}, {'m', 50}, {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124},
+    {'6', 125}, {'7', 126}, {'8', 127}, {'9', 128}, {'0', 129}, {'-', 130}, {'=', 131},
+    {'[', 26}, {']', 27}, {';', 39}, {'\'', 40}, {'`', 41}, {'\\', 43}, {',', 51},
+    {'.', 52}, {'/', 53}, {'\b', 14}, {'\x7f', 14}, {'\t', 165}, {'\r', 28}, {'\n', 28},
+};
+
+template <typename Table>
+std::optional<int> Lookup(const Table& table, int keyCode) {
+  for (const CodeEntry& e : table)
+    if (e.keyCode == keyCode) return e.pcCode;
+  return std::nullopt;
+}
+
+std::optional<DecodedKey> FunctionKey(int keyCode, bool altPrefix) {
+  const int n = keyCode - KEY_F0;  // F1 is 1
+  if (n < 1 || n > 60) return std::nullopt;
+  const int index = (n - 1) % 12;
+  const int group = (n - 1) / 12;  // 0 plain, 1 Shift, 2 Ctrl, 3 Ctrl+Shift, 4 Alt
+  if (altPrefix || group == 4) return DecodedKey{Extended(kFunctionAlt[index]), true};
+  const auto& table = group == 0 ? kFunctionPlain : group == 1 ? kFunctionShift : kFunctionCtrl;
+  return DecodedKey{Extended(table[index]), false};
+}
+
+std::optional<DecodedKey> NamedKey(std::string_view name, bool altPrefix) {
+  for (const NamedBase& base : kNamedKeys) {
+    if (name.size() != base.name.size() + 1 || !name.starts_with(base.name)) continue;
+    const char modifier = name.back();
+    if (modifier < '2' || modifier > '7') return std::nullopt;
+    const bool alt = altPrefix || modifier == '3' || modifier == '4' || modifier == '7';
+    const bool ctrl = modifier >= '5';
+    if (alt) return DecodedKey{Extended(base.alt), true};
+    return DecodedKey{Extended(ctrl ? base.ctrl : base.plain), false};
+  }
+  return std::nullopt;
+}
+
+std::optional<DecodedKey> KeyCode(const KeyUnit& unit, bool altPrefix) {
+  if (!unit.name.empty()) return NamedKey(unit.name, altPrefix);
+  if (auto f = FunctionKey(unit.value, altPrefix)) return f;
+  if (unit.value == KEY_BACKSPACE)
+    return altPrefix ? DecodedKey{Extended(14), true} : DecodedKey{"\b", false};
+  if (unit.value == KEY_ENTER)
+    return altPrefix ? DecodedKey{Extended(28), true} : DecodedKey{"\r", false};
+  if (altPrefix) {
+    if (auto code = Lookup(kAltKeyCodes, unit.value)) return DecodedKey{Extended(*code), true};
+    return std::nullopt;
+  }
+  if (auto code = Lookup(kKeyCodes, unit.value)) return DecodedKey{Extended(*code), false};
+  return std::nullopt;
+}
+
+std::optional<DecodedKey> Character(char32_t cp) {
+  switch (cp) {
+    case 0: return DecodedKey{Extended(3), false};  // Ctrl+2
+    case 8:
+    case 127: return DecodedKey{"\b", false};
+    case 10:
+    case 13: return DecodedKey{"\r", false};
+    default: break;
+  }
+  if (cp < 128) return DecodedKey{std::string(1, static_cast<char>(cp)), false};
+  std::optional<unsigned char> ch = UnicodeToCp437(cp);
+  if (!ch || *ch < 128) return std::nullopt;
+  return DecodedKey{std::string(1, static_cast<char>(*ch)), false};
+}
+
+std::optional<DecodedKey> AltCharacter(char32_t cp) {
+  const char32_t lower = cp < 128 ? static_cast<char32_t>(std::tolower(static_cast<int>(cp))) : cp;
+  for (const AltEntry& e : kAltChars)
+    if (static_cast<char32_t>(static_cast<unsigned char>(e.ch)) == lower)
+      return DecodedKey{Extended(e.pcCode), true};
+  return std::nullopt;
+}
+
+bool IsChar(const KeyUnit& unit, int lo, int hi) {
+  return !unit.isKeyCode && unit.value >= lo && unit.value <= hi;
+}
+
+// Esc '[' ...: a control sequence the library did not know. Returns the units it spans,
+// or 0 when nothing after the '[' belongs to one (then it is Alt+[).
+std::size_t ControlSequenceLength(std::span<const KeyUnit> units) {
+  std::size_t i = 2;
+  while (i < units.size() && IsChar(units[i], 0x30, 0x3F)) ++i;  // parameters
+  while (i < units.size() && IsChar(units[i], 0x20, 0x2F)) ++i;  // intermediates
+  if (i < units.size() && IsChar(units[i], 0x40, 0x7E)) return i + 1;
+  return i == 2 ? 0 : i;
+}
+
+DecodeStep DecodeEscape(std::span<const KeyUnit> units) {
+  const DecodedKey esc{"\x1b", false};
+  if (units.size() < 2) return {1, esc};
+  const KeyUnit& next = units[1];
+  if (next.isKeyCode) return {2, KeyCode(next, true)};
+  if (next.value == kEsc) return {1, esc};
+  if (next.value == '[') {
+    if (std::size_t length = ControlSequenceLength(units)) return {length, std::nullopt};
+  } else if (next.value == 'O' && units.size() > 2 && IsChar(units[2], 0x40, 0x7E)) {
+    return {3, std::nullopt};
+  }
+  return {2, AltCharacter(static_cast<char32_t>(next.value))};
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& os, const DecodedKey& key) {
+  os << '{';
+  for (unsigned char c : key.key) os << ' ' << static_cast<int>(c);
+  return os << (key.alt ? " alt }" : " }");
+}
+
+std::vector<KeyUnit> JoinUtf8(std::span<const KeyUnit> units) {
+  std::vector<KeyUnit> joined;
+  joined.reserve(units.size());
+  std::size_t i = 0;
+  while (i < units.size()) {
+    const KeyUnit& unit = units[i];
+    if (unit.isKeyCode || unit.value < 0x80 || unit.value > 0xFF) {
+      joined.push_back(unit);
+      ++i;
+      continue;
+    }
+    std::string bytes;
+    for (std::size_t j = i; j < units.size() && j < i + 4 && IsChar(units[j], 0x80, 0xFF); ++j)
+      bytes += static_cast<char>(units[j].value);
+    std::size_t used = 0;
+    if (std::optional<char32_t> cp = DecodeUtf8(bytes, used))
+      joined.push_back(KeyUnit{false, static_cast<int>(*cp), {}});
+    i += used;
+  }
+  return joined;
+}
+
+DecodeStep DecodeKey(std::span<const KeyUnit> units) {
+  if (units.empty()) return {0, std::nullopt};
+  const KeyUnit& first = units.front();
+  if (first.isKeyCode) return {1, KeyCode(first, false)};
+  if (first.value == kEsc) return DecodeEscape(units);
+  if (first.value < 0) return {1, std::nullopt};
+  return {1, Character(static_cast<char32_t>(first.value))};
+}
+
+}  // namespace gs

@@ -1,0 +1,33 @@
+// The terminal backend's signal handling, process-wide, for one terminal at a time:
+// - SIGTERM and SIGHUP ask the program to end through its exit sequence;
+// - SIGWINCH reports a new terminal size;
+// - a crash signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) puts the terminal back into
+//   its original mode and then ends the program the default way.
+// Every signal also wakes a wait on WakeFd().
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+namespace gs {
+
+class TerminalSignals {
+ public:
+  TerminalSignals();
+  ~TerminalSignals();
+  TerminalSignals(const TerminalSignals&) = delete;
+  TerminalSignals& operator=(const TerminalSignals&) = delete;
+
+  // What a crash writes to ttyFd (the terminal's reset sequences) and the terminal mode
+  // it restores (when haveMode).
+  void SetCrashRestore(int ttyFd, const std::string& bytes, const termios* mode);
+
+  int WakeFd() const;
+  void DrainWake();          // empties the wake pipe
+  bool TerminateRequested() const;
+  bool TakeResize();         // true once per burst of SIGWINCH
+  void RequestResize();      // as if SIGWINCH arrived
+};
+
+}  // namespace gs

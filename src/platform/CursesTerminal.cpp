@@ -1,0 +1,520 @@
+#include "platform/CursesTerminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/ChildProcess.h"
+#include "platform/Cp437.h"
+
+namespace gs {
+namespace {
+
+// The pointer follows every move, not only drags (xterm's any-event tracking); the
+// terminal library itself only asks for button events.
+constexpr char kMotionOn[] = "\x1b[?1003h";
+constexpr char kMotionOff[] = "\x1b[?1003l";
+constexpr char kXtermMouseOff[] = "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+std::int64_t ClockNanos(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * kNanosPerSecond + ts.tv_nsec;
+}
+
+std::tm LocalNow(long* nanoseconds = nullptr) {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  std::tm local{};
+  localtime_r(&ts.tv_sec, &local);
+  if (nanoseconds) *nanoseconds = ts.tv_nsec;
+  return local;
+}
+
+TickClock StartClock() {
+  long nanos = 0;
+  const std::tm local = LocalNow(&nanos);
+  return TickClock(NanosOfDay(local.tm_hour, local.tm_min, local.tm_sec, nanos),
+                   ClockNanos(CLOCK_MONOTONIC));
+}
+
+std::string PrinterCommandOf(const CursesOptions& options) {
+  if (options.printerCommand) return *options.printerCommand;
+  const char* command = std::getenv("GRIDSAGE_PRINTER");
+  return command ? command : "";
+}
+
+bool IsBlank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 255; }
+
+// A blank that looks like the terminal's own empty screen.
+bool IsPlainBlank(Cell cell, ColorDepth depth) {
+  const TermLook look = LookOf(cell.attr, depth);
+  return IsBlank(cell.ch) && look.background <= 0 && !look.reverse && !look.underline;
+}
+
+InputEvent EventOf(InputEvent::Type type) {
+  InputEvent event;
+  event.type = type;
+  return event;
+}
+
+struct MouseButton {
+  mmask_t pressed, released, clicked;
+  int bit;
+};
+constexpr MouseButton kMouseButtons[] = {
+    {BUTTON1_PRESSED, BUTTON1_RELEASED,
+     BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED, 1},
+    {BUTTON3_PRESSED, BUTTON3_RELEASED,
+     BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED, 2},
+    {BUTTON2_PRESSED, BUTTON2_RELEASED,
+     BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED, 4},
+};
+
+}  // namespace
+
+CursesTerminal::CursesTerminal(CursesOptions options)
+    : options_(std::move(options)),
+      inFd_(fileno(options_.input)),
+      outFd_(fileno(options_.output)),
+      clock_(StartClock()),
+      printer_(options_.workDir, PrinterCommandOf(options_)) {
+  StartScreen();
+}
+
+void CursesTerminal::StartScreen() {
+  std::setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  haveOriginalMode_ = tcgetattr(inFd_, &originalMode_) == 0;
+
+  const char* type = options_.terminalType.empty() ? nullptr : options_.terminalType.c_str();
+  screen_ = newterm(type, options_.output, options_.input);
+  if (screen_ == nullptr) {
+    const char* name = type ? type : std::getenv("TERM");
+    throw std::runtime_error(std::string("Gridsage cannot use the terminal type \"") +
+                             (name ? name : "") + "\".");
+  }
+  set_term(screen_);
+  set_escdelay(options_.escDelayMs);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  typeahead(-1);  // every Present finishes, even with keys waiting
+
+  if (has_colors() && start_color() == OK && COLORS >= 8) {
+    depth_ = COLORS >= 16 ? ColorDepth::Sixteen : ColorDepth::Eight;
+    // Every cell has a pair of its own; pair 0 stays the terminal's default colours, so
+    // the normal rendition the library returns to after each update costs least.
+    use_default_colors();
+  }
+
+  UpdateSize();
+  Repaint();
+  EnableMouse();
+  signals_.SetCrashRestore(outFd_, RestoreSequence(), haveOriginalMode_ ? &originalMode_ : nullptr);
+}
+
+void CursesTerminal::EnableMouse() {
+  mouseinterval(0);  // presses and releases as they happen, no click detection
+  const mmask_t got = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+  mouse_ = got != 0 && has_mouse();
+  if (!mouse_) return;
+  wnoutrefresh(stdscr);
+  doupdate();  // sends the library's own mouse request before ours
+  mouseMotion_ = Capability("kmous").starts_with("\x1b[");
+  if (mouseMotion_) WriteAll(outFd_, kMotionOn);
+}
+
+void CursesTerminal::DisableMouseMotion() {
+  if (mouseMotion_) WriteAll(outFd_, kMotionOff);
+}
+
+std::string CursesTerminal::RestoreSequence() const {
+  std::string bytes;
+  if (mouseMotion_) bytes += kXtermMouseOff;
+  bytes += Capability("sgr0");
+  bytes += Capability("cnorm");
+  bytes += Capability("rmkx");
+  bytes += Capability("rmcup");
+  return bytes;
+}
+
+CursesTerminal::~CursesTerminal() {
+  DisableMouseMotion();
+  endwin();
+  if (keepRows_ && haveLatest_) {
+    const std::string text =
+        RowsAsText(latest_, keepRows_->first, keepRows_->second, isatty(outFd_) == 1);
+    std::fflush(options_.output);
+    WriteAll(outFd_, text);
+  }
+  delscreen(screen_);
+}
+
+void CursesTerminal::UpdateSize() {
+  winsize ws{};
+  if (ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+      (ws.ws_row != LINES || ws.ws_col != COLS)) {
+    resizeterm(ws.ws_row, ws.ws_col);
+  }
+  getmaxyx(stdscr, rows_, columns_);
+  tooSmall_ = rows_ < kRows || columns_ < kColumns;
+}
+
+void CursesTerminal::Repaint() {
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  shown_.reset();
+  cursorMode_ = -1;
+  if (tooSmall_) {
+    DrawNotice();
+  } else if (haveLatest_) {
+    Draw(latest_);
+  } else {
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+}
+
+void CursesTerminal::DrawNotice() {
+  const std::string size = std::to_string(columns_) + " x " + std::to_string(rows_) + ".";
+  std::string notice =
+      "Gridsage needs a terminal of at least 80 x 25 characters; this one is " + size;
+  if (static_cast<int>(notice.size()) > columns_) notice = "Gridsage needs 80 x 25; this is " + size;
+  mvwaddnstr(stdscr, 0, 0, notice.c_str(), columns_);
+  wmove(stdscr, 0, 0);
+  wnoutrefresh(stdscr);
+  doupdate();
+  curs_set(0);
+}
+
+void CursesTerminal::Present(const ScreenFrame& frame) {
+  latest_ = frame;
+  haveLatest_ = true;
+  if (signals_.TakeResize()) {
+    UpdateSize();
+    Repaint();
+    return;
+  }
+  if (tooSmall_ || lost_) return;
+  Draw(frame);
+}
+
+void CursesTerminal::Draw(const ScreenFrame& frame) {
+  bool changed = false;
+  for (int i = 0; i < kCells; ++i) {
+    const Cell cell = frame.cells[static_cast<std::size_t>(i)];
+    if (shown_ && shown_->cells[static_cast<std::size_t>(i)] == cell) continue;
+    PutCell(i, cell);
+    changed = true;
+  }
+  const int row = std::clamp(frame.cursorRow, 1, kRows);
+  const int column = std::clamp(frame.cursorColumn, 1, kColumns);
+  changed = changed || !shown_ || shown_->cursorRow != frame.cursorRow ||
+            shown_->cursorColumn != frame.cursorColumn;
+  wmove(stdscr, row - 1, column - 1);
+  leaveok(stdscr, frame.cursorVisible ? FALSE : TRUE);  // a hidden cursor stays put
+  if (changed) {
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+  const int mode = CursorVisibility(frame.cursorVisible, frame.cursorStart, frame.cursorStop);
+  if (mode != cursorMode_) {
+    if (curs_set(mode) == ERR && mode == 2) curs_set(1);
+    cursorMode_ = mode;
+  }
+  shown_ = frame;
+}
+
+void CursesTerminal::PutCell(int index, Cell cell) {
+  const int y = index / kColumns;
+  const int x = index % kColumns;
+  const CellStyle& style = StyleOf(cell.attr);
+  if (utf8_) {
+    const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+    cchar_t wide{};
+    setcchar(&wide, text, style.attrs, style.pair, nullptr);
+    mvwadd_wch(stdscr, y, x, &wide);  // the last cell reports ERR but is stored
+    return;
+  }
+  const NarrowGlyph glyph = Cp437ToNarrow(cell.ch);
+  chtype ch = static_cast<unsigned char>(glyph.ascii);
+  if (glyph.lineDrawing != 0 && NCURSES_ACS(glyph.lineDrawing) != 0) ch = NCURSES_ACS(glyph.lineDrawing);
+  mvwaddch(stdscr, y, x, ch | style.attrs | COLOR_PAIR(style.pair));
+}
+
+const CursesTerminal::CellStyle& CursesTerminal::StyleOf(std::uint8_t attr) {
+  std::optional<CellStyle>& slot = styles_[attr];
+  if (!slot) {
+    const TermLook look = LookOf(attr, depth_);
+    CellStyle style;
+    if (look.bold) style.attrs |= A_BOLD;
+    if (look.blink) style.attrs |= A_BLINK;
+    if (look.reverse) style.attrs |= A_REVERSE;
+    if (look.underline) style.attrs |= A_UNDERLINE;
+    if (depth_ != ColorDepth::Mono) style.pair = PairOf(look.foreground, look.background);
+    slot = style;
+  }
+  return *slot;
+}
+
+short CursesTerminal::PairOf(int foreground, int background) {
+  short& pair = pairs_[static_cast<std::size_t>(background * 16 + foreground)];
+  // Pairs are made as colours are first used; a terminal with too few pairs shows the
+  // rest in its default colours.
+  if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ < 256) {
+    init_pair(static_cast<short>(nextPair_), static_cast<short>(foreground),
+              static_cast<short>(background));
+    pair = static_cast<short>(nextPair_++);
+  }
+  return pair;
+}
+
+std::optional<InputEvent> CursesTerminal::WaitInput(std::optional<std::int64_t> deadlineTick) {
+  bool polled = false;
+  for (;;) {
+    if (Ending()) return EventOf(InputEvent::Type::Terminate);
+    if (signals_.TakeResize()) {
+      UpdateSize();
+      Repaint();
+      if (!tooSmall_) return EventOf(InputEvent::Type::Resize);
+    }
+    if (!pending_.empty()) {
+      InputEvent event = std::move(pending_.front());
+      pending_.pop_front();
+      return event;
+    }
+    int timeout = -1;
+    if (deadlineTick) {
+      timeout = clock_.MillisecondsUntil(*deadlineTick, SteadyNanos());
+      if (timeout == 0 && polled) return std::nullopt;
+    }
+    pollfd fds[2] = {{inFd_, POLLIN, 0}, {signals_.WakeFd(), POLLIN, 0}};
+    const int ready = poll(fds, 2, timeout);
+    polled = true;
+    if (ready < 0) {
+      if (errno != EINTR) lost_ = true;
+      continue;
+    }
+    if (fds[1].revents != 0) signals_.DrainWake();
+    if (fds[0].revents != 0) {
+      // Readable with nothing queued is the end of the input (a closed terminal).
+      int queued = 0;
+      const bool hasBytes = ioctl(inFd_, FIONREAD, &queued) == 0 && queued > 0;
+      if (!ReadInput() && !hasBytes) lost_ = true;
+    }
+  }
+}
+
+bool CursesTerminal::ReadInput() {
+  std::vector<KeyUnit> units;
+  bool any = false;
+  // Bytes, not wide characters: the library's own UTF-8 reading swallows the keys that
+  // follow a malformed byte, and can stall on a run of them.
+  for (;;) {
+    const int value = wgetch(stdscr);
+    if (value == ERR) break;
+    any = true;
+    if (value < KEY_MIN) {
+      units.push_back(KeyUnit{false, value & 0xFF, {}});
+    } else if (value == KEY_MOUSE) {
+      DecodeUnits(units);
+      ReadMouse();
+    } else if (value == KEY_RESIZE) {
+      signals_.RequestResize();
+    } else {
+      KeyUnit unit{true, value, {}};
+      if (value > KEY_MAX) {
+        if (const char* name = keyname(value)) unit.name = name;
+      }
+      units.push_back(std::move(unit));
+    }
+  }
+  DecodeUnits(units);
+  return any;
+}
+
+void CursesTerminal::DecodeUnits(std::vector<KeyUnit>& units) {
+  if (utf8_) units = JoinUtf8(units);
+  std::span<const KeyUnit> rest(units);
+  while (!rest.empty()) {
+    const DecodeStep step = DecodeKey(rest);
+    if (step.key && !tooSmall_) {
+      InputEvent event = EventOf(InputEvent::Type::Key);
+      event.key = step.key->key;
+      event.alt = step.key->alt;
+      pending_.push_back(std::move(event));
+    }
+    rest = rest.subspan(std::clamp<std::size_t>(step.consumed, 1, rest.size()));
+  }
+  units.clear();
+}
+
+void CursesTerminal::ReadMouse() {
+  MEVENT event{};
+  if (getmouse(&event) != OK) return;
+  const int row = std::clamp(event.y + 1, 1, kRows);
+  const int column = std::clamp(event.x + 1, 1, kColumns);
+  for (const MouseButton& button : kMouseButtons) {
+    if ((event.bstate & button.clicked) == 0) continue;
+    mouseButtons_ |= button.bit;  // a click is a press and a release
+    PushMouse(row, column);
+    mouseButtons_ &= ~button.bit;
+  }
+  for (const MouseButton& button : kMouseButtons) {
+    if (event.bstate & button.pressed) mouseButtons_ |= button.bit;
+    if (event.bstate & button.released) mouseButtons_ &= ~button.bit;
+  }
+  PushMouse(row, column);
+}
+
+void CursesTerminal::PushMouse(int row, int column) {
+  if (tooSmall_) return;
+  InputEvent event = EventOf(InputEvent::Type::Mouse);
+  event.row = row;
+  event.column = column;
+  event.buttons = mouseButtons_;
+  pending_.push_back(event);
+}
+
+void CursesTerminal::SleepUntil(std::int64_t tick) {
+  for (;;) {
+    if (Ending()) return;
+    const int timeout = clock_.MillisecondsUntil(tick, SteadyNanos());
+    if (timeout == 0) return;
+    pollfd wake{signals_.WakeFd(), POLLIN, 0};
+    if (poll(&wake, 1, timeout) > 0) signals_.DrainWake();
+  }
+}
+
+std::int64_t CursesTerminal::SteadyNanos() const { return ClockNanos(CLOCK_MONOTONIC); }
+
+std::int64_t CursesTerminal::Ticks() { return clock_.TicksAt(SteadyNanos()); }
+
+CalendarDate CursesTerminal::Today() {
+  const std::tm local = LocalNow();
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+TimeOfDay CursesTerminal::Now() {
+  const std::tm local = LocalNow();
+  return TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59)};
+}
+
+void CursesTerminal::Beep() { beep(); }
+
+PrinterStatus CursesTerminal::Print(const std::string& bytes) { return printer_.Print(bytes); }
+
+PrinterStatus CursesTerminal::PrinterReady() { return printer_.Ready(); }
+
+bool CursesTerminal::RunShell() {
+  const char* shellVariable = std::getenv("SHELL");
+  const std::string shell = shellVariable && *shellVariable ? shellVariable : "/bin/sh";
+
+  DisableMouseMotion();
+  def_prog_mode();
+  endwin();
+  // The last screen's text (the program's note to the user) on the shell's screen.
+  if (haveLatest_) {
+    int first = kRows + 1, last = 0;
+    for (int row = 1; row <= kRows; ++row) {
+      for (int column = 1; column <= kColumns; ++column) {
+        if (!IsBlank(latest_.cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)].ch)) {
+          first = std::min(first, row);
+          last = row;
+          break;
+        }
+      }
+    }
+    if (last > 0) WriteAll(outFd_, RowsAsText(latest_, first, last, isatty(outFd_) == 1));
+  }
+
+  const pid_t child = StartChild({shell}, ChildFds{inFd_, outFd_, outFd_});
+  if (child >= 0) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction savedInt {}, savedQuit {}, savedTtou {};
+    sigaction(SIGINT, &ignore, &savedInt);
+    sigaction(SIGQUIT, &ignore, &savedQuit);
+    WaitChild(child);
+    // A shell with job control may leave the terminal to another process group.
+    sigaction(SIGTTOU, &ignore, &savedTtou);
+    if (isatty(inFd_)) tcsetpgrp(inFd_, getpgrp());
+    sigaction(SIGTTOU, &savedTtou, nullptr);
+    sigaction(SIGINT, &savedInt, nullptr);
+    sigaction(SIGQUIT, &savedQuit, nullptr);
+  }
+
+  reset_prog_mode();
+  UpdateSize();
+  Repaint();
+  if (mouseMotion_) WriteAll(outFd_, kMotionOn);
+  return child >= 0;
+}
+
+void CursesTerminal::KeepRowsOnExit(int fromRow, int toRow) {
+  fromRow = std::clamp(fromRow, 1, kRows);
+  toRow = std::clamp(toRow, 1, kRows);
+  if (fromRow <= toRow) keepRows_ = std::pair(fromRow, toRow);
+}
+
+std::string CursesTerminal::RowsAsText(const ScreenFrame& frame, int fromRow, int toRow,
+                                       bool colors) const {
+  std::string text;
+  for (int row = fromRow; row <= toRow; ++row) {
+    const Cell* line = &frame.cells[static_cast<std::size_t>((row - 1) * kColumns)];
+    int end = kColumns;
+    while (end > 0 && IsPlainBlank(line[end - 1], depth_)) --end;
+    int shownAttr = -1;
+    for (int column = 0; column < end; ++column) {
+      const Cell cell = line[column];
+      if (colors && cell.attr != shownAttr) {
+        text += SgrOf(LookOf(cell.attr, depth_));
+        shownAttr = cell.attr;
+      }
+      if (utf8_) {
+        AppendUtf8(text, Cp437ToUnicode(cell.ch));
+      } else {
+        text += Cp437ToNarrow(cell.ch).ascii;
+      }
+    }
+    if (colors && shownAttr >= 0) text += "\x1b[0m";
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace gs

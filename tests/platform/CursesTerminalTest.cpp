@@ -1,0 +1,446 @@
+// The terminal backend on a pseudo-terminal: the test plays the terminal, reads what the
+// backend sends and types what a user would.
+#include "platform/CursesTerminal.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+
+// After the test framework: the terminal library's header defines many short macros.
+#include <curses.h>
+
+#include "platform/Cp437.h"
+#include "support/Screen.h"
+
+namespace gs {
+namespace {
+
+constexpr char kSync[] = "\x1b[0<sync>";
+constexpr int kFailSafeMs = 10000;  // only guards against a hang; no result depends on it
+
+std::string Ext(int code) { return std::string(1, '\0') + static_cast<char>(code); }
+
+// A pseudo-terminal of 80 x 25 whose far side the test holds.
+class Pty {
+ public:
+  Pty() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) std::abort();
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    if (slave_ < 0) std::abort();
+    Resize(25, 80);
+    in_ = fdopen(dup(slave_), "r");
+    out_ = fdopen(dup(slave_), "w");
+  }
+  ~Pty() {
+    std::fclose(in_);
+    std::fclose(out_);
+    close(slave_);
+    CloseMaster();
+  }
+  Pty(const Pty&) = delete;
+  Pty& operator=(const Pty&) = delete;
+
+  std::FILE* in() const { return in_; }
+  std::FILE* out() const { return out_; }
+
+  void Resize(int rows, int columns) {
+    winsize ws{};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &ws);
+  }
+
+  // Types bytes and waits until the backend's side can read them.
+  void Type(const std::string& bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    pollfd fd{slave_, POLLIN, 0};
+    ASSERT_EQ(poll(&fd, 1, kFailSafeMs), 1);
+  }
+
+  // Everything the backend has sent since the last call.
+  std::string Received() {
+    ssize_t n = write(slave_, kSync, sizeof kSync - 1);
+    EXPECT_EQ(n, static_cast<ssize_t>(sizeof kSync - 1));
+    std::string got;
+    while (got.find(kSync) == std::string::npos) {
+      pollfd fd{master_, POLLIN, 0};
+      if (poll(&fd, 1, kFailSafeMs) != 1) break;
+      char buffer[4096];
+      n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::size_t at = got.find(kSync);
+    EXPECT_NE(at, std::string::npos) << "the terminal output did not arrive";
+    return at == std::string::npos ? got : got.substr(0, at);
+  }
+
+  void CloseMaster() {
+    if (master_ >= 0) close(master_);
+    master_ = -1;
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+};
+
+struct TermSetup {
+  const char* term = "xterm-256color";
+  const char* locale = "C.UTF-8";
+  std::filesystem::path workDir = ".";
+};
+
+class CursesTerminalTest : public ::testing::Test {
+ protected:
+  void Open(TermSetup setup = {}) {
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    setenv("LC_ALL", setup.locale, 1);
+    CursesOptions options;
+    options.input = pty_.in();
+    options.output = pty_.out();
+    options.terminalType = setup.term;
+    options.workDir = setup.workDir;
+    options.printerCommand = "";
+    options.escDelayMs = 1000;  // Esc and the key after it always arrive together here
+    term_ = std::make_unique<CursesTerminal>(options);
+    pty_.Received();
+  }
+  void TearDown() override {
+    term_.reset();
+    unsetenv("LC_ALL");
+  }
+
+  // A wait that a test expects to end with input; the deadline only prevents a hang.
+  std::optional<InputEvent> Wait() { return term_->WaitInput(term_->Ticks() + 18 * 10); }
+
+  static ScreenFrame Frame() { return ScreenFrame{}; }
+  static void Put(ScreenFrame& frame, int row, int column, const std::string& cp437, int attr) {
+    for (std::size_t i = 0; i < cp437.size(); ++i)
+      frame.cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1) + i] =
+          Cell{static_cast<std::uint8_t>(cp437[i]), static_cast<std::uint8_t>(attr)};
+  }
+
+  Pty pty_;
+  std::unique_ptr<CursesTerminal> term_;
+};
+
+TEST_F(CursesTerminalTest, ShowsGlyphsInColourUnderAUtf8Locale) {
+  Open();
+  EXPECT_TRUE(term_->Utf8());
+  EXPECT_TRUE(term_->HasColors());
+  ScreenFrame frame = Frame();
+  Put(frame, 1, 1, "\xC9\xCD\xBB", 0x1E);  // yellow on blue
+  Put(frame, 2, 1, "\x18\x19\x10\x11\xFB\xEC\x08\x01\xB2", 0x70);
+  Put(frame, 3, 1, std::string("a") + '\0' + "b", 7);
+  term_->Present(frame);
+  const std::string sent = pty_.Received();
+  EXPECT_NE(sent.find("╔═╗"), std::string::npos);
+  EXPECT_NE(sent.find("↑↓►◄√∞◘☺▓"), std::string::npos);
+  EXPECT_NE(sent.find("a b"), std::string::npos);  // code 0 is a blank
+  EXPECT_NE(sent.find("\x1b[93m"), std::string::npos);  // bright yellow foreground
+  EXPECT_NE(sent.find("\x1b[44m"), std::string::npos);  // blue background
+  EXPECT_NE(sent.find("\x1b[30m"), std::string::npos);  // black on grey
+  EXPECT_NE(sent.find("\x1b[47m"), std::string::npos);
+}
+
+TEST_F(CursesTerminalTest, SendsOnlyWhatChanged) {
+  Open();
+  ScreenFrame frame = Frame();
+  Put(frame, 1, 1, std::string(80, '\xB0'), 0x17);
+  Put(frame, 25, 1, "Gridsage v4.0" + std::string(67, ' '), 0x30);
+  Put(frame, 25, 80, "!", 0x30);  // the bottom-right cell too
+  term_->Present(frame);
+  const std::string full = pty_.Received();
+  EXPECT_NE(full.find("Gridsage v4.0"), std::string::npos);
+  EXPECT_NE(full.find('!'), std::string::npos);
+
+  term_->Present(frame);
+  EXPECT_EQ(pty_.Received(), "");  // the same frame again sends nothing
+
+  Put(frame, 12, 40, "X", 0x17);
+  term_->Present(frame);
+  const std::string one = pty_.Received();
+  EXPECT_NE(one.find('X'), std::string::npos);
+  EXPECT_LT(one.size(), 40u) << one;
+}
+
+TEST_F(CursesTerminalTest, CursorVisibilityAndShape) {
+  Open();
+  const std::string civis = tigetstr("civis");
+  const std::string cvvis = tigetstr("cvvis");
+  ScreenFrame frame = Frame();
+  frame.cursorVisible = true;
+  frame.cursorStart = 0;
+  frame.cursorStop = 7;
+  frame.cursorRow = 5;
+  frame.cursorColumn = 10;
+  term_->Present(frame);
+  const std::string block = pty_.Received();
+  EXPECT_NE(block.find(cvvis), std::string::npos);
+  EXPECT_NE(block.find("\x1b[5;10H"), std::string::npos);
+
+  frame.cursorVisible = false;
+  term_->Present(frame);
+  EXPECT_NE(pty_.Received().find(civis), std::string::npos);
+}
+
+TEST_F(CursesTerminalTest, LineDrawingAndAsciiWithoutAUtf8Locale) {
+  Open({.locale = "C"});
+  EXPECT_FALSE(term_->Utf8());
+  ScreenFrame frame = Frame();
+  Put(frame, 1, 1, "\xDA\xC4\xBF", 7);
+  Put(frame, 2, 1, "\x82\x18", 7);
+  term_->Present(frame);
+  const std::string sent = pty_.Received();
+  const std::size_t lines = sent.find("lqk");
+  EXPECT_NE(lines, std::string::npos) << sent;
+  EXPECT_LT(sent.rfind(tigetstr("smacs"), lines), lines) << sent;  // in the line-drawing set
+  EXPECT_NE(sent.find('e'), std::string::npos);
+  for (unsigned char c : sent) EXPECT_LT(c, 0x80) << "a byte beyond ASCII";
+}
+
+TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
+  Open({.term = "xterm-mono"});
+  EXPECT_FALSE(term_->HasColors());
+  ScreenFrame frame = Frame();
+  Put(frame, 1, 1, "R", 112);
+  Put(frame, 1, 3, "B", 15);
+  Put(frame, 1, 5, "U", 1);
+  term_->Present(frame);
+  const std::string mono = pty_.Received();
+  EXPECT_NE(mono.find("\x1b[7mR"), std::string::npos) << mono;
+  EXPECT_NE(mono.find("\x1b[1mB"), std::string::npos) << mono;
+  EXPECT_NE(mono.find("\x1b[4mU"), std::string::npos) << mono;
+  term_.reset();
+
+  Open({.term = "xterm"});
+  EXPECT_TRUE(term_->HasColors());
+  frame = Frame();
+  Put(frame, 1, 1, "Y", 0x1E);
+  term_->Present(frame);
+  const std::string eight = pty_.Received();
+  EXPECT_NE(eight.find(";1m"), std::string::npos) << eight;  // bright as bold
+  EXPECT_NE(eight.find("\x1b[33m"), std::string::npos) << eight;  // brown/yellow
+  EXPECT_NE(eight.find("\x1b[44m"), std::string::npos) << eight;
+}
+
+TEST_F(CursesTerminalTest, KeysAsTheConsoleKnowsThem) {
+  Open();
+  struct Case {
+    std::string typed;
+    std::string key;
+    bool alt;
+  };
+  const std::vector<Case> cases = {
+      {tigetstr("kcuu1"), Ext(72), false},
+      {tigetstr("kcud1"), Ext(80), false},
+      {tigetstr("khome"), Ext(71), false},
+      {tigetstr("kend"), Ext(79), false},
+      {tigetstr("knp"), Ext(81), false},
+      {tigetstr("kich1"), Ext(82), false},
+      {tigetstr("kdch1"), Ext(83), false},
+      {tigetstr("kf1"), Ext(59), false},
+      {tigetstr("kf10"), Ext(68), false},
+      {"\x1b[1;3A", Ext(152), true},  // Alt+Up, an extended key of this terminal
+      {"\x1b" "d", Ext(32), true},
+      {"\x1b" "5", Ext(124), true},
+      {"\r", "\r", false},
+      {"\x7f", "\b", false},
+      {"\t", "\t", false},
+      {"q", "q", false},
+      {"é", "\x82", false},
+      {"\x03", "\x03", false},  // Ctrl+C is a key, not a signal
+  };
+  for (const Case& c : cases) {
+    pty_.Type(c.typed);
+    const std::optional<InputEvent> event = Wait();
+    ASSERT_TRUE(event.has_value()) << Cp437ToUtf8(c.typed);
+    EXPECT_EQ(event->type, InputEvent::Type::Key);
+    EXPECT_EQ(event->key, c.key) << "typed " << c.typed.substr(1);
+    EXPECT_EQ(event->alt, c.alt) << "typed " << c.typed.substr(1);
+  }
+}
+
+TEST_F(CursesTerminalTest, GarbageInputGivesNoKeysAndNoHang) {
+  Open();
+  const std::vector<std::string> garbage = {
+      "\x1b[200~",          // bracketed paste
+      "\x1b[I\x1b[O",        // focus reports
+      "\xff\xfe",            // bytes that start no UTF-8 character
+      "\xc3\x80\x80",        // a character the code page lacks, then a stray byte
+      "\x1b[999;999;999R",  // a long report
+      "\x1bOZ",             // an unknown keypad key
+      std::string(40, '\xff'),  // a long run of them
+      std::string(1, '\xc3'),   // a character that never ends
+  };
+  for (const std::string& g : garbage) {
+    pty_.Type(g + "k");
+    const std::optional<InputEvent> event = Wait();
+    ASSERT_TRUE(event.has_value()) << g.substr(1);
+    EXPECT_EQ(event->key, "k") << g.substr(1);
+  }
+}
+
+TEST_F(CursesTerminalTest, MousePressesMovesAndReleases) {
+  Open();
+  ASSERT_TRUE(term_->HasMouse());
+  struct Case {
+    std::string report;  // xterm's extended mouse report: button;column;row
+    int row, column, buttons;
+  };
+  const std::vector<Case> cases = {
+      {"\x1b[<35;10;4M", 4, 10, 0},  // a move with no button
+      {"\x1b[<0;5;3M", 3, 5, 1},     // left pressed
+      {"\x1b[<2;5;3M", 3, 5, 1 | 2}, // right pressed too
+      {"\x1b[<0;5;3m", 3, 5, 2},     // left released
+      {"\x1b[<2;6;3m", 3, 6, 0},     // right released
+      {"\x1b[<1;80;25M", 25, 80, 4}, // middle, at the last cell
+      {"\x1b[<1;80;25m", 25, 80, 0},
+  };
+  for (const Case& c : cases) {
+    pty_.Type(c.report);
+    const std::optional<InputEvent> event = Wait();
+    ASSERT_TRUE(event.has_value()) << c.report.substr(1);
+    EXPECT_EQ(event->type, InputEvent::Type::Mouse) << c.report.substr(1);
+    EXPECT_EQ(event->row, c.row) << c.report.substr(1);
+    EXPECT_EQ(event->column, c.column) << c.report.substr(1);
+    EXPECT_EQ(event->buttons, c.buttons) << c.report.substr(1);
+  }
+}
+
+TEST_F(CursesTerminalTest, ADeadlineThatHasPassedReturnsNothing) {
+  Open();
+  EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
+  term_->SleepUntil(term_->Ticks() - 1);  // returns at once
+  pty_.Type("z");  // input waiting still comes first
+  const std::optional<InputEvent> event = term_->WaitInput(term_->Ticks() - 1);
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->key, "z");
+}
+
+TEST_F(CursesTerminalTest, TermAndHangUpSignalsEndThroughTheProgram) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    Open();
+    raise(sig);
+    const std::optional<InputEvent> event = term_->WaitInput(std::nullopt);
+    ASSERT_TRUE(event.has_value()) << sig;
+    EXPECT_EQ(event->type, InputEvent::Type::Terminate) << sig;
+    term_->SleepUntil(term_->Ticks() + 18 * 60);  // cut short: the program is ending
+    term_.reset();
+  }
+}
+
+TEST_F(CursesTerminalTest, AClosedTerminalEndsTheProgram) {
+  Open();
+  pty_.CloseMaster();
+  const std::optional<InputEvent> event = term_->WaitInput(std::nullopt);
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->type, InputEvent::Type::Terminate);
+}
+
+TEST_F(CursesTerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
+  Open();
+  ScreenFrame frame = Frame();
+  Put(frame, 10, 10, "Desktop", 0x27);
+  term_->Present(frame);
+  pty_.Received();
+
+  pty_.Resize(20, 100);
+  raise(SIGWINCH);
+  term_->Present(frame);
+  const std::string notice = pty_.Received();
+  EXPECT_NE(notice.find("Gridsage needs a terminal of at least 80 x 25 characters; this one is "
+                        "100 x 20."),
+            std::string::npos)
+      << notice;
+  EXPECT_EQ(notice.find("Desktop"), std::string::npos);
+
+  pty_.Resize(25, 60);  // too narrow for the whole notice
+  raise(SIGWINCH);
+  EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
+  EXPECT_NE(pty_.Received().find("Gridsage needs 80 x 25; this is 60 x 25."), std::string::npos);
+
+  pty_.Type("a");  // ignored while the screen cannot be shown
+  EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
+
+  pty_.Resize(30, 100);
+  raise(SIGWINCH);
+  const std::optional<InputEvent> event = term_->WaitInput(std::nullopt);
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->type, InputEvent::Type::Resize);
+  EXPECT_NE(pty_.Received().find("Desktop"), std::string::npos);  // repainted whole
+}
+
+TEST_F(CursesTerminalTest, KeptRowsStayOnTheTerminalAfterTheEnd) {
+  Open();
+  ScreenFrame frame = Frame();
+  Put(frame, 16, 12, "\xC9\xCD\xCD\xBB", 112);
+  Put(frame, 17, 12, "\xBA ERROR:  File < GSG.IDX > Is Not Found On Disk! \xBA", 112);
+  Put(frame, 20, 1, "not kept", 7);
+  term_->Present(frame);
+  term_->KeepRowsOnExit(16, 18);
+  term_.reset();
+  const std::string after = pty_.Received();
+  const std::size_t leftScreen = after.find("\x1b[?1049l");
+  ASSERT_NE(leftScreen, std::string::npos) << after;
+  const std::string printed = after.substr(leftScreen);
+  EXPECT_NE(printed.find("╔══╗"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("║ ERROR:  File < GSG.IDX > Is Not Found On Disk! ║"), std::string::npos);
+  EXPECT_NE(printed.find("\x1b[0;30;47m"), std::string::npos);  // black on grey
+  EXPECT_EQ(printed.find("not kept"), std::string::npos);
+}
+
+TEST_F(CursesTerminalTest, RunsTheShellAndRepaintsAfterwards) {
+  test::TempDir dir;
+  const std::filesystem::path shell = dir / "shell";
+  test::WriteFile(shell, "#!/bin/sh\necho \"$0\" > '" + (dir / "ran").string() + "'\n");
+  chmod(shell.c_str(), 0755);
+  const char* savedShell = std::getenv("SHELL");
+  const std::string restoreShell = savedShell ? savedShell : "";
+
+  Open();
+  ScreenFrame frame = Frame();
+  Put(frame, 25, 1, "Type EXIT to return to Gridsage...", 2);
+  term_->Present(frame);
+  pty_.Received();
+
+  setenv("SHELL", shell.c_str(), 1);
+  EXPECT_TRUE(term_->RunShell());
+  EXPECT_EQ(test::ReadFile(dir / "ran"), shell.string() + "\n");
+  const std::string around = pty_.Received();
+  // The note is printed for the shell, and the whole screen comes back after it.
+  const std::size_t note = around.find("Type EXIT to return to Gridsage...");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_NE(around.find("Type EXIT to return to Gridsage...", note + 1), std::string::npos);
+
+  setenv("SHELL", (dir / "missing").c_str(), 1);
+  EXPECT_FALSE(term_->RunShell());
+  if (savedShell) {
+    setenv("SHELL", restoreShell.c_str(), 1);
+  } else {
+    unsetenv("SHELL");
+  }
+}
+
+TEST_F(CursesTerminalTest, PrintsIntoTheWorkingDirectory) {
+  test::TempDir dir;
+  Open({.workDir = dir.path()});
+  EXPECT_EQ(term_->PrinterReady(), PrinterStatus::Ready);
+  EXPECT_EQ(term_->Print("line\r\n\f"), PrinterStatus::Ready);
+  EXPECT_EQ(test::ReadFile(dir / "PRINTER.TXT"), "line\r\n\f");
+}
+
+}  // namespace
+}  // namespace gs

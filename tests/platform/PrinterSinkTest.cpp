@@ -1,0 +1,103 @@
+#include "platform/PrinterSink.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/ChildProcess.h"
+#include "support/Screen.h"
+
+namespace gs {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+
+TEST(PrinterSink, AppendsToPrinterTxtInTheDirectory) {
+  TempDir dir;
+  PrinterSink sink(dir.path(), "");
+  EXPECT_EQ(sink.Ready(), PrinterStatus::Ready);
+  EXPECT_FALSE(std::filesystem::exists(dir / "PRINTER.TXT"));  // asking creates nothing
+  EXPECT_EQ(sink.Print("Week 1\r\n"), PrinterStatus::Ready);
+  EXPECT_EQ(sink.Print("\r\nline\r\n\f"), PrinterStatus::Ready);
+  EXPECT_EQ(ReadFile(dir / "PRINTER.TXT"), "Week 1\r\n\r\nline\r\n\f");
+
+  PrinterSink later(dir.path(), "");
+  EXPECT_EQ(later.Print("more"), PrinterStatus::Ready);
+  EXPECT_EQ(ReadFile(dir / "PRINTER.TXT"), "Week 1\r\n\r\nline\r\n\fmore");
+}
+
+TEST(PrinterSink, AFileThatCannotBeWrittenIsNotReady) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "PRINTER.TXT");  // a folder in the file's place
+  PrinterSink sink(dir.path(), "");
+  EXPECT_EQ(sink.Print("x"), PrinterStatus::NotReady);
+
+  PrinterSink missing(dir / "no such folder", "");
+  EXPECT_EQ(missing.Ready(), PrinterStatus::NotReady);
+  EXPECT_EQ(missing.Print("x"), PrinterStatus::NotReady);
+}
+
+TEST(PrinterSink, PipesAReportToTheCommandAsOneJob) {
+  TempDir dir;
+  const std::string out = (dir / "spool").string();
+  {
+    // Each run of the command appends a marker, so the test sees how many jobs ran.
+    PrinterSink sink(dir.path(), "cat >> '" + out + "'; echo '<end>' >> '" + out + "'");
+    EXPECT_EQ(sink.Ready(), PrinterStatus::Ready);
+    EXPECT_EQ(sink.Print("first line\r\n"), PrinterStatus::Ready);
+    EXPECT_EQ(sink.Print("last line\r\n\f"), PrinterStatus::Ready);
+    EXPECT_EQ(ReadFile(out), "first line\r\nlast line\r\n\f<end>\n");
+    EXPECT_EQ(sink.Print("second report\r\n"), PrinterStatus::Ready);
+  }  // the unfinished job ends with the sink
+  EXPECT_EQ(ReadFile(out), "first line\r\nlast line\r\n\f<end>\nsecond report\r\n<end>\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "PRINTER.TXT"));
+}
+
+TEST(PrinterSink, ACommandThatFailsIsNotReady) {
+  TempDir dir;
+  PrinterSink failing(dir.path(), "cat > /dev/null; exit 3");
+  EXPECT_EQ(failing.Ready(), PrinterStatus::Ready);
+  EXPECT_EQ(failing.Print("report\f"), PrinterStatus::NotReady);
+
+  PrinterSink deaf(dir.path(), "exit 0");  // reads nothing: the write breaks or succeeds
+  const std::string big(1 << 20, 'x');    // more than a pipe holds
+  EXPECT_EQ(deaf.Print(big + "\f"), PrinterStatus::NotReady);
+}
+
+TEST(PrinterSink, ReadinessOfACommandIsWhetherItsProgramExists) {
+  TempDir dir;
+  EXPECT_EQ(PrinterSink(dir.path(), "sh -c true").Ready(), PrinterStatus::Ready);
+  EXPECT_EQ(PrinterSink(dir.path(), "/bin/sh").Ready(), PrinterStatus::Ready);
+  EXPECT_EQ(PrinterSink(dir.path(), "no-such-printer-program -d lp").Ready(), PrinterStatus::NotReady);
+  EXPECT_EQ(PrinterSink(dir.path(), "/no/such/lp").Ready(), PrinterStatus::NotReady);
+  // A command of blanks only is no command: the file is used.
+  PrinterSink blank(dir.path(), "   ");
+  EXPECT_EQ(blank.Print("x"), PrinterStatus::Ready);
+  EXPECT_EQ(ReadFile(dir / "PRINTER.TXT"), "x");
+}
+
+TEST(ChildProcess, StartsWaitsAndReportsWhatCouldNotStart) {
+  TempDir dir;
+  const std::string marker = (dir / "ran").string();
+  const pid_t child = StartChild({"sh", "-c", "echo ok > '" + marker + "'; exit 5"}, ChildFds{});
+  ASSERT_GE(child, 0);
+  EXPECT_EQ(WaitChild(child), 5);
+  EXPECT_EQ(ReadFile(marker), "ok\n");
+  EXPECT_EQ(StartChild({"/no/such/program"}, ChildFds{}), -1);
+  EXPECT_EQ(StartChild({}, ChildFds{}), -1);
+}
+
+TEST(ChildProcess, FindsExecutablesOnThePathOrAtAPath) {
+  TempDir dir;
+  test::WriteFile(dir / "script", "#!/bin/sh\n");
+  EXPECT_FALSE(FindsExecutable((dir / "script").string()));  // not executable yet
+  chmod((dir / "script").c_str(), 0755);
+  EXPECT_TRUE(FindsExecutable((dir / "script").string()));
+  EXPECT_TRUE(FindsExecutable("sh"));
+  EXPECT_FALSE(FindsExecutable("no-such-program-anywhere"));
+  EXPECT_FALSE(FindsExecutable(dir.path().string()));  // a folder
+  EXPECT_FALSE(FindsExecutable(""));
+}
+
+}  // namespace
+}  // namespace gs

@@ -1,0 +1,91 @@
+// The game database: SCHED96C.DAT (current season) and STATS95C.DAT (previous season),
+// read and rewritten record by record.
+//
+// Every operation opens the season's file, reads or writes the records it names and closes
+// it again, unless the file has been opened with Open for a run of operations. Nothing
+// read from a file is trusted: slots, weeks, bowls and teams outside the layout read as
+// zero records and are never written, records past the end of a short file read as zeros,
+// and no write grows a file. The previous season is never written.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "console/RecordFile.h"
+#include "database/GameRecord.h"
+#include "database/SeasonLayout.h"
+
+namespace gs {
+
+class GameDatabase {
+ public:
+  // The files are looked up in this directory (the program's working directory).
+  explicit GameDatabase(std::filesystem::path directory = ".");
+
+  // Keeps the season's file open until Close: read-write when it can be (current season
+  // only), else read-only. false when the file cannot be opened.
+  bool Open(Season season);
+  void Close(Season season);
+  void Close();
+  bool IsOpen(Season season) const;
+
+  std::filesystem::path PathOf(Season season) const;
+
+  // TeamIndex(t), t = 1..81, as stored (2-byte record t); 0 for t out of range.
+  std::int16_t ReadTeamIndexEntry(Season season, int t) const;
+  TeamIndex ReadTeamIndex(Season season) const;
+  // The number of team t's games and the slot of its k-th game (k from 1; 0 when there is
+  // no such game), from the index as TeamSlots cuts it to the layout.
+  int TeamGameCount(Season season, int t) const;
+  int TeamSlot(Season season, int t, int k) const;
+  SlotRange ReadTeamSlots(Season season, int t) const;
+
+  static int SlotRecordNumber(Season season, int slot) { return gs::SlotRecordNumber(season, slot); }
+
+  // The game of a slot; a zero record for a slot outside the layout.
+  GameRecord ReadGame(Season season, int slot) const;
+  // Rewrites one slot of the current season; false when refused or failed.
+  bool WriteGame(int slot, const GameRecord& game);
+
+  // The slot of team t's game of week w: looks at the team's k-th slots for
+  // k = min(w, count) down to 1 and gives the first whose week is w.
+  std::optional<int> FindGameOfWeek(Season season, int t, int w) const;
+
+  // Stores a spread into the current week's game of both teams, the home team's copy first:
+  // each tracked team's game of the week (FindGameOfWeek) is read, given the spread and
+  // rewritten. The number of copies written (0 to 2).
+  int WriteGameSpread(int week, int visitor, int home, std::int16_t spread);
+
+  // The YYMMDD number of week w (1..15); 0 for w out of range.
+  std::int32_t ReadWeekDate(Season season, int w) const;
+  WeekDateTable ReadWeekDates(Season season) const;
+
+  // Home-field advantage of tracked team t in whole points (current season).
+  std::int16_t ReadHomeAdvantage(int t) const;
+  // Rewrites it; refused for t outside 1..80 or a value outside 0..9.
+  bool WriteHomeAdvantage(int t, int value);
+
+  // The bowl's name (b = 1..17) without trailing blanks; empty for b out of range.
+  std::string ReadBowlName(int b) const;
+  GameRecord ReadBowlGame(int b) const;
+  bool WriteBowlGame(int b, const GameRecord& game);
+
+ private:
+  enum class Access { Read, Write };
+  // The held file of the season, or a file opened for this one operation in temp; null when
+  // neither can be had with the access asked for.
+  RecordFile* FileFor(Season season, Access access, RecordFile& temp) const;
+  GameRecord ReadGameRecord(Season season, std::int64_t record) const;
+  bool WriteGameRecord(std::int64_t record, const GameRecord& game);
+
+  std::filesystem::path directory_;
+  mutable RecordFile held_[2];
+  bool heldWritable_[2] = {false, false};
+};
+
+// Start-up loaders: never fail hard. A missing or short file gives zeros.
+TeamIndex LoadTeamIndex(const std::filesystem::path& file);
+WeekDateTable LoadWeekDates(const std::filesystem::path& file, Season season = Season::CurrentSeason);
+
+}  // namespace gs

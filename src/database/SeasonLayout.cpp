@@ -1,0 +1,44 @@
+#include "database/SeasonLayout.h"
+
+#include <algorithm>
+
+namespace gs {
+
+namespace {
+
+// TeamIndex entries are 16-bit, so the previous season's open-ended slot area ends at the
+// last slot such an index can close.
+constexpr int kPreviousMaxSlots = INT16_MAX - 1;
+
+constexpr SeasonLayout kCurrent{Season::CurrentSeason, "SCHED96C.DAT", 54, 18, 896,
+                                schedule_file::kSize};
+constexpr SeasonLayout kPrevious{Season::PreviousSeason, "STATS95C.DAT", 27, 11,
+                                 kPreviousMaxSlots, 264};
+
+}  // namespace
+
+const SeasonLayout& LayoutOf(Season season) {
+  return season == Season::CurrentSeason ? kCurrent : kPrevious;
+}
+
+SlotRange TeamSlots(const TeamIndex& index, int t, Season season) {
+  if (!IsTrackedTeam(t)) return {};
+  const int maxSlots = LayoutOf(season).maxSlots;
+  const int first = std::clamp<int>(index[static_cast<std::size_t>(t)], 1, maxSlots + 1);
+  const int end = std::clamp<int>(index[static_cast<std::size_t>(t) + 1], first, maxSlots + 1);
+  return {first, std::min(end - first, kMaxTeamGames)};
+}
+
+int SlotRecordNumber(Season season, int slot) { return slot + LayoutOf(season).slotRecordBase; }
+
+std::int32_t ParseWeekDate(std::string_view field) {
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  std::int32_t value = 0;
+  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+    value = value * 10 + (field[i] - '0');
+  }
+  return value;
+}
+
+}  // namespace gs

@@ -1,0 +1,92 @@
+// Test helpers: a temporary directory and raw byte images of the season files, written
+// byte by byte from the documented offsets so that the tests do not lean on the code
+// they check.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "database/GameRecord.h"
+
+namespace gs::testing {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gs-db-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+using Bytes = std::vector<unsigned char>;
+
+inline void Put16(Bytes& bytes, std::size_t offset, int value) {
+  auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+  bytes.at(offset) = static_cast<unsigned char>(u & 0xFF);
+  bytes.at(offset + 1) = static_cast<unsigned char>(u >> 8);
+}
+
+inline int Get16(const Bytes& bytes, std::size_t offset) {
+  return static_cast<std::int16_t>(bytes.at(offset) | (bytes.at(offset + 1) << 8));
+}
+
+inline void PutText(Bytes& bytes, std::size_t offset, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) bytes.at(offset + i) = static_cast<unsigned char>(text[i]);
+}
+
+// The twelve words of a game at a byte offset, in stored order.
+inline void PutGame(Bytes& bytes, std::size_t offset, std::initializer_list<int> words) {
+  std::size_t i = 0;
+  for (int w : words) Put16(bytes, offset + 2 * i++, w);
+}
+
+inline void PutGame(Bytes& bytes, std::size_t offset, const GameRecord& g) {
+  PutGame(bytes, offset, {g.week, g.visitor, g.visitorPoints, g.visitorRushing, g.visitorPassing,
+                          g.visitorTurnovers, g.home, g.homePoints, g.homeRushing, g.homePassing,
+                          g.homeTurnovers, g.spread});
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline Bytes ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Byte offsets of the layouts.
+inline constexpr std::size_t kScheduleSize = 22560;
+inline std::size_t CurrentSlotOffset(int slot) { return 432 + 24 * static_cast<std::size_t>(slot - 1); }
+inline std::size_t PreviousSlotOffset(int slot) { return 264 + 24 * static_cast<std::size_t>(slot - 1); }
+inline std::size_t IndexOffset(int t) { return 2 * static_cast<std::size_t>(t - 1); }
+inline std::size_t HomeAdvantageOffset(int t) { return 162 + 2 * static_cast<std::size_t>(t - 1); }
+inline std::size_t CurrentWeekDateOffset(int w) { return 324 + 6 * static_cast<std::size_t>(w - 1); }
+inline std::size_t PreviousWeekDateOffset(int w) { return 162 + 6 * static_cast<std::size_t>(w - 1); }
+inline std::size_t BowlNameOffset(int b) { return 21936 + 12 * static_cast<std::size_t>(b - 1); }
+inline std::size_t BowlGameOffset(int b) { return 22152 + 24 * static_cast<std::size_t>(b - 1); }
+
+// An index in which every team has `games` games, team 1 starting at slot 1.
+inline void PutUniformIndex(Bytes& bytes, int games) {
+  for (int t = 1; t <= 81; ++t) Put16(bytes, IndexOffset(t), 1 + (t - 1) * games);
+}
+
+}  // namespace gs::testing

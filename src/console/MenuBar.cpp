@@ -124,7 +124,6 @@ void MenuBar::Measure(int column) {
 void MenuBar::Open(int column, int& row, bool rebuilding, bool resume) {
   const bool changed = column != prevColumn_;
   if (changed || rebuilding) {
-    CloseBox();
     if (titleLeft_ != 0) con_.PaintRegion(1, titleLeft_, 1, titleRight_, scheme_.BarAttr);
     titleLeft_ = titleRight_ = 0;
   }

@@ -221,7 +221,7 @@ int CalculatorEntry(Windows& windows, std::string& field, int row, int column) {
       switch (static_cast<unsigned char>(key[1])) {
         case Key::End: {
           const std::size_t at = field.find_last_not_of(' ');
-          p = column + (at == std::string::npos ? 0 : static_cast<int>(at));
+          p = column + (at == std::string::npos ? 0 : static_cast<int>(at) + 1);  // just after it
           break;
         }
         case Key::Home: p = column; break;

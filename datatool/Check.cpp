@@ -1,0 +1,277 @@
+#include "datatool/Check.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "console/RecordFile.h"
+#include "database/Conferences.h"
+#include "database/DataFiles.h"
+#include "database/GameDatabase.h"
+#include "database/TextRecord.h"
+#include "datatool/Cp437.h"
+#include "datatool/Fields.h"
+#include "datatool/FileIo.h"
+#include "datatool/HelpSource.h"
+#include "datatool/OpeningSource.h"
+
+namespace gs::datatool {
+
+namespace {
+
+std::string IndexRecord(int t) {
+  return "2-byte record " + std::to_string(t) + " (TeamIndex " + std::to_string(t) + ")";
+}
+
+std::string SlotRecord(Season season, int slot, int team, int k) {
+  return "24-byte record " + std::to_string(SlotRecordNumber(season, slot)) + " (slot " + std::to_string(slot) +
+         ", team " + std::to_string(team) + " game " + std::to_string(k) + ")";
+}
+
+class SeasonChecker {
+ public:
+  SeasonChecker(const std::filesystem::path& directory, Season season, Diagnostics& diagnostics)
+      : db_(directory), season_(season), layout_(LayoutOf(season)), file_(layout_.fileName), d_(diagnostics) {}
+
+  void Run() {
+    if (!db_.Open(season_)) {
+      d_.Error(file_, 0, 0, "not found or cannot be read");
+      return;
+    }
+    index_ = db_.ReadTeamIndex(season_);
+    CheckIndex();
+    CheckSize();
+    for (int t = 1; t <= kTrackedTeams; ++t) CheckTeam(t);
+    for (int t = 1; t <= kTrackedTeams; ++t) CheckCopies(t);
+    CheckWeekDates();
+  }
+
+ private:
+  void CheckIndex() {
+    if (index_[1] < 1) d_.ErrorAt(file_, IndexRecord(1), "team 1's first slot " + std::to_string(index_[1]) + " is before slot 1");
+    for (int t = 1; t <= kTrackedTeams; ++t) {
+      const int count = index_[t + 1] - index_[t];
+      if (count < 0) {
+        d_.ErrorAt(file_, IndexRecord(t + 1), "below TeamIndex " + std::to_string(t) + " (" + std::to_string(index_[t]) +
+                                                  "): team " + std::to_string(t) + " would have " + std::to_string(count) + " games");
+      } else if (count > kMaxTeamGames) {
+        d_.ErrorAt(file_, IndexRecord(t + 1), "team " + std::to_string(t) + " would have " + std::to_string(count) +
+                                                  " games; one a week makes at most " + std::to_string(kMaxTeamGames));
+      }
+    }
+    if (index_[kTrackedTeams + 1] > layout_.maxSlots + 1) {
+      d_.ErrorAt(file_, IndexRecord(kTrackedTeams + 1), std::to_string(index_[kTrackedTeams + 1]) + " is past the last slot " +
+                                                            std::to_string(layout_.maxSlots) + " + 1");
+    }
+  }
+
+  void CheckSize() {
+    RecordFile file;
+    file.Open(db_.PathOf(season_), RecordFile::Mode::ReadOnly);
+    const std::int64_t size = file.Size();
+    const int lastSlot = std::clamp<int>(index_[kTrackedTeams + 1] - 1, 0, layout_.maxSlots);
+    const std::int64_t needed =
+        std::max<std::int64_t>(layout_.fixedSize, (SlotRecordNumber(season_, lastSlot)) * static_cast<std::int64_t>(kGameRecordLength));
+    if (size < needed) {
+      d_.ErrorAt(file_, {}, "is " + std::to_string(size) + " bytes; its layout needs " + std::to_string(needed));
+    }
+  }
+
+  void CheckTeam(int t) {
+    const SlotRange range = TeamSlots(index_, t, season_);
+    int previousWeek = 0;
+    for (int k = 1; k <= range.count; ++k) {
+      const int slot = range.first + k - 1;
+      const GameRecord game = db_.ReadGame(season_, slot);
+      const std::string where = SlotRecord(season_, slot, t, k);
+      if (game.week < 1 || game.week > kWeeks) {
+        d_.ErrorAt(file_, where, "week " + std::to_string(game.week) + " is not 1..15");
+      } else if (game.week == previousWeek) {
+        d_.ErrorAt(file_, where, "a second game in week " + std::to_string(game.week));
+      } else if (game.week < previousWeek) {
+        d_.ErrorAt(file_, where, "week " + std::to_string(game.week) + " comes after week " + std::to_string(previousWeek));
+      }
+      previousWeek = std::max<int>(previousWeek, game.week);
+      for (int id : {game.visitor, game.home}) {
+        if (!IsKnownTeam(id)) d_.ErrorAt(file_, where, "team id " + std::to_string(id) + " is not 1..140");
+      }
+      if (game.visitor != t && game.home != t) {
+        d_.ErrorAt(file_, where, "a game of " + std::to_string(game.visitor) + " at " + std::to_string(game.home) +
+                                     " in team " + std::to_string(t) + "'s list");
+      } else if (game.visitor == game.home) {
+        d_.ErrorAt(file_, where, "team " + std::to_string(t) + " plays itself");
+      }
+      if (game.spread < -kNoLine || game.spread > kNoLine) {
+        d_.ErrorAt(file_, where, "spread " + std::to_string(game.spread) + " is beyond 1000 (100 points)");
+      }
+    }
+  }
+
+  // Each game of t against a tracked team u must have u's copy: u's game of that week with
+  // the same week, teams and spread. A missing or different copy is reported from each side
+  // that sees it, a different spread once, from the visitor's side.
+  void CheckCopies(int t) {
+    const SlotRange range = TeamSlots(index_, t, season_);
+    for (int k = 1; k <= range.count; ++k) {
+      const int slot = range.first + k - 1;
+      const GameRecord game = db_.ReadGame(season_, slot);
+      if (game.visitor != t && game.home != t) continue;
+      const int u = OpponentOf(game, t);
+      if (!IsTrackedTeam(u) || u == t || game.week < 1 || game.week > kWeeks) continue;
+      const std::string where = SlotRecord(season_, slot, t, k);
+      std::optional<int> other = db_.FindGameOfWeek(season_, u, game.week);
+      if (!other) {
+        d_.ErrorAt(file_, where, "team " + std::to_string(u) + " has no game in week " + std::to_string(game.week) +
+                                     ": the game is stored once");
+        continue;
+      }
+      const GameRecord copy = db_.ReadGame(season_, *other);
+      if (copy.visitor != game.visitor || copy.home != game.home) {
+        d_.ErrorAt(file_, where, "team " + std::to_string(u) + "'s week " + std::to_string(game.week) + " game (slot " +
+                                     std::to_string(*other) + ") is " + std::to_string(copy.visitor) + " at " +
+                                     std::to_string(copy.home) + ", not this game");
+      } else if (copy.spread != game.spread && t == game.visitor) {  // the pair is compared once
+        d_.ErrorAt(file_, where, "spread " + std::to_string(game.spread) + " but " + std::to_string(copy.spread) +
+                                     " in team " + std::to_string(u) + "'s copy (slot " + std::to_string(*other) + ")");
+      }
+    }
+  }
+
+  void CheckWeekDates() {
+    RecordFile file;
+    file.Open(db_.PathOf(season_), RecordFile::Mode::ReadOnly);
+    std::string previous;
+    for (int w = 1; w <= kWeeks; ++w) {
+      const int record = w + layout_.weekDateRecordBase;
+      const std::string field = ReadTextRecord(file, record, kWeekDateLength);
+      const std::string where = "6-byte record " + std::to_string(record) + " (week " + std::to_string(w) + " date)";
+      if (!IsStoredDate(field)) {
+        d_.ErrorAt(file_, where, "\"" + Cp437ToUtf8(field) + "\" is not a date YYMMDD");
+        continue;
+      }
+      if (!previous.empty() && field <= previous) d_.ErrorAt(file_, where, "not after the date of the week before");
+      previous = field;
+    }
+  }
+
+  GameDatabase db_;
+  Season season_;
+  const SeasonLayout& layout_;
+  std::string file_;
+  Diagnostics& d_;
+  TeamIndex index_{};
+};
+
+void CheckScheduleExtras(const std::filesystem::path& directory, Diagnostics& d) {
+  GameDatabase db(directory);
+  if (!db.Open(Season::CurrentSeason)) return;  // reported by the season check
+  for (int t = 1; t <= kTrackedTeams; ++t) {
+    const int advantage = db.ReadHomeAdvantage(t);
+    if (advantage < 0 || advantage > kMaxHomeAdvantage) {
+      d.ErrorAt(kScheduleFileName, "2-byte record " + std::to_string(t + schedule_file::kHomeAdvantageRecordBase) +
+                                       " (home-field advantage of team " + std::to_string(t) + ")",
+                std::to_string(advantage) + " is not 0..9");
+    }
+  }
+  std::map<int, int> bowlOf;
+  for (int b = 1; b <= kBowls; ++b) {
+    const GameRecord game = db.ReadBowlGame(b);
+    const std::string where = "24-byte record " + std::to_string(b + schedule_file::kBowlGameRecordBase) + " (bowl " +
+                              std::to_string(b) + ")";
+    if (game.visitor == 0) {
+      if (game.home != 0) d.ErrorAt(kScheduleFileName, where, "a home team " + std::to_string(game.home) + " but no visitor");
+      continue;
+    }
+    if (game.visitor == game.home) d.ErrorAt(kScheduleFileName, where, "team " + std::to_string(game.home) + " plays itself");
+    for (int team : {game.visitor, game.home}) {
+      if (!IsTrackedTeam(team)) {
+        d.ErrorAt(kScheduleFileName, where, "team id " + std::to_string(team) + " is not a tracked team 1..80");
+      } else if (auto [it, added] = bowlOf.emplace(team, b); !added && it->second != b) {
+        d.ErrorAt(kScheduleFileName, where, "team " + std::to_string(team) + " also plays in bowl " + std::to_string(it->second));
+      }
+    }
+    if (game.spread < -kNoLine || game.spread > kNoLine) {
+      d.ErrorAt(kScheduleFileName, where, "spread " + std::to_string(game.spread) + " is beyond 1000 (100 points)");
+    }
+  }
+}
+
+void CheckTeams(const std::filesystem::path& directory, Diagnostics& d) {
+  RecordFile file;
+  if (!file.Open(directory / kTeamsFileName, RecordFile::Mode::ReadOnly)) {
+    d.Error(kTeamsFileName, 0, 0, "not found or cannot be read");
+    return;
+  }
+  if (file.Size() < teams_file::kSize) {
+    d.ErrorAt(kTeamsFileName, {}, "is " + std::to_string(file.Size()) + " bytes; its layout needs " + std::to_string(teams_file::kSize));
+  }
+  const ConferenceCodes codes = ReadConferenceCodes(directory / kTeamsFileName);
+  for (int t = 1; t <= kTrackedTeams; ++t) {
+    if (!IsConferenceCode(codes[t])) {
+      d.ErrorAt(kTeamsFileName, "2-byte record " + std::to_string(t) + " (conference of team " + std::to_string(t) + ")",
+                std::to_string(codes[t]) + " is not a conference code 1..9");
+    }
+  }
+  for (const Conference& c : kConferences) {
+    const int members = static_cast<int>(std::count(codes.begin() + 1, codes.end(), c.code));
+    if (members != c.teams) {
+      d.Warning(kTeamsFileName, 0, {}, std::string(c.name) + " has " + std::to_string(members) +
+                                           " teams; the turnover standings show " + std::to_string(c.teams));
+    }
+  }
+}
+
+void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
+  std::optional<std::string> index = ReadWholeFile(directory / kHelpIndexFileName);
+  std::optional<std::string> text = ReadWholeFile(directory / kHelpTextFileName);
+  if (!index) d.Error(kHelpIndexFileName, 0, 0, "not found or cannot be read");
+  if (!text) d.Error(kHelpTextFileName, 0, 0, "not found or cannot be read");
+  if (!index || !text) return;
+  if (index->size() % kHelpIndexRecordLength != 0) {
+    d.ErrorAt(kHelpIndexFileName, {}, "is " + std::to_string(index->size()) + " bytes, not whole 6-byte records");
+  }
+  std::set<int> topics;
+  int r = 0;
+  for (const HelpIndexEntry& entry : ReadHelpIndex(*index)) {
+    const std::string where = "6-byte record " + std::to_string(++r) + " (topic " + std::to_string(entry.topic) + ")";
+    if (!topics.insert(entry.topic).second) d.Warning(kHelpIndexFileName, 0, where, "repeats a topic; the first one is shown");
+    if (entry.offset < 0 || static_cast<std::size_t>(entry.offset) >= text->size()) {
+      d.ErrorAt(kHelpIndexFileName, where, "offset " + std::to_string(entry.offset) + " is outside GSG.TXT");
+      continue;
+    }
+    StoredTopic topic = ReadStoredTopic(*text, entry.offset);
+    if (!topic.ended) d.ErrorAt(kHelpTextFileName, where, "no \"|\" line ends the topic within 85 lines");
+    for (std::size_t i = 2; i < topic.lines.size(); ++i) {
+      if (topic.lines[i].size() > kHelpLineWidth) {
+        d.ErrorAt(kHelpTextFileName, where, "line " + std::to_string(i + 1) + " is " + std::to_string(topic.lines[i].size()) +
+                                               " characters; at most 69 fit the help window");
+      }
+    }
+  }
+  for (int topic : kHelpTopicsUsed) {
+    if (!topics.count(topic)) d.Warning(kHelpIndexFileName, 0, {}, "no topic " + std::to_string(topic));
+  }
+}
+
+void CheckOpening(const std::filesystem::path& directory, Diagnostics& d) {
+  RecordFile file;
+  if (!file.Open(directory / kOpeningScreenFileName, RecordFile::Mode::ReadOnly)) {
+    d.Error(kOpeningScreenFileName, 0, 0, "not found or cannot be read");
+  } else if (file.Size() < static_cast<std::int64_t>(kOpeningImageLength)) {
+    d.ErrorAt(kOpeningScreenFileName, {}, "is " + std::to_string(file.Size()) + " bytes; the screen image needs " +
+                                              std::to_string(kOpeningImageLength));
+  }
+}
+
+}  // namespace
+
+void CheckDataFiles(const std::filesystem::path& directory, Diagnostics& diagnostics) {
+  SeasonChecker(directory, Season::CurrentSeason, diagnostics).Run();
+  CheckScheduleExtras(directory, diagnostics);
+  SeasonChecker(directory, Season::PreviousSeason, diagnostics).Run();
+  CheckTeams(directory, diagnostics);
+  CheckHelp(directory, diagnostics);
+  CheckOpening(directory, diagnostics);
+}
+
+}  // namespace gs::datatool

@@ -1,0 +1,77 @@
+// Comma-separated tables: a header row of column names, then one record a line. Fields may
+// be quoted with double quotes ("" inside quotes is one quote) and then hold commas and
+// line breaks; nothing is trimmed. Lines end with LF or CR LF; empty lines are skipped.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datatool/Diagnostics.h"
+
+namespace gs::datatool {
+
+struct CsvRow {
+  int line = 0;  // line on which the record starts
+  std::vector<std::string> fields;
+};
+
+struct CsvTable {
+  std::vector<std::string> header;
+  int headerLine = 0;
+  std::vector<CsvRow> rows;
+};
+
+// Parses CSV text; a syntax error is reported with file, line and column and gives nullopt.
+std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileName, Diagnostics& diagnostics);
+
+struct CsvColumn {
+  std::string_view name;
+  bool required = true;
+};
+
+// A CSV source file with a known set of columns (in any order), read field by field with
+// conversions that report a bad field with file, line, column number and column name.
+class CsvSource {
+ public:
+  // Reads and parses the file and checks its header: every required column present, no
+  // unknown or repeated column, and each record as long as the header. nullopt on failure.
+  static std::optional<CsvSource> Load(const std::filesystem::path& path, std::vector<CsvColumn> columns,
+                                       Diagnostics& diagnostics);
+
+  const std::string& file() const { return file_; }
+  const std::vector<CsvRow>& rows() const { return table_.rows; }
+
+  // The field as written (UTF-8); empty for an optional column that the file lacks.
+  std::string_view Text(const CsvRow& row, std::string_view column) const;
+  // Reports a problem with one field.
+  void Error(const CsvRow& row, std::string_view column, const std::string& message) const;
+
+  // A decimal integer in min..max; a blank field is `blank` when given, else an error.
+  std::optional<int> Integer(const CsvRow& row, std::string_view column, int min, int max,
+                             std::optional<int> blank = std::nullopt) const;
+  // Text mapped to code page 437, at most maxLength characters.
+  std::optional<std::string> CodePageText(const CsvRow& row, std::string_view column, std::size_t maxLength) const;
+
+ private:
+  CsvSource(std::string file, CsvTable table, std::vector<int> columnIndex, std::vector<CsvColumn> columns,
+            Diagnostics& diagnostics);
+  int ColumnOf(std::string_view column) const;  // field index, -1 when absent
+
+  std::string file_;
+  CsvTable table_;
+  std::vector<int> columnIndex_;  // per entry of columns_
+  std::vector<CsvColumn> columns_;
+  Diagnostics* diagnostics_;
+};
+
+// Writes CSV: each field quoted only when it has to be.
+std::string CsvField(std::string_view field);
+std::string CsvLine(const std::vector<std::string>& fields);
+
+// Parses a whole decimal integer ("-12", "+3", "7"); nullopt for anything else.
+std::optional<long> ParseInteger(std::string_view text);
+
+}  // namespace gs::datatool

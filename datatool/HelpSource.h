@@ -1,0 +1,70 @@
+// The help topics: the readable source help.txt, and the help text GSG.TXT with its index
+// GSG.IDX that the help viewer reads.
+//
+// help.txt: lines before the first topic are comments. "@topic N title" starts topic N
+// (1..32767); the lines after it, up to the next "@topic" line, are the topic's shown
+// text, at most 83 lines of at most 69 characters, trailing empty lines dropped. A text
+// line that starts with "@" is written with one more "@" in front.
+//
+// GSG.TXT: each topic is its title line, an empty line (the viewer never shows a topic's
+// first two lines), its text lines and a line "|", every line ended by CR LF.
+// GSG.IDX: one 6-byte record per topic, in order: the byte offset of the title line
+// (signed 32-bit little-endian) and the topic number (signed 16-bit).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datatool/Diagnostics.h"
+#include "datatool/FileIo.h"
+#include "datatool/SeasonData.h"
+
+namespace gs::datatool {
+
+inline constexpr std::size_t kHelpLineWidth = 69;
+inline constexpr int kHelpLinesRead = 85;                 // the viewer reads at most 85 lines
+inline constexpr int kHelpShownLines = kHelpLinesRead - 2;
+inline constexpr std::size_t kHelpLineBuffer = 512;
+inline constexpr std::size_t kHelpIndexRecordLength = 6;
+
+// The topic numbers the program shows.
+inline constexpr std::array<int, 35> kHelpTopicsUsed = {
+    10,  20,  30,  33,  37,  40,  50,  60,  80,  90,  100, 105, 106, 107, 108, 109, 110, 120, 130,
+    150, 160, 170, 190, 200, 210, 220, 223, 225, 227, 230, 240, 245, 250, 255, 260};
+
+std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text, const std::string& fileName,
+                                                      Diagnostics& diagnostics);
+std::optional<std::vector<HelpTopic>> ReadHelpSource(const std::filesystem::path& path, Diagnostics& diagnostics);
+std::string HelpSourceText(const std::vector<HelpTopic>& topics);
+
+struct HelpFiles {
+  Bytes text;   // GSG.TXT
+  Bytes index;  // GSG.IDX
+};
+HelpFiles BuildHelpFiles(const std::vector<HelpTopic>& topics);
+
+struct HelpIndexEntry {
+  std::int32_t offset = 0;
+  int topic = 0;
+};
+// The index records in file order; an incomplete last record is dropped.
+std::vector<HelpIndexEntry> ReadHelpIndex(std::string_view index);
+
+// A topic's lines as the viewer reads them from an offset: at most 85 lines, each up to a
+// CR (whose following byte is skipped) or 512 bytes, a trailing mark 26 dropped, ended by a
+// line that starts with "|". ended is false when no such line came within 85 lines.
+struct StoredTopic {
+  std::vector<std::string> lines;
+  bool ended = false;
+};
+StoredTopic ReadStoredTopic(std::string_view text, std::int64_t offset);
+
+// The topics of a help text and its index, in index order.
+std::vector<HelpTopic> ReadHelpFiles(std::string_view text, std::string_view index);
+
+}  // namespace gs::datatool

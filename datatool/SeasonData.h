@@ -1,0 +1,91 @@
+// Everything the data files of a season hold, in one readable model: what the sources are
+// read into and written from, what the data files are built from and dumped into.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/GameRecord.h"
+#include "database/SeasonLayout.h"
+#include "database/TeamDirectory.h"
+
+namespace gs::datatool {
+
+inline constexpr int kCurrentSeasonYear = 1996;
+inline constexpr int kPreviousSeasonYear = 1995;
+inline constexpr int kScreenCells = 80 * 25;
+
+// One game of a season's schedule. A game between two tracked teams is stored in both
+// teams' lists; copyOf names the one team whose copy this row is when the two copies differ
+// (in their results), and is 0 when the row stands for every copy.
+struct GameRow {
+  GameRecord game;
+  int copyOf = 0;
+  int line = 0;  // source line, 0 when not read from a source
+
+  friend bool operator==(const GameRow& a, const GameRow& b) { return a.game == b.game && a.copyOf == b.copyOf; }
+};
+
+struct SeasonGames {
+  std::vector<GameRow> games;
+  // Week date fields of weeks 1..15 exactly as stored: six characters "YYMMDD".
+  std::array<std::string, kWeeks + 1> weekDates;
+  std::array<int, kWeeks + 1> weekDateLines{};
+};
+
+struct BowlRow {
+  std::string name;  // code page 437, at most 12 characters, trailing blanks removed
+  GameRecord game;
+  int line = 0;
+};
+
+struct HelpTopic {
+  int number = 0;
+  std::string title;               // the topic's first line, never shown
+  std::vector<std::string> lines;  // the shown lines, code page 437
+  int line = 0;
+
+  friend bool operator==(const HelpTopic& a, const HelpTopic& b) {
+    return a.number == b.number && a.title == b.title && a.lines == b.lines;
+  }
+};
+
+// The 80 x 25 opening screen: one character and one attribute per cell, row after row.
+struct OpeningScreen {
+  std::array<unsigned char, kScreenCells> characters{};
+  std::array<unsigned char, kScreenCells> attributes{};
+
+  friend bool operator==(const OpeningScreen&, const OpeningScreen&) = default;
+};
+
+struct SeasonData {
+  // Tracked teams 1..80 and other opponents 81..140 (at index id - 80); names in code page
+  // 437 with trailing blanks removed.
+  std::array<std::string, kTrackedTeams + 1> teamName;
+  std::array<int, kTrackedTeams + 1> conference{};
+  std::array<int, kTrackedTeams + 1> homeAdvantage{};
+  std::array<std::string, kOtherTeams + 1> otherName;
+  std::array<int, kTrackedTeams + 1> teamLine{};
+  std::array<int, kOtherTeams + 1> otherLine{};
+  std::array<int, kTrackedTeams + 1> homeAdvantageLine{};
+
+  SeasonGames current;
+  SeasonGames previous;
+  std::array<BowlRow, kBowls + 1> bowls;  // 1..17
+
+  std::vector<HelpTopic> help;
+  OpeningScreen opening;
+
+  SeasonGames& games(Season season) { return season == Season::CurrentSeason ? current : previous; }
+  const SeasonGames& games(Season season) const { return season == Season::CurrentSeason ? current : previous; }
+  // The stored name of any team id, trailing blanks removed; empty for ids out of range.
+  const std::string& NameOf(int id) const;
+};
+
+inline int SeasonYear(Season season) {
+  return season == Season::CurrentSeason ? kCurrentSeasonYear : kPreviousSeasonYear;
+}
+
+}  // namespace gs::datatool

@@ -1,0 +1,43 @@
+// The readable sources of a season, one file per table (see docs/data-format.md):
+//   teams.csv            id,school,conference               tracked teams 1..80
+//   opponents.csv        id,school                          other opponents 81..140
+//   home_field.csv       school,advantage                   home-field advantage, 0..9 points
+//   weeks.csv            season,week,date                   game dates of weeks 1..15
+//   schedule.csv         the current season's games (see GameColumns)
+//   previous_season.csv  the previous season's games
+//   bowls.csv            bowl,name,away_team,home_team,spread and the results
+//   help.txt             the help topics
+//   opening.txt          the opening screen
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "datatool/Diagnostics.h"
+#include "datatool/SeasonData.h"
+
+namespace gs::datatool {
+
+inline constexpr const char* kTeamsSource = "teams.csv";
+inline constexpr const char* kOpponentsSource = "opponents.csv";
+inline constexpr const char* kHomeFieldSource = "home_field.csv";
+inline constexpr const char* kWeeksSource = "weeks.csv";
+inline constexpr const char* kScheduleSource = "schedule.csv";
+inline constexpr const char* kPreviousSeasonSource = "previous_season.csv";
+inline constexpr const char* kBowlsSource = "bowls.csv";
+inline constexpr const char* kHelpSource = "help.txt";
+inline constexpr const char* kOpeningSource = "opening.txt";
+
+const char* GamesSourceOf(Season season);
+
+// Reads every source of the directory, reporting each bad field; the rules that span
+// several rows are left to ValidateSeason. nullopt when anything was wrong.
+std::optional<SeasonData> ReadSources(const std::filesystem::path& directory, Diagnostics& diagnostics);
+
+enum class SourceSet { All, Tables };  // Tables: the CSV files only
+
+// Writes the sources (all at once, through a staging directory). false on failure.
+bool WriteSources(const SeasonData& data, const std::filesystem::path& directory, SourceSet which,
+                  Diagnostics& diagnostics);
+
+}  // namespace gs::datatool

@@ -32,9 +32,10 @@ void Windows::WaitKey() {
     std::string key = con_.InKey();
     int x, y, buttons;
     con_.MouseState(x, y, buttons);
-    if (buttons != 0) return;
+    // The key goes through the filter even when a button is held, so that F1 or F10
+    // typed in the same poll is not lost.
     HotKeyFilter(key);
-    if (!key.empty()) return;
+    if (buttons != 0 || !key.empty()) return;
   }
 }
 

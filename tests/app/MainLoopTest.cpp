@@ -1,0 +1,424 @@
+#include "app/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <random>
+
+#include "app/App.h"
+#include "app/Commands.h"
+#include "app/MenuDefinition.h"
+#include "platform/HeadlessTerminal.h"
+#include "support/Screen.h"
+#include "support/SeasonFixture.h"
+
+namespace gs {
+namespace {
+
+using test::Attrs;
+using test::Row;
+
+constexpr int kTopics[] = {10, 20, 30, 40, 50, 60, 80, 90, 100, 105, 106, 107, 108, 109, 110, 120, 130, 150, 220, 230, 240, 260};
+
+// The headless terminal with a look at the program at every wait and at the shell.
+struct WatchedTerminal : HeadlessTerminal {
+  std::function<void()> onWait;
+  std::optional<ScreenFrame> shellFrame;  // what the screen showed when the shell started
+  std::optional<InputEvent> WaitInput(std::optional<std::int64_t> deadline) override {
+    if (onWait) onWait();
+    return HeadlessTerminal::WaitInput(deadline);
+  }
+  bool RunShell() override {
+    shellFrame = LastFrame();
+    return HeadlessTerminal::RunShell();
+  }
+};
+
+std::string FrameRow(const ScreenFrame& frame, int row) {
+  std::string bytes;
+  for (int c = 1; c <= kColumns; ++c) bytes += static_cast<char>(frame.cells[static_cast<std::size_t>((row - 1) * kColumns + c - 1)].ch);
+  return bytes;
+}
+
+// One run of the whole program in the season directory, driven by the script.
+struct Program {
+  WatchedTerminal term;
+  Console con;
+  App app{con};
+  bool scriptEnded = false;
+  std::optional<int> status;  // set when the program ended through the exit sequence
+
+  explicit Program(const std::filesystem::path& dir) : con(term, dir) {}
+  void Run() {
+    try {
+      status = app.Run("");
+    } catch (const ScriptEnded&) {
+      scriptEnded = true;
+    }
+  }
+  Session& s() { return app.session(); }
+};
+
+struct MainLoopTest : ::testing::Test {
+  test::TempDir dir;
+
+  MainLoopTest() {
+    test::SeasonOptions options;
+    for (int topic : kTopics) options.help.push_back({topic, {"head", "", "Help topic " + std::to_string(topic)}});
+    test::WriteMinimalSeason(dir.path(), options);
+  }
+
+  std::unique_ptr<Program> Start(const std::function<void(HeadlessTerminal&)>& script) {
+    auto program = std::make_unique<Program>(dir.path());
+    script(program->term);
+    program->Run();
+    return program;
+  }
+
+  std::map<std::string, std::uintmax_t> Listing() const {
+    std::map<std::string, std::uintmax_t> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      files[e.path().filename().string()] = e.file_size();
+    return files;
+  }
+};
+
+// How a cell looks: a blank shows only its background, so its foreground does not count.
+bool LooksTheSame(const Console& a, const Console& b, int r, int c) {
+  const int ch = a.ScreenChar(r, c);
+  if (ch != b.ScreenChar(r, c)) return false;
+  const bool blank = ch == ' ' || ch == 0 || ch == 255;
+  const int mask = blank ? 0xF0 : 0xFF;
+  return (a.ScreenAttr(r, c) & mask) == (b.ScreenAttr(r, c) & mask);
+}
+
+// Screens compared whole: every cell and the cursor. With exact false, cells are compared
+// as they look: a pull-down opened again after a command draws its frame anew, and the
+// blank next to the frame on a line the highlight has left takes the frame's foreground
+// colour again, which shows nowhere.
+void ExpectSameScreen(Program& a, Program& b, const std::string& what, bool exact = true) {
+  int differing = 0;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c) {
+      const bool same = exact ? a.con.ScreenChar(r, c) == b.con.ScreenChar(r, c) &&
+                                    a.con.ScreenAttr(r, c) == b.con.ScreenAttr(r, c)
+                              : LooksTheSame(a.con, b.con, r, c);
+      if (!same && ++differing <= 5)
+        ADD_FAILURE() << what << ": cell " << r << "," << c << " is " << b.con.ScreenChar(r, c) << "/"
+                      << b.con.ScreenAttr(r, c) << ", was " << a.con.ScreenChar(r, c) << "/" << a.con.ScreenAttr(r, c);
+    }
+  EXPECT_EQ(differing, 0) << what;
+  EXPECT_EQ(a.con.CursorRow(), b.con.CursorRow()) << what;
+  EXPECT_EQ(a.con.CursorColumn(), b.con.CursorColumn()) << what;
+  EXPECT_EQ(a.con.CursorVisible(), b.con.CursorVisible()) << what;
+}
+
+// ---------------------------------------------------------------- the tables
+
+TEST(MenuDefinitionTest, CheckMarkTextIsTwentyCharactersAndTheMark) {
+  struct Case {
+    std::string text;
+    bool on;
+    std::string want;
+  } cases[] = {
+      {"Last Year's Stats   ", true, std::string("Last Year's Stats   ") + kCheckMark},
+      {"Last Year's Stats   ", false, std::string("Last Year's Stats   ") + '\0'},
+      {std::string("Delete Import File  ") + kCheckMark, false, std::string("Delete Import File  ") + '\0'},
+      {std::string("Delete Import File  ") + '\0', true, std::string("Delete Import File  ") + kCheckMark},
+      {"Short", true, std::string("Short               ") + kCheckMark},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CheckMarkText(c.text, c.on), c.want) << c.text;
+}
+
+TEST(MenuDefinitionTest, TablesAsBuilt) {
+  const MenuTextTable text = BuildMenuText(-1, 0);
+  EXPECT_EQ(text[0][0], "F1=Help");
+  EXPECT_EQ(text[0][6], "F10=Quit");
+  EXPECT_EQ(text[6][1], "-");
+  EXPECT_EQ(text[7][1], "Import Data...");
+  EXPECT_EQ(text[8][4], "Current Settings");
+  EXPECT_EQ(text[1][0], "");
+  EXPECT_EQ(text[5][4], std::string("Last Year's Stats   ") + kCheckMark);
+  EXPECT_EQ(text[6][4], std::string("Delete Import File  ") + '\0');
+  const MenuTextTable other = BuildMenuText(0, -1);
+  EXPECT_EQ(other[5][4].back(), '\0');
+  EXPECT_EQ(other[6][4].back(), kCheckMark);
+
+  MenuTextTable marked = text;
+  SetCheckMark(marked, kLastYearStatsItem, false);
+  EXPECT_EQ(marked[5][4], std::string("Last Year's Stats   ") + '\0');
+
+  for (int colour : {-1, 0}) {
+    const MenuFlagTable disabled = BuildMenuDisabled(colour);
+    for (int r = 0; r <= kMenuRows; ++r)
+      for (int c = 0; c <= kMenuColumns; ++c)
+        EXPECT_EQ(disabled[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
+                  r == 7 && c == 4 && colour == 0 ? -1 : 0)
+            << r << "," << c;
+  }
+}
+
+TEST(MenuDefinitionTest, HelpTopicOfEachPlace) {
+  struct Case {
+    int row, column, topic;
+  } cases[] = {
+      {0, 0, 10},  {1, 0, 10},  {2, 0, 0},    {0, 3, 10},  {0, 6, 260}, {1, 6, 0},   {1, 1, 20},
+      {2, 1, 30},  {5, 1, 60},  {6, 1, 0},    {7, 1, 150}, {1, 2, 220}, {2, 2, 0},   {1, 3, 230},
+      {2, 3, 240}, {1, 4, 80},  {2, 4, 90},   {4, 4, 105}, {5, 4, 107}, {6, 4, 106}, {7, 4, 108},
+      {8, 4, 109}, {1, 5, 110}, {3, 5, 130},  {4, 5, 0},   {9, 0, 0},   {0, 7, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MenuHelpTopic(c.row, c.column), c.topic) << c.row << "," << c.column;
+}
+
+// ---------------------------------------------------------------- the loop
+
+TEST_F(MainLoopTest, LoopStartsOnTheHelpTitleWithTheBarDrawn) {
+  auto p = Start([](HeadlessTerminal& t) { t.Idle(1); });
+  ASSERT_TRUE(p->scriptEnded);
+  std::string bar = " F1=Help  Data  Analysis  Reports  Settings  Misc  F10=Quit";
+  bar.resize(80, ' ');
+  EXPECT_EQ(Row(p->con, 1), bar);
+  EXPECT_EQ(Attrs(p->con, 1, 1, 9), std::vector<int>(9, 11));
+  EXPECT_EQ(p->con.ScreenAttr(1, 10), 48);
+  EXPECT_EQ(p->s().HelpTopic, 10);
+  EXPECT_EQ(p->app.menuText()[5][4].back(), kCheckMark);  // week 1: last year's stats on
+  EXPECT_EQ(p->app.menuDisabled()[7][4], 0);
+}
+
+TEST_F(MainLoopTest, HelpTopicFollowsTheHighlightedItem) {
+  struct Case {
+    std::string name;
+    std::function<void(HeadlessTerminal&)> keys;
+    int topic;
+  } cases[] = {
+      {"start", [](HeadlessTerminal& t) { t.Idle(1); }, 10},
+      {"Data", [](HeadlessTerminal& t) { t.Alt('D'); }, 20},
+      {"Missing Data", [](HeadlessTerminal& t) { t.Alt('D').Extended(Key::Down); }, 30},
+      {"Import Data", [](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End); }, 150},
+      {"Vigorish", [](HeadlessTerminal& t) { t.Alt('S').Type("v"); }, 90},
+      {"Current Settings", [](HeadlessTerminal& t) { t.Alt('S').Extended(Key::End); }, 109},
+      {"DOS Access", [](HeadlessTerminal& t) { t.Alt('M').Extended(Key::Up); }, 130},
+      {"Picks", [](HeadlessTerminal& t) { t.Extended(Key::Right).Extended(Key::Right); }, 220},
+      {"Print", [](HeadlessTerminal& t) { t.Alt('R').Extended(Key::Down); }, 240},
+      {"F10=Quit title", [](HeadlessTerminal& t) { t.Extended(Key::Left); }, 260},
+  };
+  for (const Case& c : cases) {
+    auto p = Start(c.keys);
+    EXPECT_TRUE(p->scriptEnded) << c.name;
+    EXPECT_EQ(p->s().HelpTopic, c.topic) << c.name;
+  }
+}
+
+TEST_F(MainLoopTest, F1ShowsTheHighlightedItemsHelp) {
+  struct Case {
+    std::function<void(HeadlessTerminal&)> keys;
+    int topic;
+  } cases[] = {
+      {[](HeadlessTerminal& t) { t.Alt('S').Extended(Key::Down).Extended(Key::F1); }, 90},
+      {[](HeadlessTerminal& t) { t.Extended(Key::Left).Extended(Key::F1); }, 260},
+      {[](HeadlessTerminal& t) { t.Extended(Key::F1); }, 10},
+  };
+  for (const Case& c : cases) {
+    auto p = Start(c.keys);
+    ASSERT_TRUE(p->scriptEnded);
+    std::string want = "Help topic " + std::to_string(c.topic);
+    EXPECT_EQ(Row(p->con, 9, 6, 5 + static_cast<int>(want.size())), want) << c.topic;
+  }
+}
+
+TEST_F(MainLoopTest, ChoosingTheHelpTitleShowsHelpAndReturnsToTheSameScreen) {
+  auto before = Start([](HeadlessTerminal& t) { t.Idle(1); });
+  auto during = Start([](HeadlessTerminal& t) { t.Press("\r"); });
+  EXPECT_EQ(Row(during->con, 9, 6, 18), "Help topic 10");
+  auto after = Start([](HeadlessTerminal& t) { t.Press("\r").Press("\x1b").Idle(1); });
+  ExpectSameScreen(*before, *after, "after help");
+}
+
+TEST_F(MainLoopTest, F10ThenNoReturnsToExactlyTheSameScreen) {
+  auto keys = [](HeadlessTerminal& t) { t.Alt('S').Extended(Key::Down); };
+  auto before = Start([&](HeadlessTerminal& t) {
+    keys(t);
+    t.Idle(1);
+  });
+  auto asking = Start([&](HeadlessTerminal& t) {
+    keys(t);
+    t.Extended(Key::F10).Type("q");  // any other key is ignored by the question
+  });
+  EXPECT_EQ(Row(asking->con, 16, 31, 49), "Exit Program? (Y/N)");
+  auto after = Start([&](HeadlessTerminal& t) {
+    keys(t);
+    t.Extended(Key::F10).Type("n").Idle(1);
+  });
+  ASSERT_TRUE(after->scriptEnded);
+  ExpectSameScreen(*before, *after, "after F10 n");
+  EXPECT_EQ(after->s().HelpTopic, 90);
+}
+
+TEST_F(MainLoopTest, QuitTitleEndsAtOnceAndF10YesEndsToo) {
+  struct Case {
+    std::string name;
+    std::function<void(HeadlessTerminal&)> keys;
+  } cases[] = {
+      {"F10=Quit chosen", [](HeadlessTerminal& t) { t.Extended(Key::Left).Press("\r"); }},
+      {"F10 y", [](HeadlessTerminal& t) { t.Extended(Key::F10).Type("y"); }},
+      {"mouse on F10=Quit", [](HeadlessTerminal& t) { t.MouseDown(1, 55).MouseUp(1, 55); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir / "CONFIG.DAT");
+    auto p = Start(c.keys);
+    ASSERT_TRUE(p->status.has_value()) << c.name;
+    EXPECT_EQ(*p->status, 0) << c.name;
+    EXPECT_TRUE(p->term.ScriptEmpty()) << c.name;
+    const std::string config = test::ReadFile(dir / "CONFIG.DAT");
+    EXPECT_EQ(config, std::string("\x03\x00\x64\x00\x00\x00\x0b\x00\x00\x00", 10)) << c.name;
+    // The exit sequence repaints the opening screen: no bar on row 1.
+    EXPECT_NE(Row(p->con, 1, 2, 8), "F1=Help") << c.name;
+  }
+}
+
+TEST_F(MainLoopTest, ImportDataShowsItsHelpAndWritesNoFile) {
+  auto first = Start([](HeadlessTerminal& t) { t.Idle(1); });
+  const auto files = Listing();
+  auto p = Start([](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Press("\r"); });
+  ASSERT_TRUE(p->scriptEnded);
+  EXPECT_EQ(Row(p->con, 9, 6, 19), "Help topic 150");
+  EXPECT_EQ(Listing(), files);
+  auto before = Start([](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Idle(1); });
+  auto after = Start([](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Press("\r").Press(" ").Idle(1); });
+  ExpectSameScreen(*before, *after, "after Import Data", false);
+  EXPECT_EQ(Listing(), files);
+}
+
+TEST_F(MainLoopTest, DosAccessClearsTheScreenRunsTheShellAndRestoresEverything) {
+  auto keys = [](HeadlessTerminal& t) { t.Alt('M').Extended(Key::End); };
+  auto before = Start([&](HeadlessTerminal& t) {
+    keys(t);
+    t.Idle(1);
+  });
+  for (bool works : {true, false}) {
+    auto p = Start([&](HeadlessTerminal& t) {
+      t.SetShellWorks(works);
+      keys(t);
+      t.Press("\r").Idle(1);
+    });
+    ASSERT_TRUE(p->scriptEnded) << works;
+    EXPECT_EQ(p->term.ShellRuns(), 1) << works;
+    ASSERT_TRUE(p->term.shellFrame.has_value());
+    const ScreenFrame& shell = *p->term.shellFrame;
+    const std::string notice = "Type EXIT to return to Gridsage...";
+    EXPECT_EQ(FrameRow(shell, 25).substr(0, notice.size()), notice);
+    EXPECT_EQ(FrameRow(shell, 25).substr(notice.size()), std::string(80 - notice.size(), ' '));
+    for (std::size_t c = 0; c < notice.size(); ++c) EXPECT_EQ(shell.cells[24 * 80 + c].attr, 2);
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(FrameRow(shell, r), std::string(80, ' ')) << r;
+    ExpectSameScreen(*before, *p, works ? "after the shell" : "after a shell that did not start", false);
+    EXPECT_EQ(p->s().HelpTopic, 130);
+  }
+  // The loop goes on in the same pull-down.
+  auto p = Start([&](HeadlessTerminal& t) {
+    t.SetShellWorks(false);
+    keys(t);
+    t.Press("\r").Extended(Key::Down);
+  });
+  EXPECT_EQ(p->s().HelpTopic, 110);
+}
+
+TEST_F(MainLoopTest, DosAccessPutsBackEveryCell) {
+  for (bool works : {true, false}) {
+    Program p(dir.path());
+    p.term.SetShellWorks(works);
+    ASSERT_TRUE(p.app.Startup(""));
+    for (int r = 1; r <= kRows; ++r) p.con.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, 16 * (r % 8) + r % 16);
+    const auto cells = p.con.cells();
+    DosAccess(p.app);
+    EXPECT_EQ(p.term.ShellRuns(), 1);
+    EXPECT_EQ(p.con.cells(), cells) << works;
+    ASSERT_TRUE(p.term.shellFrame.has_value());
+    EXPECT_EQ(FrameRow(*p.term.shellFrame, 25).substr(0, 4), "Type");
+  }
+}
+
+TEST_F(MainLoopTest, ScreenColorsRebuildsTheBarInTheNewColours) {
+  auto before = Start([](HeadlessTerminal& t) { t.Alt('S').Type("s").Idle(1); });
+  auto p = std::make_unique<Program>(dir.path());
+  bool changed = false;
+  // The colours change while "Screen Colors..." is being chosen, as the command does.
+  p->term.onWait = [&] {
+    if (!changed && p->s().HelpTopic == 108) {
+      SetColorScheme(p->s().scheme, 4);  // "White / Navy"
+      changed = true;
+    }
+  };
+  p->term.Alt('S').Type("s").Press("\r").Press("\x1b").Idle(1);
+  p->Run();
+  ASSERT_TRUE(p->scriptEnded);
+  ASSERT_TRUE(changed);
+  const ColorScheme& s = p->s().scheme;
+  // Row 25: the banner padded to 80 columns in the new bar colour.
+  EXPECT_EQ(Row(p->con, 25), BannerText());
+  EXPECT_EQ(Attrs(p->con, 25, 1, 80), std::vector<int>(80, s.BarAttr));
+  // The bar in the new colours, its open title highlighted from the new bar colour.
+  EXPECT_EQ(p->con.ScreenAttr(1, 1), s.BarAttr);
+  EXPECT_EQ(Attrs(p->con, 1, 35, 44), std::vector<int>(10, s.BarAttr / 16 + 8));
+  EXPECT_EQ(p->con.ScreenAttr(9, 40), s.HighlightAttr);  // the same item highlighted again
+  EXPECT_EQ(p->con.ScreenAttr(3, 40), s.TextAttr);
+  EXPECT_EQ(p->con.ScreenAttr(2, 35), s.FrameAttr);
+  // The work area outside the box in the new desktop colour; rows 2 to 5 and 24 as before.
+  for (int r = 6; r <= 23; ++r) EXPECT_EQ(p->con.ScreenAttr(r, 5), s.DesktopAttr) << r;
+  EXPECT_EQ(p->con.ScreenAttr(13, 50), s.DesktopAttr);
+  for (int r : {2, 3, 4, 5, 24})
+    for (int c : {1, 22, 30, 34, 64, 70, 80})
+      EXPECT_EQ(p->con.ScreenAttr(r, c), before->con.ScreenAttr(r, c)) << r << "," << c;
+  EXPECT_EQ(Row(p->con, 1), Row(before->con, 1));
+}
+
+TEST_F(MainLoopTest, UnavailableScreenColorsIsSkipped) {
+  auto p = std::make_unique<Program>(dir.path());
+  p->term.SetColors(false);  // a monochrome terminal: "Screen Colors..." is not offered
+  p->term.Alt('S').Extended(Key::End).Extended(Key::Up).Idle(1);
+  p->Run();
+  ASSERT_TRUE(p->scriptEnded);
+  EXPECT_EQ(p->app.menuDisabled()[7][4], -1);
+  EXPECT_EQ(p->s().HelpTopic, 106);  // Up from "Current Settings" skipped it
+  EXPECT_EQ(p->con.ScreenAttr(9, 40), p->s().scheme.DisabledAttr);
+}
+
+// Keys anywhere in the menu, with help opened and closed and the exit question declined:
+// nothing crashes or hangs, and everything below the pull-downs is as start-up left it.
+TEST_F(MainLoopTest, RandomBrowsingLeavesTheScreenBelowTheMenuAlone) {
+  auto baseline = Start([](HeadlessTerminal& t) { t.Idle(1); });
+  const std::vector<std::function<void(HeadlessTerminal&, std::mt19937&)>> inputs = {
+      [](HeadlessTerminal& t, std::mt19937& r) {
+        const int codes[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Home, Key::End, Key::PgUp, Key::Ins};
+        t.Extended(codes[r() % 8]);
+      },
+      [](HeadlessTerminal& t, std::mt19937& r) { t.Type(std::string(1, "abcdehimpstvxz-0 9"[r() % 18])); },
+      [](HeadlessTerminal& t, std::mt19937& r) { t.Alt("DARSM"[r() % 5]); },
+      [](HeadlessTerminal& t, std::mt19937&) { t.Press("\x1b"); },
+      [](HeadlessTerminal& t, std::mt19937&) { t.Extended(Key::F1).Extended(Key::PgDn).Press("\x1b"); },
+      [](HeadlessTerminal& t, std::mt19937& r) { t.Extended(Key::F10).Type(r() % 2 ? "n" : "N"); },
+      [](HeadlessTerminal& t, std::mt19937& r) { t.MouseMove(static_cast<int>(r() % 25) + 1, static_cast<int>(r() % 80) + 1); },
+      [](HeadlessTerminal& t, std::mt19937& r) {
+        const int row = static_cast<int>(r() % 25) + 1, column = static_cast<int>(r() % 80) + 1;
+        t.MouseDown(row, column, 2).Idle(1).MouseUp(row, column, 2);
+      },
+      [](HeadlessTerminal& t, std::mt19937& r) { t.Idle(static_cast<int>(r() % 3)); },
+  };
+  for (unsigned seed = 1; seed <= 25; ++seed) {
+    std::mt19937 rng(seed);
+    auto p = Start([&](HeadlessTerminal& t) {
+      for (int k = 0; k < 80; ++k) inputs[rng() % inputs.size()](t, rng);
+      t.Idle(1);
+    });
+    ASSERT_TRUE(p->scriptEnded) << seed;
+    EXPECT_EQ(p->term.ShellRuns(), 0) << seed;
+    for (int r = 13; r <= 25; ++r) ASSERT_EQ(Row(p->con, r), Row(baseline->con, r)) << "seed " << seed << " row " << r;
+    for (int r = 13; r <= 25; ++r)
+      ASSERT_EQ(Attrs(p->con, r, 1, 80), Attrs(baseline->con, r, 1, 80)) << "seed " << seed << " row " << r;
+    EXPECT_EQ(Row(p->con, 1), Row(baseline->con, 1)) << seed;
+    EXPECT_FALSE(p->con.BoxOpen()) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace gs

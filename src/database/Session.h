@@ -5,6 +5,7 @@
 
 #include "console/ColorScheme.h"
 #include "console/Console.h"
+#include "console/PickList.h"
 #include "console/Windows.h"
 #include "database/SeasonCalendar.h"
 #include "database/Settings.h"
@@ -21,6 +22,7 @@ struct Session {
   Console& con;
   ColorScheme scheme;
   Windows windows{con, scheme};
+  PickList pickList{windows};
   int ColorDisplay = -1;
   Settings settings;
   SeasonCalendar calendar;
@@ -29,6 +31,7 @@ struct Session {
   TeamIndex teamIndex{};
   int SelectedTeam = 0;
   int HelpTopic = 10;
+  int VigorishModeItem = 0;  // where the Vigorish command's mode list was left
 };
 
 }  // namespace gs

@@ -107,6 +107,12 @@ void DrawMonth(Windows& windows, Month shown, Month today, int todayDay) {
 
 }  // namespace
 
+CalendarDate CalendarToday(std::int32_t yymmdd, const CalendarDate& system) {
+  const int yy = static_cast<int>(yymmdd / 10000 % 100);
+  const int year = system.year - (((system.year - yy) % 100) + 100) % 100;
+  return {year, static_cast<int>(yymmdd / 100 % 100), system.day};
+}
+
 std::int32_t FirstDayNumber(int month, int year) {
   const int m = month > 2 ? month + 1 : month + 13;
   const std::int64_t y = month > 2 ? year : static_cast<std::int64_t>(year) - 1;

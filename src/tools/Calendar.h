@@ -13,6 +13,12 @@ namespace gs {
 // was. Years are 16-bit numbers: paging past 32767 goes on at -32768 and back.
 void ShowCalendar(Windows& windows, const CalendarDate& today);
 
+// Today as the calendar shows it: the year and month of today's YYMMDD date and the day
+// of the system date. The two-digit year is taken as the latest year with those digits
+// that is not after the system date's year, so that a run that started on the last day
+// of a century still shows the right year.
+CalendarDate CalendarToday(std::int32_t yymmdd, const CalendarDate& system);
+
 // The day number of the first of a month (1..12) of a year, counted with 365.25 days a
 // year and 30.6 a month from March on, so that every year divisible by 4 is a leap year.
 // The first of January 1996 is day 35126.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
@@ -277,6 +278,27 @@ TEST(CalendarArithmeticTest, FarYearsStayConsistent) {
       EXPECT_LE(FirstWeekday(month, year), 6);
     }
     EXPECT_EQ(DaysInMonth(2, year), year % 4 == 0 ? 29 : 28) << year;
+  }
+}
+
+TEST(CalendarTodayTest, YearAndMonthFromTodaysDateAndTheDayFromTheSystemDate) {
+  struct Case {
+    std::int32_t yymmdd;
+    CalendarDate system, today;
+  } cases[] = {
+      {960906, {1996, 9, 6}, {1996, 9, 6}},
+      {960906, {1996, 9, 7}, {1996, 9, 7}},    // past midnight: the day moves on
+      {251231, {2025, 12, 31}, {2025, 12, 31}},
+      {991231, {2000, 1, 1}, {1999, 12, 1}},   // started on the last day of a century
+      {101, {2000, 1, 1}, {2000, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const CalendarDate got = CalendarToday(c.yymmdd, c.system);
+    std::ostringstream name;
+    PrintDate(name, got) << " from " << c.yymmdd;
+    EXPECT_EQ(got.year, c.today.year) << name.str();
+    EXPECT_EQ(got.month, c.today.month) << name.str();
+    EXPECT_EQ(got.day, c.today.day) << name.str();
   }
 }
 

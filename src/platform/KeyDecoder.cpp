@@ -33,13 +33,6 @@ constexpr CodeEntry kKeyCodes[] = {
     {KEY_BTAB, 15},
 };
 
-// The same keys with Alt held.
-constexpr CodeEntry kAltKeyCodes[] = {
-    {KEY_UP, 152},   {KEY_DOWN, 160}, {KEY_LEFT, 155}, {KEY_RIGHT, 157}, {KEY_HOME, 151},
-    {KEY_END, 159},  {KEY_PPAGE, 153}, {KEY_NPAGE, 161}, {KEY_IC, 162},   {KEY_DC, 163},
-    {KEY_A1, 151},   {KEY_A3, 153},   {KEY_C1, 159},   {KEY_C3, 161},
-};
-
 // Function keys 1..12 plain, with Shift, with Ctrl and with Alt. The terminal numbers
 // the modified keys on: F13..F24 Shift, F25..F36 Ctrl, F37..F48 Ctrl+Shift, F49..F60 Alt.
 constexpr std::array<int, 12> kFunctionPlain = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134};
@@ -61,7 +54,9 @@ constexpr NamedBase kNamedKeys[] = {
     {"kDC", 83, 147, 163},
 };
 
-// Alt with a character key: the PC extended code.
+// Alt with a letter or digit: the PC extended code. Only these take Esc and the key after
+// it as one Alt key; after Esc any other key (a cursor key, Enter, another Esc) is the
+// next key of its own, so that Esc typed just before it is not lost.
 struct AltEntry {
   char ch;
   int pcCode;
@@ -71,9 +66,7 @@ constexpr AltEntry kAltChars[] = {
     {'o', 24}, {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33}, {'g', 34},  {'h', 35},
     {'j', 36}, {'k', 37}, {'l', 38}, {'z', 44}, {'x', 45}, {'c', 46}, {'v', 47},  {'b', 48},
     {'n', 49}, {'m', 50}, {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124},
-    {'6', 125}, {'7', 126}, {'8', 127}, {'9', 128}, {'0', 129}, {'-', 130}, {'=', 131},
-    {'[', 26}, {']', 27}, {';', 39}, {'\'', 40}, {'`', 41}, {'\\', 43}, {',', 51},
-    {'.', 52}, {'/', 53}, {'\b', 14}, {'\x7f', 14}, {'\t', 165}, {'\r', 28}, {'\n', 28},
+    {'6', 125}, {'7', 126}, {'8', 127}, {'9', 128}, {'0', 129},
 };
 
 template <typename Table>
@@ -83,22 +76,22 @@ std::optional<int> Lookup(const Table& table, int keyCode) {
   return std::nullopt;
 }
 
-std::optional<DecodedKey> FunctionKey(int keyCode, bool altPrefix) {
+std::optional<DecodedKey> FunctionKey(int keyCode) {
   const int n = keyCode - KEY_F0;  // F1 is 1
   if (n < 1 || n > 60) return std::nullopt;
   const int index = (n - 1) % 12;
   const int group = (n - 1) / 12;  // 0 plain, 1 Shift, 2 Ctrl, 3 Ctrl+Shift, 4 Alt
-  if (altPrefix || group == 4) return DecodedKey{Extended(kFunctionAlt[index]), true};
+  if (group == 4) return DecodedKey{Extended(kFunctionAlt[index]), true};
   const auto& table = group == 0 ? kFunctionPlain : group == 1 ? kFunctionShift : kFunctionCtrl;
   return DecodedKey{Extended(table[index]), false};
 }
 
-std::optional<DecodedKey> NamedKey(std::string_view name, bool altPrefix) {
+std::optional<DecodedKey> NamedKey(std::string_view name) {
   for (const NamedBase& base : kNamedKeys) {
     if (name.size() != base.name.size() + 1 || !name.starts_with(base.name)) continue;
     const char modifier = name.back();
     if (modifier < '2' || modifier > '7') return std::nullopt;
-    const bool alt = altPrefix || modifier == '3' || modifier == '4' || modifier == '7';
+    const bool alt = modifier == '3' || modifier == '4' || modifier == '7';
     const bool ctrl = modifier >= '5';
     if (alt) return DecodedKey{Extended(base.alt), true};
     return DecodedKey{Extended(ctrl ? base.ctrl : base.plain), false};
@@ -106,17 +99,11 @@ std::optional<DecodedKey> NamedKey(std::string_view name, bool altPrefix) {
   return std::nullopt;
 }
 
-std::optional<DecodedKey> KeyCode(const KeyUnit& unit, bool altPrefix) {
-  if (!unit.name.empty()) return NamedKey(unit.name, altPrefix);
-  if (auto f = FunctionKey(unit.value, altPrefix)) return f;
-  if (unit.value == KEY_BACKSPACE)
-    return altPrefix ? DecodedKey{Extended(14), true} : DecodedKey{"\b", false};
-  if (unit.value == KEY_ENTER)
-    return altPrefix ? DecodedKey{Extended(28), true} : DecodedKey{"\r", false};
-  if (altPrefix) {
-    if (auto code = Lookup(kAltKeyCodes, unit.value)) return DecodedKey{Extended(*code), true};
-    return std::nullopt;
-  }
+std::optional<DecodedKey> KeyCode(const KeyUnit& unit) {
+  if (!unit.name.empty()) return NamedKey(unit.name);
+  if (auto f = FunctionKey(unit.value)) return f;
+  if (unit.value == KEY_BACKSPACE) return DecodedKey{"\b", false};
+  if (unit.value == KEY_ENTER) return DecodedKey{"\r", false};
   if (auto code = Lookup(kKeyCodes, unit.value)) return DecodedKey{Extended(*code), false};
   return std::nullopt;
 }
@@ -160,16 +147,15 @@ std::size_t ControlSequenceLength(std::span<const KeyUnit> units) {
 
 DecodeStep DecodeEscape(std::span<const KeyUnit> units) {
   const DecodedKey esc{"\x1b", false};
-  if (units.size() < 2) return {1, esc};
-  const KeyUnit& next = units[1];
-  if (next.isKeyCode) return {2, KeyCode(next, true)};
-  if (next.value == kEsc) return {1, esc};
-  if (next.value == '[') {
+  if (units.size() < 2 || units[1].isKeyCode) return {1, esc};
+  const int next = units[1].value;
+  if (next == '[') {
     if (std::size_t length = ControlSequenceLength(units)) return {length, std::nullopt};
-  } else if (next.value == 'O' && units.size() > 2 && IsChar(units[2], 0x40, 0x7E)) {
+  } else if (next == 'O' && units.size() > 2 && IsChar(units[2], 0x40, 0x7E)) {
     return {3, std::nullopt};
   }
-  return {2, AltCharacter(static_cast<char32_t>(next.value))};
+  if (auto alt = AltCharacter(static_cast<char32_t>(next))) return {2, alt};
+  return {1, esc};
 }
 
 }  // namespace
@@ -205,7 +191,7 @@ std::vector<KeyUnit> JoinUtf8(std::span<const KeyUnit> units) {
 DecodeStep DecodeKey(std::span<const KeyUnit> units) {
   if (units.empty()) return {0, std::nullopt};
   const KeyUnit& first = units.front();
-  if (first.isKeyCode) return {1, KeyCode(first, false)};
+  if (first.isKeyCode) return {1, KeyCode(first)};
   if (first.value == kEsc) return DecodeEscape(units);
   if (first.value < 0) return {1, std::nullopt};
   return {1, Character(static_cast<char32_t>(first.value))};

@@ -1,7 +1,7 @@
 // Turns what the terminal library reads from the keyboard into the PC key texts of the
 // console: one character, or character 0 and an extended key code. Alt arrives from a
-// terminal as Esc followed by the key; Esc and the unit read right after it decode
-// together as the Alt key. A pure function: no terminal, no state.
+// terminal as Esc followed by the key: Esc and a letter or digit read right after it
+// decode together as the Alt key. Pure functions: no terminal, no state.
 #pragma once
 
 #include <cstddef>

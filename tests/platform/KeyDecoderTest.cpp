@@ -112,13 +112,13 @@ TEST(KeyDecoder, AltKeysArriveAsEscFollowedByTheKey) {
       {"Alt+1", {Ch(27), Ch('1')}, 2, DecodedKey{Ext(120), true}},
       {"Alt+9", {Ch(27), Ch('9')}, 2, DecodedKey{Ext(128), true}},
       {"Alt+0", {Ch(27), Ch('0')}, 2, DecodedKey{Ext(129), true}},
-      {"Alt+Enter", {Ch(27), Ch('\r')}, 2, DecodedKey{Ext(28), true}},
-      {"Alt+Backspace", {Ch(27), Ch(127)}, 2, DecodedKey{Ext(14), true}},
-      {"Alt+Up as Esc and Up", {Ch(27), Code(KEY_UP)}, 2, DecodedKey{Ext(152), true}},
-      {"Alt+F1 as Esc and F1", {Ch(27), Code(KEY_F(1))}, 2, DecodedKey{Ext(104), true}},
-      {"Alt+[ alone", {Ch(27), Ch('[')}, 2, DecodedKey{Ext(26), true}},
       {"Alt+O alone", {Ch(27), Ch('O')}, 2, DecodedKey{Ext(24), true}},
-      {"Alt with a key that has no Alt code", {Ch(27), Ch(0xE9)}, 2, std::nullopt},
+      // After Esc, a key that is no letter or digit is a key of its own.
+      {"Esc then Enter", {Ch(27), Ch('\r')}, 1, DecodedKey{"\x1b"}},
+      {"Esc then Up", {Ch(27), Code(KEY_UP)}, 1, DecodedKey{"\x1b"}},
+      {"Esc then F10", {Ch(27), Code(KEY_F(10))}, 1, DecodedKey{"\x1b"}},
+      {"Esc then [", {Ch(27), Ch('[')}, 1, DecodedKey{"\x1b"}},
+      {"Esc then e acute", {Ch(27), Ch(0xE9)}, 1, DecodedKey{"\x1b"}},
       {"Esc Esc is Esc, then Esc", {Ch(27), Ch(27)}, 1, DecodedKey{"\x1b"}},
   });
 }

@@ -70,6 +70,12 @@ std::string PrinterCommandOf(const CursesOptions& options) {
   return command ? command : "";
 }
 
+CursesOptions OptionsFor(std::filesystem::path workDir) {
+  CursesOptions options;
+  options.workDir = std::move(workDir);
+  return options;
+}
+
 bool IsBlank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 255; }
 
 // A blank that looks like the terminal's own empty screen.
@@ -98,6 +104,9 @@ constexpr MouseButton kMouseButtons[] = {
 };
 
 }  // namespace
+
+CursesTerminal::CursesTerminal(std::filesystem::path workDir)
+    : CursesTerminal(OptionsFor(std::move(workDir))) {}
 
 CursesTerminal::CursesTerminal(CursesOptions options)
     : options_(std::move(options)),

@@ -49,7 +49,10 @@ struct CursesOptions {
 
 class CursesTerminal final : public Terminal {
  public:
-  // Throws std::runtime_error when the terminal cannot be used (unknown type).
+  // The terminal on standard input and output, of type $TERM; printed reports go to
+  // PRINTER.TXT in workDir or to $GRIDSAGE_PRINTER. Throws std::runtime_error when the
+  // terminal cannot be used (an unknown type).
+  explicit CursesTerminal(std::filesystem::path workDir);
   explicit CursesTerminal(CursesOptions options = {});
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;

@@ -1,0 +1,190 @@
+# Helpers for the end-to-end tests: the real program on a fresh season in a private tmux
+# server of 80 x 25, with the date fixed by faketime. Source it from a test script that
+# was given: $1 the gridsage binary, $2 the gridsage-data binary, $3 the data sources.
+#
+#   e2e_init "$@"                 build the season once into a temporary folder
+#   dir=$(new_season name)        a fresh copy of the season to run in
+#   start_gridsage "$dir" [args]  start the program in the pane
+#   send_keys keys...             tmux key names or text, as send-keys takes them
+#   wait_for text [seconds]       until the pane shows text (a fixed string)
+#   pane / pane_colors            the pane's rows as text / with their escape sequences
+#   row n                         row n (1-based) of the pane as text
+#   cell_colors row column        "fg bg" terminal colour numbers of one cell
+#   column_of n text              where text starts in row n
+#   wait_exit [seconds]           until the program has ended; prints its exit status
+#   gridsage_pid                  the program's process id while it runs
+# The tmux server and the temporary folder go when the script ends, whatever happens.
+
+set -euo pipefail
+
+E2E_FAKE_DATE='1996-09-06 12:00:00'
+E2E_TERM=tmux-256color
+export LC_ALL=C.UTF-8
+
+e2e_init() {
+  GRIDSAGE=$(realpath "$1")
+  GRIDSAGE_DATA=$(realpath "$2")
+  DATA_SOURCES=$(realpath "$3")
+  for tool in tmux faketime; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is needed" >&2; exit 1; }
+  done
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-e2e.XXXXXX")
+  E2E_SOCKET="gridsage-e2e-$$"
+  trap e2e_cleanup EXIT
+  "$GRIDSAGE_DATA" build "$DATA_SOURCES" "$E2E_TMP/season" >"$E2E_TMP/build.log" 2>&1 || {
+    cat "$E2E_TMP/build.log" >&2
+    fail "the season could not be built"
+  }
+}
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -n "${E2E_SOCKET:-}" ]] && tmux -L "$E2E_SOCKET" has-session 2>/dev/null; then
+    echo "--- the pane:" >&2
+    pane >&2 || true
+  fi
+  exit 1
+}
+
+new_season() {
+  local dir="$E2E_TMP/$1"
+  rm -rf "$dir"
+  cp -r "$E2E_TMP/season" "$dir"
+  echo "$dir"
+}
+
+# The pane runs a small shell that starts the program, notes its process id and exit
+# status, and then stays, so that what the program leaves on the terminal can be read.
+start_gridsage() {
+  local dir=$1
+  shift
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  rm -f "$E2E_TMP/status" "$E2E_TMP/pid"
+  local args=""
+  for a in "$@"; do args+=" $(printf '%q' "$a")"; done
+  local script="cd $(printf '%q' "$dir") && clear;
+    sh -c 'echo \$\$ > $E2E_TMP/pid; exec faketime \"$E2E_FAKE_DATE\" \"\$0\" \"\$@\"' \
+      $(printf '%q' "$GRIDSAGE")$args;
+    echo \$? > $E2E_TMP/status.new; mv $E2E_TMP/status.new $E2E_TMP/status; exec sleep 3600"
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s gs \
+    "env TERM=$E2E_TERM LC_ALL=C.UTF-8 sh -c $(printf '%q' "$script")"
+  tmux -L "$E2E_SOCKET" set-option -t gs status off >/dev/null
+}
+
+send_keys() { tmux -L "$E2E_SOCKET" send-keys -t gs "$@"; }
+
+pane() { tmux -L "$E2E_SOCKET" capture-pane -p -t gs; }
+pane_colors() { tmux -L "$E2E_SOCKET" capture-pane -p -e -t gs; }
+row() { pane | sed -n "${1}p"; }
+
+wait_for() {
+  local text=$1 limit=${2:-10} waited=0
+  until pane | grep -qF -- "$text"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    ((waited < limit * 10)) || fail "the pane never showed: $text"
+  done
+}
+
+wait_exit() {
+  local limit=${1:-10} waited=0
+  until [[ -f "$E2E_TMP/status" ]]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    ((waited < limit * 10)) || fail "the program did not end"
+  done
+  cat "$E2E_TMP/status"
+}
+
+# The terminal colours "foreground background" of the cell at row, column (1-based) as
+# the pane shows it: 0..7 the normal colours in the terminal's order, 8..15 bright, -1 the
+# terminal's default.
+cell_colors() {
+  local want_row=$1 want_col=$2 fg=-1 bg=-1 r=0 col line i p
+  local sgr=$'^\e\[([0-9;]*)m'
+  while IFS= read -r line; do
+    r=$((r + 1))
+    col=0
+    i=0
+    while ((i < ${#line})); do
+      if [[ "${line:i}" =~ $sgr ]]; then
+        local -a params
+        IFS=';' read -r -a params <<<"${BASH_REMATCH[1]:-0}"
+        for ((p = 0; p < ${#params[@]}; p++)); do
+          local n=${params[p]:-0}
+          if ((n == 0)); then fg=-1 bg=-1
+          elif ((n >= 30 && n <= 37)); then fg=$((n - 30))
+          elif ((n >= 90 && n <= 97)); then fg=$((n - 82))
+          elif ((n == 39)); then fg=-1
+          elif ((n >= 40 && n <= 47)); then bg=$((n - 40))
+          elif ((n >= 100 && n <= 107)); then bg=$((n - 92))
+          elif ((n == 49)); then bg=-1
+          elif ((n == 38 || n == 48)) && [[ ${params[p + 1]:-} == 5 ]]; then
+            if ((n == 38)); then fg=${params[p + 2]:-0}; else bg=${params[p + 2]:-0}; fi
+            p=$((p + 2))
+          fi
+        done
+        i=$((i + ${#BASH_REMATCH[0]}))
+        continue
+      fi
+      col=$((col + 1))
+      if ((r == want_row && col == want_col)); then
+        echo "$fg $bg"
+        return
+      fi
+      i=$((i + 1))
+    done
+    if ((r == want_row)); then
+      echo "$fg $bg"  # past the end of what the row shows
+      return
+    fi
+  done < <(pane_colors)
+  fail "row $want_row is not on the pane"
+}
+
+# The column (1-based) at which text first appears in row n, 0 when it does not.
+column_of() {
+  local line prefix
+  line=$(row "$1")
+  [[ "$line" == *"$2"* ]] || { echo 0; return; }
+  prefix=${line%%"$2"*}
+  echo $((${#prefix} + 1))
+}
+
+# faketime runs the program as its child.
+gridsage_pid() {
+  local wrapper
+  wrapper=$(cat "$E2E_TMP/pid")
+  local child
+  child=$(cat "/proc/$wrapper/task/$wrapper/children" 2>/dev/null | awk '{print $1}')
+  echo "${child:-$wrapper}"
+}
+
+expect_eq() {
+  [[ "$1" == "$2" ]] || fail "$3: expected [$2], got [$1]"
+}
+
+expect_contains() {
+  [[ "$1" == *"$2"* ]] || fail "$3: [$2] not in [$1]"
+}
+
+# Run rather than sourced (the test list runs every script here): check the harness
+# itself, the fixed date and the pane's size, so that a failing program test is the
+# program's fault.
+if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
+  e2e_init "$@"
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s gs \
+    "faketime '$E2E_FAKE_DATE' date '+date %Y-%m-%d'; stty size; echo done; exec sleep 3600"
+  wait_for done
+  expect_contains "$(pane)" "date 1996-09-06" "faketime date"
+  expect_contains "$(pane)" "25 80" "pane size"
+  for f in SCHED96C.DAT STATS95C.DAT GSG.IDX GSG_OPN.DAT TEAMS96C.DAT GSG.TXT; do
+    [[ -s "$E2E_TMP/season/$f" ]] || fail "the built season lacks $f"
+  done
+  echo "e2e harness ok"
+fi

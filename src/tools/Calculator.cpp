@@ -148,12 +148,13 @@ bool RunCalculation(Windows& windows) {
 }
 
 // "(A)nother Calc": true for another calculation, false to leave. A key typed ahead
-// (one that arrives within the clock tick in which the prompt asks for it, faster than
-// anyone can answer) leaves at once.
+// leaves at once: that is a key that InKey hands over within the clock tick in which the
+// prompt, already on the screen, asks for it, faster than anyone can answer.
 bool AnotherCalculation(Windows& windows) {
   Console& con = windows.con();
   con.Locate(kBottom, 18, 0);
   con.PrintDirectRaw(kAnotherPrompt, windows.scheme().FrameAttr);
+  con.Present();
   const std::int32_t asked = con.TickCount();
   std::string key = con.InKey();
   if (!key.empty() && con.TickCount() == asked) return false;

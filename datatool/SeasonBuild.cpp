@@ -28,7 +28,7 @@ void ValidateGames(const SeasonData& data, Season season, Diagnostics& d) {
     slots += static_cast<int>(list.size());
     for (std::size_t k = 1; k < list.size(); ++k) {
       if (list[k]->game.week == list[k - 1]->game.week) {
-        d.Error(file, list[k]->line, 1, TeamText(data, t) + " already plays in week " +
+        d.Error(file, list[k]->line, 0, TeamText(data, t) + " already plays in week " +
                                             std::to_string(list[k]->game.week) + " (" + Line(list[k - 1]->line) + ")");
       }
     }

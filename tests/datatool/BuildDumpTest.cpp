@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "database/GameDatabase.h"
+#include "database/SeasonFixture.h"
+#include "datatool/Commands.h"
+#include "datatool/SeasonBuild.h"
+#include "datatool/Sources.h"
+#include "datatool/SmallSeason.h"
+
+namespace gs::datatool {
+namespace {
+
+using gs::testing::Bytes;
+using gs::testing::ReadBytes;
+using gs::testing::TempDir;
+
+const char* const kDataFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "TEAMS96C.DAT", "GSG.TXT", "GSG.IDX", "GSG_OPN.DAT"};
+const char* const kTables[] = {"teams.csv",    "opponents.csv",       "home_field.csv", "weeks.csv",
+                               "schedule.csv", "previous_season.csv", "bowls.csv"};
+
+std::string ReadText(const std::filesystem::path& path) {
+  const Bytes bytes = ReadBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::filesystem::path ShippedSources() { return std::filesystem::path(__FILE__).parent_path() / "../../data"; }
+
+void WriteSmallSources(const std::filesystem::path& dir, const SeasonData& data = testing::SmallSeason()) {
+  Diagnostics d;
+  ASSERT_TRUE(WriteSources(data, dir, SourceSet::All, d));
+}
+
+int Build(const std::filesystem::path& source, const std::filesystem::path& out, std::string* messages = nullptr) {
+  std::ostringstream err;
+  const int status = BuildCommand(source, out, err);
+  if (messages) *messages = err.str();
+  return status;
+}
+
+std::string CheckErrors(const std::filesystem::path& dir) {
+  std::ostringstream report;
+  CheckCommand(dir, report);
+  std::string errors;
+  std::istringstream lines(report.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(": warning: ") == std::string::npos) errors += line + "\n";
+  }
+  return errors;
+}
+
+void ExpectSameFiles(const std::filesystem::path& a, const std::filesystem::path& b, const char* const* names,
+                     std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    EXPECT_EQ(ReadBytes(a / names[i]), ReadBytes(b / names[i])) << names[i];
+  }
+}
+
+TEST(BuildDump, BuildsTheLayoutFromTheSources) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  std::string messages;
+  ASSERT_EQ(Build(dir / "src", dir / "out", &messages), 0) << messages;
+  EXPECT_EQ(CheckErrors(dir / "out"), "");
+
+  const Bytes schedule = ReadBytes(dir / "out" / "SCHED96C.DAT");
+  ASSERT_EQ(schedule.size(), 22560u);
+  // Team 1 plays in weeks 1, 2 and 3: slots 1..3; team 2 in weeks 1, 3, 15: slots 4..6.
+  const int index[] = {1, 4, 7, 10};
+  for (int t = 1; t <= 4; ++t) EXPECT_EQ(gs::testing::Get16(schedule, gs::testing::IndexOffset(t)), index[t - 1]);
+  EXPECT_EQ(gs::testing::Get16(schedule, gs::testing::IndexOffset(80)), 10);
+  EXPECT_EQ(gs::testing::Get16(schedule, gs::testing::IndexOffset(81)), 11);
+  GameDatabase db(dir / "out");
+  const GameRecord expected = testing::Played(1, 2, 1, -65, {10, 120, 180, 2}, {24, 200, 150, 1});
+  EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 1), expected);  // both copies of 2 at 1
+  EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 4), expected);
+  EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 7).visitor, 95);  // stored once, in team 3's list
+  EXPECT_EQ(db.ReadWeekDate(Season::CurrentSeason, 15), 961214);
+  EXPECT_EQ(db.ReadWeekDate(Season::PreviousSeason, 1), 950902);
+  EXPECT_EQ(db.ReadHomeAdvantage(9), 9);
+  EXPECT_EQ(db.ReadBowlName(10), "Hall of Fame");
+  EXPECT_EQ(db.ReadBowlGame(14).home, 50);
+  EXPECT_EQ(ReadBytes(dir / "out" / "STATS95C.DAT").size(), 264u + 3 * 24);
+  const TeamDirectory teams = LoadTeamDirectory(dir / "out" / "TEAMS96C.DAT");
+  EXPECT_EQ(teams.TeamName[80], "Team 80       ");
+  EXPECT_EQ(TeamNameOf(teams, 95), "Other 15      ");
+  EXPECT_EQ(ReadConferenceCodes(dir / "out" / "TEAMS96C.DAT")[80], 9);
+}
+
+TEST(BuildDump, DumpOfABuildBuildsTheSameBytes) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  std::ostringstream err;
+  ASSERT_EQ(DumpCommand(dir / "out", dir / "dump", err), 0) << err.str();
+  ExpectSameFiles(dir / "src", dir / "dump", kTables, std::size(kTables));
+  ASSERT_EQ(Build(dir / "dump", dir / "again"), 0);
+  ExpectSameFiles(dir / "out", dir / "again", kDataFiles, std::size(kDataFiles));
+}
+
+TEST(BuildDump, WhatTheProgramWritesSurvivesADump) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  // Results entered for one copy only, a spread, a home-field advantage and a bowl's teams.
+  GameDatabase db(dir / "out");
+  const int slot = *db.FindGameOfWeek(Season::CurrentSeason, 1, 3);
+  GameRecord game = db.ReadGame(Season::CurrentSeason, slot);
+  StoreView(game, 1, {28, 210, 190, 1}, {14, 95, 160, 3});
+  ASSERT_TRUE(db.WriteGame(slot, game));
+  ASSERT_EQ(db.WriteGameSpread(15, 3, 2, -30), 2);
+  ASSERT_TRUE(db.WriteHomeAdvantage(5, 7));
+  ASSERT_TRUE(db.WriteBowlGame(1, testing::Unplayed(0, 33, 44)));
+  game = db.ReadGame(Season::CurrentSeason, *db.FindGameOfWeek(Season::CurrentSeason, 2, 1));
+  StoreView(game, 2, {13, 100, 100, 0}, {24, 200, 150, 1});
+  ASSERT_TRUE(db.WriteGame(*db.FindGameOfWeek(Season::CurrentSeason, 2, 1), game));
+
+  std::ostringstream err;
+  ASSERT_EQ(DumpCommand(dir / "out", dir / "dump", err), 0) << err.str();
+  const std::string schedule = ReadText(dir / "dump" / "schedule.csv");
+  EXPECT_NE(schedule.find(",Team 1\n"), std::string::npos) << schedule;  // the copies now differ
+  EXPECT_NE(schedule.find(",Team 2\n"), std::string::npos) << schedule;
+  ASSERT_EQ(Build(dir / "dump", dir / "again"), 0);
+  ExpectSameFiles(dir / "out", dir / "again", kDataFiles, std::size(kDataFiles));
+}
+
+TEST(BuildDump, TheShippedSeasonBuildsChecksCleanAndDumpsToItsSources) {
+  TempDir dir;
+  std::string messages;
+  ASSERT_EQ(Build(ShippedSources(), dir / "out", &messages), 0) << messages;
+  EXPECT_EQ(messages, "");  // not even a warning
+  EXPECT_EQ(CheckErrors(dir / "out"), "");
+  std::ostringstream err;
+  ASSERT_EQ(DumpCommand(dir / "out", dir / "dump", err), 0) << err.str();
+  ExpectSameFiles(ShippedSources(), dir / "dump", kTables, std::size(kTables));
+  ASSERT_EQ(Build(dir / "dump", dir / "again"), 0);
+  ExpectSameFiles(dir / "out", dir / "again", kDataFiles, std::size(kDataFiles));
+}
+
+TEST(BuildDump, ABadFieldIsReportedAndNothingIsWritten) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  const Bytes before = ReadBytes(dir / "out" / "SCHED96C.DAT");
+  // Line 3 of schedule.csv is the second game of week 1; make its week 16.
+  std::string text = ReadText(dir / "src" / "schedule.csv");
+  const std::size_t line3 = text.find('\n', text.find('\n') + 1) + 1;
+  text.replace(line3, 1, "16");
+  gs::testing::WriteBytes(dir / "src" / "schedule.csv", Bytes(text.begin(), text.end()));
+  std::filesystem::remove(dir / "out" / "GSG.TXT");
+
+  std::string messages;
+  EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1);
+  EXPECT_EQ(messages, "schedule.csv:3:1: week: 16 is not in 1..15\n");
+  EXPECT_EQ(ReadBytes(dir / "out" / "SCHED96C.DAT"), before);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out" / "GSG.TXT"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) {
+    EXPECT_EQ(entry.path().filename().string().rfind(".gridsage", 0), std::string::npos) << entry.path();
+  }
+}
+
+TEST(BuildDump, RulesAcrossRowsNameTheirLines) {
+  struct Case {
+    const char* what;
+    void (*change)(SeasonData&);
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"two games in a week",
+       [](SeasonData& d) { d.current.games.push_back({testing::Unplayed(2, 1, 85)}); },
+       "schedule.csv:5: \"Team 1\" already plays in week 2 (line 4)"},
+      {"one copy missing",
+       [](SeasonData& d) { d.current.games[0].copyOf = 1; },
+       "schedule.csv:2: \"Team 2\"'s copy of this game is missing"},
+      {"copies with different spreads",
+       [](SeasonData& d) {
+         d.current.games[0].copyOf = 1;
+         d.current.games.push_back(d.current.games[0]);
+         d.current.games.back().copyOf = 2;
+         d.current.games.back().game.spread = 10;
+       },
+       "the two copies of this game have different spreads"},
+      {"a team in two bowls",
+       [](SeasonData& d) { d.bowls[2].game = testing::Unplayed(0, 50, 60); },
+       "bowls.csv:15: \"Team 50\" already plays in the bowl on line 3"},
+      {"a bowl of another opponent",
+       [](SeasonData& d) { d.bowls[3].game = testing::Unplayed(0, 5, 100); },
+       "bowls.csv:4: bowl teams are tracked teams (id 1..80)"},
+      {"a bowl with one team", [](SeasonData& d) { d.bowls[3].game = testing::Unplayed(0, 0, 6); },
+       "bowls.csv:4: a bowl has both teams or none"},
+      {"dates not rising", [](SeasonData& d) { d.previous.weekDates[6] = "950901"; },
+       "weeks.csv:22: the date of week 6 of 1995 is not after the date of week 5"},
+      {"more games than slots",
+       [](SeasonData& d) {
+         d.current.games.clear();
+         for (int t = 1; t <= kTrackedTeams; ++t) {
+           for (int w = 1; w <= kWeeks; ++w) d.current.games.push_back({testing::Unplayed(w, 81 + (t + w) % 60, t)});
+         }
+       },
+       "schedule.csv: 1200 stored games do not fit the 896 slots"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    SeasonData data = testing::SmallSeason();
+    c.change(data);
+    WriteSmallSources(dir / "src", data);
+    std::string messages;
+    EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1) << c.what;
+    EXPECT_NE(messages.find(c.expected), std::string::npos) << c.what << "\n" << messages;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out" / "SCHED96C.DAT")) << c.what;
+  }
+}
+
+TEST(BuildDump, ConferenceSizesOtherThanTheStandingsShowAreOnlyWarnings) {
+  TempDir dir;
+  SeasonData data = testing::SmallSeason();
+  data.conference[1] = 9;
+  WriteSmallSources(dir / "src", data);
+  std::string messages;
+  EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 0);
+  EXPECT_EQ(messages,
+            "teams.csv: warning: Atlantic Coast has 8 teams; the turnover standings show 9\n"
+            "teams.csv: warning: Western Athletic has 14 teams; the turnover standings show 13\n");
+}
+
+}  // namespace
+}  // namespace gs::datatool

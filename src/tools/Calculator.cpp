@@ -15,10 +15,10 @@ namespace {
 constexpr int kTop = 4, kLeft = 16, kBottom = 21, kRight = 37;
 constexpr int kFirstRow = 6, kLastEntryRow = 19;
 constexpr int kOperatorColumn = 19, kTotalColumn = 20, kEntryColumn = 21;
-constexpr int kPaintEnd = 35;         // tape lines are painted up to this column
-constexpr int kInteriorRight = 36;    // the last column inside the frame
-constexpr int kFieldWidth = 13;       // the entry field, "##########.##"
-constexpr int kTotalWidth = 14;       // the total, "###########.##"
+constexpr int kPaintEnd = 35;       // tape lines are painted up to this column
+constexpr int kInteriorRight = 36;  // the last column inside the frame
+constexpr int kFieldWidth = 13;     // the entry field, "##########.##"
+constexpr int kTotalWidth = 14;     // the total, "###########.##"
 constexpr double kEntryLimit = 10000000000.0;
 constexpr double kTotalLimit = 99899998208.0;
 
@@ -64,7 +64,8 @@ bool IsFigure(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 // The operator character of a number's ending key: "=" for Equals and for Enter.
 char OperatorChar(int ending) {
-  return ending >= CalcKey::Plus && ending <= CalcKey::Divide ? kOperatorKeys[static_cast<std::size_t>(ending - 1)] : '=';
+  return ending >= CalcKey::Plus && ending <= CalcKey::Divide ? kOperatorKeys[static_cast<std::size_t>(ending - 1)]
+                                                              : '=';
 }
 
 // The text of the result line from the total column on. A total that the window cannot
@@ -173,8 +174,10 @@ double CalculatorValue(const std::string& field) {
   bool point = false;
   for (char c : field) {
     if (c == ' ') continue;
-    if (c == '.' && !point) point = true;
-    else if (c < '0' || c > '9') break;
+    if (c == '.' && !point)
+      point = true;
+    else if (c < '0' || c > '9')
+      break;
     number += c;
   }
   double value = 0;
@@ -188,7 +191,8 @@ std::string TapeFigure(double value, int width) {
   // two places works on the digits the user typed (2.675 gives 2.68).
   char digits[512];
   const auto converted = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
-  if (converted.ec != std::errc{} || !std::isfinite(value)) return "%" + std::string(static_cast<std::size_t>(std::max(width - 1, 0)), ' ');
+  if (converted.ec != std::errc{} || !std::isfinite(value))
+    return "%" + std::string(static_cast<std::size_t>(std::max(width - 1, 0)), ' ');
   const std::string text(digits, converted.ptr);
   // A picture wide enough for every digit and a rounding carry, then the blanks dropped.
   const std::size_t integerDigits = std::min(text.find('.'), text.size());

@@ -196,7 +196,7 @@ TEST_F(CalculatorTest, TotalsThatWouldRunIntoTheFrameAreAnOverflow) {
 
 TEST_F(CalculatorTest, ElevenDigitEntryIsRefusedUntilCorrected) {
   Keys("12345678901+");
-  term.Press("\x1b");                   // Esc is refused as well
+  term.Press("\x1b");                           // Esc is refused as well
   term.Extended(Key::Home).Extended(Key::Del);  // 2345678901
   Keys("+");
   RunUntilScriptEnds();
@@ -354,8 +354,8 @@ std::ostream& operator<<(std::ostream& out, const EditorCase& c) {
 
 void Script(HeadlessTerminal& t, const std::vector<std::string>& keys) {
   static const std::pair<const char*, int> named[] = {
-      {"<Home>", Key::Home}, {"<End>", Key::End}, {"<Ins>", Key::Ins}, {"<Del>", Key::Del},
-      {"<Left>", Key::Left}, {"<Right>", Key::Right}, {"<Up>", Key::Up}, {"<PgDn>", Key::PgDn},
+      {"<Home>", Key::Home}, {"<End>", Key::End},     {"<Ins>", Key::Ins}, {"<Del>", Key::Del},
+      {"<Left>", Key::Left}, {"<Right>", Key::Right}, {"<Up>", Key::Up},   {"<PgDn>", Key::PgDn},
   };
   for (const std::string& k : keys) {
     bool extended = false;
@@ -427,9 +427,10 @@ TEST_F(CalculatorTest, CursorFollowsTheEditAndInsTogglesItsShape) {
       {{"12", "<Ins>", "<Ins>"}, 23, 7},
       {{"12", "<Left>", "<Left>", "<Left>"}, 21, 7},
       {{"123", "<Home>", "<End>"}, 24, 7},
-      {{"<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>",
-        "<Right>", "<Right>", "<Right>", "<Right>", "<Right>"},
-       33, 7},
+      {{"<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>",
+        "<Right>", "<Right>", "<Right>", "<Right>"},
+       33,
+       7},
   };
   for (const auto& c : cases) {
     HeadlessTerminal t;
@@ -464,9 +465,12 @@ TEST_F(CalculatorTest, RightButtonInTheEditorIsEscUnlessTheEntryIsTooLarge) {
 
 TEST(CalculatorValueTest, FieldTexts) {
   const std::pair<std::string, double> cases[] = {
-      {"             ", 0},   {"", 0},           {"1 3          ", 13},  {"   12.5      ", 12.5},
-      {".5           ", 0.5}, {"1.2.3        ", 1.2}, {".            ", 0}, {"007          ", 7},
-      {"1.           ", 1},   {"9999999999999", 9999999999999.0}, {"1 . 2 5", 1.25}, {"12x4", 12},
+      {"             ", 0},   {"", 0},
+      {"1 3          ", 13},  {"   12.5      ", 12.5},
+      {".5           ", 0.5}, {"1.2.3        ", 1.2},
+      {".            ", 0},   {"007          ", 7},
+      {"1.           ", 1},   {"9999999999999", 9999999999999.0},
+      {"1 . 2 5", 1.25},      {"12x4", 12},
   };
   for (const auto& [field, value] : cases) EXPECT_EQ(CalculatorValue(field), value) << "[" << field << "]";
 }
@@ -500,9 +504,30 @@ TEST(TapeFigureTest, MasksOfTheTape) {
 // and whatever happened, leaving puts the screen back.
 TEST_F(CalculatorTest, RandomKeysNeverLeaveTraces) {
   const std::vector<std::string> alphabet = {
-      "0", "1", "5", "9", ".", "+", "-", "*", "/", "=", "\r", "\b", "a", "A", " ", "\x1b",
-      ExtendedKey(Key::Home), ExtendedKey(Key::End), ExtendedKey(Key::Ins), ExtendedKey(Key::Del),
-      ExtendedKey(Key::Left), ExtendedKey(Key::Right), ExtendedKey(Key::Up), ExtendedKey(Key::PgUp),
+      "0",
+      "1",
+      "5",
+      "9",
+      ".",
+      "+",
+      "-",
+      "*",
+      "/",
+      "=",
+      "\r",
+      "\b",
+      "a",
+      "A",
+      " ",
+      "\x1b",
+      ExtendedKey(Key::Home),
+      ExtendedKey(Key::End),
+      ExtendedKey(Key::Ins),
+      ExtendedKey(Key::Del),
+      ExtendedKey(Key::Left),
+      ExtendedKey(Key::Right),
+      ExtendedKey(Key::Up),
+      ExtendedKey(Key::PgUp),
   };
   std::mt19937 random(1996);
   for (int run = 0; run < 200; ++run) {

@@ -154,9 +154,12 @@ TEST_F(CalendarTest, ArrowsStepMonthsAndYearsAndEnterComesBack) {
     Console cn(t);
     Windows w(cn, scheme);
     for (int key : c.keys) {
-      if (key == 0) t.Press("\r");
-      else if (key < 0) t.Type("x");
-      else t.Extended(key);
+      if (key == 0)
+        t.Press("\r");
+      else if (key < 0)
+        t.Type("x");
+      else
+        t.Extended(key);
     }
     EXPECT_THROW(ShowCalendar(w, c.today), ScriptEnded);
     std::ostringstream name;
@@ -179,7 +182,11 @@ TEST_F(CalendarTest, TodayIsHighlightedOnlyInItsOwnMonthAndYear) {
     std::vector<int> keys;
     int cells;
   } cases[] = {
-      {{}, 2}, {{Key::Right}, 0}, {{Key::Left}, 0}, {{Key::Up}, 0}, {{Key::Up, Key::Right, 0}, 2},
+      {{}, 2},
+      {{Key::Right}, 0},
+      {{Key::Left}, 0},
+      {{Key::Up}, 0},
+      {{Key::Up, Key::Right, 0}, 2},
       {{Key::Left, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up,
         Key::Up},
        2},
@@ -253,9 +260,9 @@ TEST(CalendarArithmeticTest, DayNumbersWeekdaysAndMonthLengths) {
     std::int32_t day;
     int weekday, days;
   } cases[] = {
-      {1, 1996, 35126, 0, 31},  {6, 1996, 35278, 5, 30},   {2, 1996, 35157, 3, 29}, {2, 1997, 35523, 5, 28},
-      {2, 1900, 93, 2, 29},     {2, 2000, 36618, 1, 29},   {2, 2100, 73143, 0, 29}, {12, 1996, 35461, 6, 31},
-      {9, 1996, 35370, 6, 30},  {4, 1996, 35217, 0, 30},   {3, 1900, 122, 3, 31},   {1, 1900, 62, 6, 31},
+      {1, 1996, 35126, 0, 31}, {6, 1996, 35278, 5, 30}, {2, 1996, 35157, 3, 29}, {2, 1997, 35523, 5, 28},
+      {2, 1900, 93, 2, 29},    {2, 2000, 36618, 1, 29}, {2, 2100, 73143, 0, 29}, {12, 1996, 35461, 6, 31},
+      {9, 1996, 35370, 6, 30}, {4, 1996, 35217, 0, 30}, {3, 1900, 122, 3, 31},   {1, 1900, 62, 6, 31},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FirstDayNumber(c.month, c.year), c.day) << c.month << "/" << c.year;
@@ -287,9 +294,9 @@ TEST(CalendarTodayTest, YearAndMonthFromTodaysDateAndTheDayFromTheSystemDate) {
     CalendarDate system, today;
   } cases[] = {
       {960906, {1996, 9, 6}, {1996, 9, 6}},
-      {960906, {1996, 9, 7}, {1996, 9, 7}},    // past midnight: the day moves on
+      {960906, {1996, 9, 7}, {1996, 9, 7}},  // past midnight: the day moves on
       {251231, {2025, 12, 31}, {2025, 12, 31}},
-      {991231, {2000, 1, 1}, {1999, 12, 1}},   // started on the last day of a century
+      {991231, {2000, 1, 1}, {1999, 12, 1}},  // started on the last day of a century
       {101, {2000, 1, 1}, {2000, 1, 1}},
   };
   for (const Case& c : cases) {
@@ -306,8 +313,16 @@ TEST(CalendarTodayTest, YearAndMonthFromTodaysDateAndTheDayFromTheSystemDate) {
 // whole, and leaving puts the screen back.
 TEST(CalendarRandomTest, RandomKeys) {
   const std::vector<std::string> alphabet = {
-      ExtendedKey(Key::Up),   ExtendedKey(Key::Down), ExtendedKey(Key::Left), ExtendedKey(Key::Right),
-      ExtendedKey(Key::PgUp), ExtendedKey(Key::Home), "\r", "x", "7", " ",
+      ExtendedKey(Key::Up),
+      ExtendedKey(Key::Down),
+      ExtendedKey(Key::Left),
+      ExtendedKey(Key::Right),
+      ExtendedKey(Key::PgUp),
+      ExtendedKey(Key::Home),
+      "\r",
+      "x",
+      "7",
+      " ",
   };
   const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -49,6 +51,7 @@ class Pty {
   Pty& operator=(const Pty&) = delete;
 
   std::FILE* in() const { return in_; }
+  int slave() const { return slave_; }
   std::FILE* out() const { return out_; }
 
   void Resize(int rows, int columns) {
@@ -339,6 +342,46 @@ TEST_F(CursesTerminalTest, TermAndHangUpSignalsEndThroughTheProgram) {
     EXPECT_EQ(event->type, InputEvent::Type::Terminate) << sig;
     term_->SleepUntil(term_->Ticks() + 18 * 60);  // cut short: the program is ending
     term_.reset();
+  }
+}
+
+TEST_F(CursesTerminalTest, ACrashPutsTheTerminalBackBeforeTheProgramDies) {
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    termios before{};
+    ASSERT_EQ(tcgetattr(pty_.slave(), &before), 0);
+    ASSERT_TRUE(before.c_lflag & ICANON);
+    const pid_t child = fork();
+    if (child == 0) {
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      setenv("LC_ALL", "C.UTF-8", 1);
+      CursesOptions options;
+      options.input = pty_.in();
+      options.output = pty_.out();
+      options.terminalType = "xterm-256color";
+      options.printerCommand = "";
+      CursesTerminal crashing(options);
+      ScreenFrame frame = Frame();
+      Put(frame, 1, 1, "about to crash", 0x1F);
+      crashing.Present(frame);
+      raise(sig);
+      _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << sig;
+    EXPECT_EQ(WTERMSIG(status), sig) << "ended by the signal itself";
+    const std::string sent = pty_.Received();
+    const std::size_t drawn = sent.find("about to crash");
+    ASSERT_NE(drawn, std::string::npos) << sig;
+    const std::string restore = sent.substr(drawn);
+    EXPECT_NE(restore.find("\x1b[?1049l"), std::string::npos) << "left the alternate screen";
+    EXPECT_NE(restore.find("\x1b[?25h"), std::string::npos) << "cursor shown";
+    EXPECT_NE(restore.find("\x1b[?1000l"), std::string::npos) << "mouse reports off";
+    termios after{};
+    ASSERT_EQ(tcgetattr(pty_.slave(), &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << "echo and line mode back, signal " << sig;
+    EXPECT_EQ(after.c_iflag, before.c_iflag) << sig;
   }
 }
 

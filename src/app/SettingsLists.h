@@ -1,0 +1,59 @@
+// The lists and texts of the Settings commands, and the way each of them runs a pick list.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/MenuTables.h"
+#include "console/PickList.h"
+#include "database/SeasonCalendar.h"
+#include "database/Settings.h"
+#include "database/TeamDirectory.h"
+
+namespace gs {
+
+// A week date (YYMMDD) as the Settings show it: "MM/DD/YY".
+std::string WeekDateText(std::int32_t yymmdd);
+
+// Pick-list items (element 0 unused) of the Settings commands.
+std::vector<std::string> WeekItems(const SeasonCalendar& calendar);  // 16 dates, the last "Bowls"
+std::vector<std::string> VigorishModeItems(int autoVig);             // "Auto Vig   ", "Manual Vig " + mark
+std::vector<std::string> VigorishPercentItems();                     // "10%" .. " 5%", " 0%"
+std::vector<std::string> PreviousGamesItems();                       // "4" .. "11"
+std::vector<std::string> HomeAdvantageItems();                       // "0" .. "9"
+std::vector<std::string> ColorSchemeItems();                         // the seven scheme names
+std::vector<std::string> TrackedTeamNames(const TeamDirectory& teams);
+
+// The percentage item that shows an automatic vigorish (tenths of a percent), and back.
+int VigorishPercentItem(int vigorish);
+int VigorishOfPercentItem(int item);
+
+// The four lines of Current Settings (rows 15 to 18), from the menu's own item texts.
+std::array<std::string, 4> CurrentSettingsLines(const MenuTextTable& menuText, const SeasonCalendar& calendar,
+                                                const Settings& settings);
+
+inline const std::string kEnterKey = "\r";
+inline const std::string kEscKey = "\x1b";
+
+// One pick list as the Settings commands run it: the cursor at its top-left cell, mode 1,
+// polled until Enter or Esc ended it. It stays on the screen until Close.
+class ListChoice {
+ public:
+  ListChoice(PickList& list, std::vector<std::string> items, int width, int lastRow)
+      : list_(list), items_(std::move(items)), width_(width), lastRow_(lastRow) {}
+
+  // The key that ended the choice: kEnterKey or kEscKey.
+  std::string Run(Console& con, int row, int column, int& selected);
+  // Puts back what the list covered.
+  void Close();
+
+ private:
+  PickList& list_;
+  std::vector<std::string> items_;
+  int width_;
+  int lastRow_;
+};
+
+}  // namespace gs

@@ -456,5 +456,22 @@ TEST_F(SettingsCommandsTest, SchemeOutOfRangeInConfigStartsTheListOnTheFirstItem
   EXPECT_EQ(s().settings.SchemeNumber, 9);
 }
 
+// ---------------------------------------------------------------- from the menu
+
+TEST_F(SettingsCommandsTest, SettingsChosenFromTheMenuAreSavedAtExit) {
+  // A letter moves the highlight in the pull-down, Enter chooses.
+  term.Alt('S').Type("v").Press("\r").Press("\r");
+  for (int k = 0; k < 3; ++k) term.Extended(Key::Down);
+  term.Press("\r");                                 // Auto Vig 7 %
+  term.Type("p").Press("\r").Extended(Key::Home).Press("\r");  // Previous Games Used: 4
+  term.Type("d").Press("\r");                                   // Delete Import File on
+  term.Extended(Key::F10).Type("y");
+  Console display(term, dir.path());
+  App program(display);
+  EXPECT_EQ(program.Run(""), 0);
+  EXPECT_EQ(program.menuText()[6][4], std::string("Delete Import File  ") + kMark);
+  EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"), Config(3, 70, -1, 4, -1));
+}
+
 }  // namespace
 }  // namespace gs

@@ -490,6 +490,9 @@ bool CursesTerminal::RunShell() {
   reset_prog_mode();
   UpdateSize();
   Repaint();
+  // The library would ask for the keypad's application keys again only when it next
+  // reads, after the first key had come in the terminal's other mode.
+  WriteAll(outFd_, Capability("smkx"));
   if (mouseMotion_) WriteAll(outFd_, kMotionOn);
   return child >= 0;
 }

@@ -466,7 +466,15 @@ TEST_F(CursesTerminalTest, RunsTheShellAndRepaintsAfterwards) {
   // The note is printed for the shell, and the whole screen comes back after it.
   const std::size_t note = around.find("Type EXIT to return to Gridsage...");
   ASSERT_NE(note, std::string::npos);
-  EXPECT_NE(around.find("Type EXIT to return to Gridsage...", note + 1), std::string::npos);
+  const std::size_t back = around.find("Type EXIT to return to Gridsage...", note + 1);
+  ASSERT_NE(back, std::string::npos);
+  // Keys and the mouse are as before the shell: the keypad's application mode right away.
+  EXPECT_NE(around.find(tigetstr("smkx"), back), std::string::npos);
+  EXPECT_NE(around.find("\x1b[?1003h", back), std::string::npos);
+  pty_.Type(tigetstr("kcuu1"));
+  const std::optional<InputEvent> up = Wait();
+  ASSERT_TRUE(up.has_value());
+  EXPECT_EQ(up->key, Ext(72));
 
   setenv("SHELL", (dir / "missing").c_str(), 1);
   EXPECT_FALSE(term_->RunShell());

@@ -273,6 +273,17 @@ std::string Console::InKey() {
   return key;
 }
 
+std::string Console::InKeyNoWait() {
+  if (keys_.empty()) {
+    Present();
+    if (std::optional<InputEvent> event = term_.PollInput()) Handle(*event);
+  }
+  if (keys_.empty()) return {};
+  std::string key = keys_.front().text;
+  keys_.pop_front();
+  return key;
+}
+
 int Console::AltKeyDown() const { return !keys_.empty() && keys_.front().alt ? -1 : 0; }
 
 void Console::WaitForEvent(std::optional<std::int64_t> deadline) {

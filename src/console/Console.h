@@ -82,6 +82,8 @@ class Console {
 
   // Keyboard.
   std::string InKey();
+  // A key that was already typed, or the empty string; never waits.
+  std::string InKeyNoWait();
   int AltKeyDown() const;
   void FlushKeyboard() { keys_.clear(); }
   void NumLockOn() { numLock_ = true; }

@@ -69,6 +69,9 @@ class Terminal {
   // given). Returns nothing when the deadline passed first.
   virtual std::optional<InputEvent> WaitInput(std::optional<std::int64_t> deadlineTick) = 0;
 
+  // The next input event if one has already arrived, without waiting.
+  virtual std::optional<InputEvent> PollInput() { return WaitInput(Ticks()); }
+
   // Sleep until the tick count reaches the tick; input stays queued meanwhile.
   virtual void SleepUntil(std::int64_t tick) = 0;
 

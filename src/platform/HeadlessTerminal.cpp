@@ -101,6 +101,13 @@ std::optional<InputEvent> HeadlessTerminal::WaitInput(std::optional<std::int64_t
   return step.event;
 }
 
+std::optional<InputEvent> HeadlessTerminal::PollInput() {
+  if (script_.empty() || !script_.front().event) return std::nullopt;
+  InputEvent event = *script_.front().event;
+  script_.pop_front();
+  return event;
+}
+
 void HeadlessTerminal::SleepUntil(std::int64_t tick) {
   if (tick > ticks_) ticks_ = tick;
 }

@@ -50,6 +50,9 @@ class HeadlessTerminal : public Terminal {
   // Terminal.
   void Present(const ScreenFrame& frame) override;
   std::optional<InputEvent> WaitInput(std::optional<std::int64_t> deadlineTick) override;
+  // The next scripted event unless the script is empty or an idle wait comes first: a key
+  // scripted straight after the last one counts as typed ahead.
+  std::optional<InputEvent> PollInput() override;
   void SleepUntil(std::int64_t tick) override;
   std::int64_t Ticks() override { return ticks_; }
   CalendarDate Today() override { return date_; }

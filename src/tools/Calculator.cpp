@@ -148,18 +148,14 @@ bool RunCalculation(Windows& windows) {
   }
 }
 
-// "(A)nother Calc": true for another calculation, false to leave. A key typed ahead
-// leaves at once: that is a key that InKey hands over within the clock tick in which the
-// prompt, already on the screen, asks for it, faster than anyone can answer.
+// "(A)nother Calc": true for another calculation, false to leave. A key already typed
+// when the prompt appears leaves at once.
 bool AnotherCalculation(Windows& windows) {
   Console& con = windows.con();
   con.Locate(kBottom, 18, 0);
   con.PrintDirectRaw(kAnotherPrompt, windows.scheme().FrameAttr);
-  con.Present();
-  const std::int32_t asked = con.TickCount();
-  std::string key = con.InKey();
-  if (!key.empty() && con.TickCount() == asked) return false;
-  for (;; key = con.InKey()) {
+  if (!con.InKeyNoWait().empty()) return false;
+  for (std::string key = con.InKey();; key = con.InKey()) {
     windows.HotKeyFilter(key);
     if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     if (key == std::string(1, kEsc)) return false;

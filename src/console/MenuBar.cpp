@@ -154,6 +154,7 @@ void MenuBar::Open(int column, int& row, bool rebuilding, bool resume) {
     CloseBox();
     boxSaved_ = con_.SaveRegion(area.top, area.left, area.bottom, area.right);
     saved_ = area;
+    repainted_.fill(false);
   }
 
   const auto w = static_cast<std::size_t>(width_);
@@ -169,9 +170,12 @@ void MenuBar::Open(int column, int& row, bool rebuilding, bool resume) {
     std::string shown = item.substr(0, w);
     shown.resize(w, ' ');
     const bool off = (*disabled_)[static_cast<std::size_t>(k)][c] != 0;
-    con_.PrintAt(std::string{kSide, ' '}, k + 2, left_, scheme_.FrameAttr);
+    const int blank = repainted_[static_cast<std::size_t>(k)] ? scheme_.TextAttr : scheme_.FrameAttr;
+    con_.PrintAt(std::string(1, kSide), k + 2, left_, scheme_.FrameAttr);
+    con_.PrintAt(" ", k + 2, left_ + 1, blank);
     con_.PrintAt(shown, k + 2, left_ + 2, off ? scheme_.DisabledAttr : scheme_.TextAttr);
-    con_.PrintAt(std::string{' ', kSide}, k + 2, left_ + width_ + 2, scheme_.FrameAttr);
+    con_.PrintAt(" ", k + 2, left_ + width_ + 2, blank);
+    con_.PrintAt(std::string(1, kSide), k + 2, left_ + width_ + 3, scheme_.FrameAttr);
   }
   con_.PrintAt(kBottomLeft + std::string(w + 2, kSingleLine) + kBottomRight, items_ + 3, left_,
                scheme_.FrameAttr);
@@ -191,8 +195,10 @@ void MenuBar::CloseBox() {
 
 void MenuBar::MoveHighlight(int row) {
   if (boxOpen_ && choosable_) {
-    if (prevRow_ != 0)
+    if (prevRow_ != 0) {
       con_.PaintRegion(prevRow_ + 2, left_ + 1, prevRow_ + 2, left_ + width_ + 2, scheme_.TextAttr);
+      repainted_[static_cast<std::size_t>(prevRow_)] = true;
+    }
     if (row != 0) con_.PaintRegion(row + 2, left_ + 1, row + 2, left_ + width_ + 2, scheme_.HighlightAttr);
   }
   prevRow_ = row;

@@ -4,6 +4,7 @@
 // sees every key (for its hot keys) and decides when a choice has been made.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "console/ColorScheme.h"
@@ -85,6 +86,9 @@ class MenuBar {
   bool boxOpen_ = false;
   Area saved_;
   RegionBuffer boxSaved_;
+  // Lines whose highlight was painted back in TextAttr, blanks beside the frame included:
+  // a resumed box draws them so again, so that it shows exactly what it showed before.
+  std::array<bool, kMenuRows + 1> repainted_{};
 
   int scale_ = 8;                               // virtual pixels per row
   int lastPointerRow_ = 0, lastPointerColumn_ = 0;

@@ -84,30 +84,15 @@ struct MainLoopTest : ::testing::Test {
   }
 };
 
-// How a cell looks: a blank shows only its background, so its foreground does not count.
-bool LooksTheSame(const Console& a, const Console& b, int r, int c) {
-  const int ch = a.ScreenChar(r, c);
-  if (ch != b.ScreenChar(r, c)) return false;
-  const bool blank = ch == ' ' || ch == 0 || ch == 255;
-  const int mask = blank ? 0xF0 : 0xFF;
-  return (a.ScreenAttr(r, c) & mask) == (b.ScreenAttr(r, c) & mask);
-}
-
-// Screens compared whole: every cell and the cursor. With exact false, cells are compared
-// as they look: a pull-down opened again after a command draws its frame anew, and the
-// blank next to the frame on a line the highlight has left takes the frame's foreground
-// colour again, which shows nowhere.
-void ExpectSameScreen(Program& a, Program& b, const std::string& what, bool exact = true) {
+// Screens compared whole: every cell and the cursor.
+void ExpectSameScreen(Program& a, Program& b, const std::string& what) {
   int differing = 0;
   for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) {
-      const bool same = exact ? a.con.ScreenChar(r, c) == b.con.ScreenChar(r, c) &&
-                                    a.con.ScreenAttr(r, c) == b.con.ScreenAttr(r, c)
-                              : LooksTheSame(a.con, b.con, r, c);
-      if (!same && ++differing <= 5)
+    for (int c = 1; c <= kColumns; ++c)
+      if ((a.con.ScreenChar(r, c) != b.con.ScreenChar(r, c) || a.con.ScreenAttr(r, c) != b.con.ScreenAttr(r, c)) &&
+          ++differing <= 5)
         ADD_FAILURE() << what << ": cell " << r << "," << c << " is " << b.con.ScreenChar(r, c) << "/"
                       << b.con.ScreenAttr(r, c) << ", was " << a.con.ScreenChar(r, c) << "/" << a.con.ScreenAttr(r, c);
-    }
   EXPECT_EQ(differing, 0) << what;
   EXPECT_EQ(a.con.CursorRow(), b.con.CursorRow()) << what;
   EXPECT_EQ(a.con.CursorColumn(), b.con.CursorColumn()) << what;
@@ -286,7 +271,7 @@ TEST_F(MainLoopTest, ImportDataShowsItsHelpAndWritesNoFile) {
   EXPECT_EQ(Listing(), files);
   auto before = Start([](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Idle(1); });
   auto after = Start([](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Press("\r").Press(" ").Idle(1); });
-  ExpectSameScreen(*before, *after, "after Import Data", false);
+  ExpectSameScreen(*before, *after, "after Import Data");
   EXPECT_EQ(Listing(), files);
 }
 
@@ -311,7 +296,7 @@ TEST_F(MainLoopTest, DosAccessClearsTheScreenRunsTheShellAndRestoresEverything) 
     EXPECT_EQ(FrameRow(shell, 25).substr(notice.size()), std::string(80 - notice.size(), ' '));
     for (std::size_t c = 0; c < notice.size(); ++c) EXPECT_EQ(shell.cells[24 * 80 + c].attr, 2);
     for (int r = 1; r <= 24; ++r) EXPECT_EQ(FrameRow(shell, r), std::string(80, ' ')) << r;
-    ExpectSameScreen(*before, *p, works ? "after the shell" : "after a shell that did not start", false);
+    ExpectSameScreen(*before, *p, works ? "after the shell" : "after a shell that did not start");
     EXPECT_EQ(p->s().HelpTopic, 130);
   }
   // The loop goes on in the same pull-down.

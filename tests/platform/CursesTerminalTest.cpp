@@ -323,6 +323,34 @@ TEST_F(CursesTerminalTest, MousePressesMovesAndReleases) {
   }
 }
 
+TEST_F(CursesTerminalTest, MouseInTheOlderReportFormat) {
+  Open({.term = "tmux-256color"});  // its mouse reports: Esc [ M, button, column, row
+  ASSERT_TRUE(term_->HasMouse());
+  auto report = [](int button, int column, int row) {
+    return std::string("\x1b[M") + static_cast<char>(32 + button) +
+           static_cast<char>(32 + column) + static_cast<char>(32 + row);
+  };
+  struct Case {
+    std::string report;
+    int row, column, buttons;
+  };
+  const std::vector<Case> cases = {
+      {report(35, 20, 7), 7, 20, 0},  // a move
+      {report(0, 21, 7), 7, 21, 1},   // left pressed
+      {report(32, 25, 8), 8, 25, 1},  // dragged
+      {report(3, 25, 8), 8, 25, 0},   // released
+  };
+  for (const Case& c : cases) {
+    pty_.Type(c.report);
+    const std::optional<InputEvent> event = Wait();
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->type, InputEvent::Type::Mouse);
+    EXPECT_EQ(event->row, c.row);
+    EXPECT_EQ(event->column, c.column);
+    EXPECT_EQ(event->buttons, c.buttons) << "at " << c.row << ',' << c.column;
+  }
+}
+
 TEST_F(CursesTerminalTest, ADeadlineThatHasPassedReturnsNothing) {
   Open();
   EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
@@ -424,6 +452,14 @@ TEST_F(CursesTerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
   ASSERT_TRUE(event.has_value());
   EXPECT_EQ(event->type, InputEvent::Type::Resize);
   EXPECT_NE(pty_.Received().find("Desktop"), std::string::npos);  // repainted whole
+
+  pty_.Resize(10, 40);  // while the notice shows, SIGTERM still ends the program
+  raise(SIGWINCH);
+  term_->Present(frame);
+  raise(SIGTERM);
+  const std::optional<InputEvent> end = term_->WaitInput(std::nullopt);
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(end->type, InputEvent::Type::Terminate);
 }
 
 TEST_F(CursesTerminalTest, KeptRowsStayOnTheTerminalAfterTheEnd) {

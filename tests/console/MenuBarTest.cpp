@@ -462,10 +462,13 @@ TEST_F(MenuBarTest, APollWithoutInputDrawsNothing) {
 }
 
 TEST_F(MenuBarTest, ResumeAfterACommandRedrawsTheSameBoxWithoutSavingAgain) {
-  Open(4, 3);
-  term.Press("\r");
-  Step();
-  ASSERT_EQ(chosen.size(), 1u);
+  Open(4, 1);
+  term.Extended(Key::Down).Extended(Key::Down).Press("\r");
+  Drive();
+  ASSERT_EQ(chosen, (std::vector<Choice>{{4, 3, "\r"}}));
+  // The lines the highlight has left are painted in TextAttr from the frame to the frame.
+  EXPECT_EQ(Attrs(con, 3, 35, 37), (std::vector<int>{49, 48, 48}));
+  EXPECT_EQ(Attrs(con, 6, 35, 37), (std::vector<int>{49, 49, 48}));
   const auto menuShown = con.cells();
   // A command's window over the box, closed again.
   RegionBuffer saved = con.SaveRegion(5, 30, 15, 70);

@@ -20,7 +20,7 @@ namespace gs {
 using RegionBuffer = std::vector<std::uint16_t>;  // a cell per word: character low, attribute high
 
 inline constexpr int NoColor = 255;         // attribute: write characters only
-inline constexpr std::int64_t kTicksPerDay = 1573040;  // 18.2 ticks a second
+inline constexpr std::int64_t kTicksPerDay = 1572480;  // 18.2 ticks a second
 
 // A key as InKey returns it: empty, one character, or character 0 and an extended code.
 inline std::string ExtendedKey(int code) { return std::string(1, '\0') + static_cast<char>(code); }

@@ -323,6 +323,17 @@ TEST_F(MainLoopTest, DosAccessPutsBackEveryCell) {
   }
 }
 
+TEST_F(MainLoopTest, CalculatorRunsWithNumLockOn) {
+  auto inside = Start([](HeadlessTerminal& t) { t.Alt('M').Press("\r"); });
+  ASSERT_TRUE(inside->scriptEnded);
+  EXPECT_TRUE(inside->con.NumLock());  // the input ran dry inside the calculator
+  auto before = Start([](HeadlessTerminal& t) { t.Alt('M').Idle(1); });
+  auto after = Start([](HeadlessTerminal& t) { t.Alt('M').Press("\r").Press("\x1b").Idle(1); });
+  ASSERT_TRUE(after->scriptEnded);
+  EXPECT_FALSE(after->con.NumLock());
+  ExpectSameScreen(*before, *after, "after the calculator");
+}
+
 TEST_F(MainLoopTest, ScreenColorsRebuildsTheBarInTheNewColours) {
   auto before = Start([](HeadlessTerminal& t) { t.Alt('S').Type("s").Idle(1); });
   auto p = std::make_unique<Program>(dir.path());

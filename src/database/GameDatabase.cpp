@@ -21,6 +21,12 @@ std::int16_t ReadWord(const RecordFile& file, std::int64_t record) {
   return GetInt16(word);
 }
 
+bool WriteWord(RecordFile& file, std::int64_t record, int value) {
+  unsigned char word[2];
+  PutInt16(word, value);
+  return file.WriteRecord(record, word, sizeof word);
+}
+
 TeamIndex ReadIndex(const RecordFile& file) {
   TeamIndex index{};
   for (int t = 1; t <= kTrackedTeams + 1; ++t) index[static_cast<std::size_t>(t)] = ReadWord(file, t);
@@ -35,6 +41,39 @@ WeekDateTable ReadDates(const RecordFile& file, Season season) {
   WeekDateTable dates{};
   for (int w = 1; w <= kWeeks; ++w) dates[static_cast<std::size_t>(w)] = ReadDate(file, season, w);
   return dates;
+}
+
+SlotRange SlotsOf(const RecordFile& file, Season season, int t) {
+  if (!IsTrackedTeam(t)) return {};
+  TeamIndex index{};
+  index[static_cast<std::size_t>(t)] = ReadWord(file, t);
+  index[static_cast<std::size_t>(t) + 1] = ReadWord(file, t + 1);
+  return TeamSlots(index, t, season);
+}
+
+GameRecord ReadRecordAt(const RecordFile& file, std::int64_t record) {
+  unsigned char bytes[kGameRecordLength];
+  file.ReadRecord(record, bytes, sizeof bytes);
+  return DecodeGame(bytes);
+}
+
+bool WriteRecordAt(RecordFile& file, std::int64_t record, const GameRecord& game) {
+  unsigned char bytes[kGameRecordLength];
+  EncodeGame(game, bytes);
+  return file.WriteRecord(record, bytes, sizeof bytes);
+}
+
+GameRecord GameAt(const RecordFile& file, Season season, int slot) {
+  return IsSlot(season, slot) ? ReadRecordAt(file, SlotRecordNumber(season, slot)) : GameRecord{};
+}
+
+std::optional<int> FindWeek(const RecordFile& file, Season season, int t, int w) {
+  const SlotRange range = SlotsOf(file, season, t);
+  for (int k = std::min(w, range.count); k >= 1; --k) {
+    const int slot = range.first + k - 1;
+    if (GameAt(file, season, slot).week == w) return slot;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -65,138 +104,113 @@ void GameDatabase::Close() {
 
 bool GameDatabase::IsOpen(Season season) const { return held_[Index(season)].IsOpen(); }
 
-RecordFile* GameDatabase::FileFor(Season season, Access access, RecordFile& temp) const {
+template <typename Result, typename Operation>
+Result GameDatabase::WithFile(Season season, Access access, Result fallback, Operation operation) const {
   const bool write = access == Access::Write;
-  if (write && season != Season::CurrentSeason) return nullptr;
+  if (write && season != Season::CurrentSeason) return fallback;
   const int i = Index(season);
-  if (held_[i].IsOpen()) return !write || heldWritable_[i] ? &held_[i] : nullptr;
-  auto mode = write ? RecordFile::Mode::ReadWrite : RecordFile::Mode::ReadOnly;
-  return temp.Open(PathOf(season), mode) ? &temp : nullptr;
+  if (held_[i].IsOpen()) return !write || heldWritable_[i] ? operation(held_[i]) : fallback;
+  RecordFile file;
+  if (!file.Open(PathOf(season), write ? RecordFile::Mode::ReadWrite : RecordFile::Mode::ReadOnly)) return fallback;
+  return operation(file);
 }
 
 std::int16_t GameDatabase::ReadTeamIndexEntry(Season season, int t) const {
   if (t < 1 || t > kTrackedTeams + 1) return 0;
-  RecordFile temp;
-  const RecordFile* file = FileFor(season, Access::Read, temp);
-  return file ? ReadWord(*file, t) : 0;
+  return WithFile(season, Access::Read, std::int16_t{0}, [&](RecordFile& file) { return ReadWord(file, t); });
 }
 
 TeamIndex GameDatabase::ReadTeamIndex(Season season) const {
-  RecordFile temp;
-  const RecordFile* file = FileFor(season, Access::Read, temp);
-  return file ? ReadIndex(*file) : TeamIndex{};
+  return WithFile(season, Access::Read, TeamIndex{}, [](RecordFile& file) { return ReadIndex(file); });
 }
 
 SlotRange GameDatabase::ReadTeamSlots(Season season, int t) const {
-  if (!IsTrackedTeam(t)) return {};
-  TeamIndex index{};
-  index[static_cast<std::size_t>(t)] = ReadTeamIndexEntry(season, t);
-  index[static_cast<std::size_t>(t) + 1] = ReadTeamIndexEntry(season, t + 1);
-  return TeamSlots(index, t, season);
+  return WithFile(season, Access::Read, SlotRange{}, [&](RecordFile& file) { return SlotsOf(file, season, t); });
 }
 
 int GameDatabase::TeamGameCount(Season season, int t) const { return ReadTeamSlots(season, t).count; }
 
 int GameDatabase::TeamSlot(Season season, int t, int k) const {
-  SlotRange range = ReadTeamSlots(season, t);
+  const SlotRange range = ReadTeamSlots(season, t);
   return k >= 1 && k <= range.count ? range.first + k - 1 : 0;
-}
-
-GameRecord GameDatabase::ReadGameRecord(Season season, std::int64_t record) const {
-  RecordFile temp;
-  const RecordFile* file = FileFor(season, Access::Read, temp);
-  unsigned char bytes[kGameRecordLength];
-  if (!file) return {};
-  file->ReadRecord(record, bytes, sizeof bytes);
-  return DecodeGame(bytes);
-}
-
-bool GameDatabase::WriteGameRecord(std::int64_t record, const GameRecord& game) {
-  RecordFile temp;
-  RecordFile* file = FileFor(Season::CurrentSeason, Access::Write, temp);
-  unsigned char bytes[kGameRecordLength];
-  EncodeGame(game, bytes);
-  return file && file->WriteRecord(record, bytes, sizeof bytes);
 }
 
 GameRecord GameDatabase::ReadGame(Season season, int slot) const {
   if (!IsSlot(season, slot)) return {};
-  return ReadGameRecord(season, SlotRecordNumber(season, slot));
+  return WithFile(season, Access::Read, GameRecord{}, [&](RecordFile& file) { return GameAt(file, season, slot); });
 }
 
 bool GameDatabase::WriteGame(int slot, const GameRecord& game) {
   if (!IsSlot(Season::CurrentSeason, slot)) return false;
-  return WriteGameRecord(SlotRecordNumber(Season::CurrentSeason, slot), game);
+  return WithFile(Season::CurrentSeason, Access::Write, false, [&](RecordFile& file) {
+    return WriteRecordAt(file, SlotRecordNumber(Season::CurrentSeason, slot), game);
+  });
 }
 
 std::optional<int> GameDatabase::FindGameOfWeek(Season season, int t, int w) const {
-  SlotRange range = ReadTeamSlots(season, t);
-  for (int k = std::min(w, range.count); k >= 1; --k) {
-    const int slot = range.first + k - 1;
-    if (ReadGame(season, slot).week == w) return slot;
-  }
-  return std::nullopt;
+  return WithFile(season, Access::Read, std::optional<int>{},
+                  [&](RecordFile& file) { return FindWeek(file, season, t, w); });
 }
 
 int GameDatabase::WriteGameSpread(int week, int visitor, int home, std::int16_t spread) {
-  int written = 0;
-  for (int team : {home, visitor}) {
-    std::optional<int> slot = FindGameOfWeek(Season::CurrentSeason, team, week);
-    if (!slot) continue;
-    GameRecord game = ReadGame(Season::CurrentSeason, *slot);
-    game.spread = spread;
-    written += WriteGame(*slot, game) ? 1 : 0;
-  }
-  return written;
+  constexpr Season kSeason = Season::CurrentSeason;
+  return WithFile(kSeason, Access::Write, 0, [&](RecordFile& file) {
+    int written = 0;
+    for (int team : {home, visitor}) {
+      std::optional<int> slot = FindWeek(file, kSeason, team, week);
+      if (!slot) continue;
+      GameRecord game = GameAt(file, kSeason, *slot);
+      game.spread = spread;
+      written += WriteRecordAt(file, SlotRecordNumber(kSeason, *slot), game) ? 1 : 0;
+    }
+    return written;
+  });
 }
 
 std::int32_t GameDatabase::ReadWeekDate(Season season, int w) const {
   if (!IsWeek(w)) return 0;
-  RecordFile temp;
-  const RecordFile* file = FileFor(season, Access::Read, temp);
-  return file ? ReadDate(*file, season, w) : 0;
+  return WithFile(season, Access::Read, std::int32_t{0}, [&](RecordFile& file) { return ReadDate(file, season, w); });
 }
 
 WeekDateTable GameDatabase::ReadWeekDates(Season season) const {
-  RecordFile temp;
-  const RecordFile* file = FileFor(season, Access::Read, temp);
-  return file ? ReadDates(*file, season) : WeekDateTable{};
+  return WithFile(season, Access::Read, WeekDateTable{}, [&](RecordFile& file) { return ReadDates(file, season); });
 }
 
 std::int16_t GameDatabase::ReadHomeAdvantage(int t) const {
   if (!IsTrackedTeam(t)) return 0;
-  RecordFile temp;
-  const RecordFile* file = FileFor(Season::CurrentSeason, Access::Read, temp);
-  return file ? ReadWord(*file, t + schedule_file::kHomeAdvantageRecordBase) : 0;
+  return WithFile(Season::CurrentSeason, Access::Read, std::int16_t{0}, [&](RecordFile& file) {
+    return ReadWord(file, t + schedule_file::kHomeAdvantageRecordBase);
+  });
 }
 
 bool GameDatabase::WriteHomeAdvantage(int t, int value) {
   if (!IsTrackedTeam(t) || value < 0 || value > kMaxHomeAdvantage) return false;
-  RecordFile temp;
-  RecordFile* file = FileFor(Season::CurrentSeason, Access::Write, temp);
-  unsigned char word[kHomeAdvantageLength];
-  PutInt16(word, value);
-  return file && file->WriteRecord(t + schedule_file::kHomeAdvantageRecordBase, word, sizeof word);
+  return WithFile(Season::CurrentSeason, Access::Write, false, [&](RecordFile& file) {
+    return WriteWord(file, t + schedule_file::kHomeAdvantageRecordBase, value);
+  });
 }
 
 std::string GameDatabase::ReadBowlName(int b) const {
   if (!IsBowl(b)) return {};
-  RecordFile temp;
-  const RecordFile* file = FileFor(Season::CurrentSeason, Access::Read, temp);
-  if (!file) return {};
-  std::string name = ReadTextRecord(*file, b + schedule_file::kBowlNameRecordBase, kBowlNameLength);
+  std::string name = WithFile(Season::CurrentSeason, Access::Read, std::string(), [&](RecordFile& file) {
+    return ReadTextRecord(file, b + schedule_file::kBowlNameRecordBase, kBowlNameLength);
+  });
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }
 
 GameRecord GameDatabase::ReadBowlGame(int b) const {
   if (!IsBowl(b)) return {};
-  return ReadGameRecord(Season::CurrentSeason, b + schedule_file::kBowlGameRecordBase);
+  return WithFile(Season::CurrentSeason, Access::Read, GameRecord{}, [&](RecordFile& file) {
+    return ReadRecordAt(file, b + schedule_file::kBowlGameRecordBase);
+  });
 }
 
 bool GameDatabase::WriteBowlGame(int b, const GameRecord& game) {
   if (!IsBowl(b)) return false;
-  return WriteGameRecord(b + schedule_file::kBowlGameRecordBase, game);
+  return WithFile(Season::CurrentSeason, Access::Write, false, [&](RecordFile& file) {
+    return WriteRecordAt(file, b + schedule_file::kBowlGameRecordBase, game);
+  });
 }
 
 TeamIndex LoadTeamIndex(const std::filesystem::path& file) {

@@ -73,11 +73,10 @@ class GameDatabase {
 
  private:
   enum class Access { Read, Write };
-  // The held file of the season, or a file opened for this one operation in temp; null when
-  // neither can be had with the access asked for.
-  RecordFile* FileFor(Season season, Access access, RecordFile& temp) const;
-  GameRecord ReadGameRecord(Season season, std::int64_t record) const;
-  bool WriteGameRecord(std::int64_t record, const GameRecord& game);
+  // Runs an operation on the season's file: the held one, or one opened for this operation
+  // alone; the fallback when neither can be had with the access asked for.
+  template <typename Result, typename Operation>
+  Result WithFile(Season season, Access access, Result fallback, Operation operation) const;
 
   std::filesystem::path directory_;
   mutable RecordFile held_[2];

@@ -38,6 +38,7 @@ struct SettingsCommandsTest : ::testing::Test {
 
   // Start-up in the season directory, then the menu tables as the main loop builds them.
   void Start(const std::string& commandLine = "") {
+    app.reset();  // a program of an earlier start goes before its console
     con = std::make_unique<Console>(term, dir.path());
     app = std::make_unique<App>(*con);
     ASSERT_TRUE(app->Startup(commandLine));

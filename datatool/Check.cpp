@@ -14,6 +14,7 @@
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
+#include "datatool/SeasonBuild.h"
 
 namespace gs::datatool {
 
@@ -212,13 +213,9 @@ void CheckTeams(const std::filesystem::path& directory, Diagnostics& d) {
                 std::to_string(codes[t]) + " is not a conference code 1..9");
     }
   }
-  for (const Conference& c : kConferences) {
-    const int members = static_cast<int>(std::count(codes.begin() + 1, codes.end(), c.code));
-    if (members != c.teams) {
-      d.Warning(kTeamsFileName, 0, {}, std::string(c.name) + " has " + std::to_string(members) +
-                                           " teams; the turnover standings show " + std::to_string(c.teams));
-    }
-  }
+  std::array<int, kTrackedTeams + 1> wideCodes{};
+  std::copy(codes.begin(), codes.end(), wideCodes.begin());
+  WarnConferenceSizes(wideCodes, kTeamsFileName, d);
 }
 
 void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {

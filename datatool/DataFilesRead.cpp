@@ -4,6 +4,7 @@
 #include "database/DataFiles.h"
 #include "database/GameDatabase.h"
 #include "database/TextRecord.h"
+#include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
@@ -16,11 +17,6 @@ struct Copy {
   GameRecord game;
   bool used = false;
 };
-
-std::string TrimRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 bool SameGame(const GameRecord& a, const GameRecord& b) {
   return a.week == b.week && a.visitor == b.visitor && a.home == b.home && a.spread == b.spread;
@@ -86,10 +82,10 @@ std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory, 
   const TeamDirectory teams = LoadTeamDirectory(directory / kTeamsFileName);
   const ConferenceCodes codes = ReadConferenceCodes(directory / kTeamsFileName);
   for (int t = 1; t <= kTrackedTeams; ++t) {
-    data.teamName[t] = TrimRight(teams.TeamName[t]);
+    data.teamName[t] = TrimBlanks(teams.TeamName[t]);
     data.conference[t] = codes[t];
   }
-  for (int k = 1; k <= kOtherTeams; ++k) data.otherName[k] = TrimRight(teams.OtherTeamName[k]);
+  for (int k = 1; k <= kOtherTeams; ++k) data.otherName[k] = TrimBlanks(teams.OtherTeamName[k]);
 
   GameDatabase db(directory);
   db.Open(Season::CurrentSeason);

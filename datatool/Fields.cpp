@@ -7,6 +7,11 @@
 
 namespace gs::datatool {
 
+std::string TrimBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 std::optional<int> ParseSpread(std::string_view text) {
   if (text == "NL") return kNoLine;
   const std::size_t point = text.find('.');

@@ -10,6 +10,9 @@
 
 namespace gs::datatool {
 
+// The text without its trailing blanks, as the sources hold the blank-padded texts.
+std::string TrimBlanks(std::string text);
+
 // A spread in points for the home team with at most one decimal ("-7", "3.5"), or "NL" for
 // no line (stored 1000). Written back the same way: 1000 as "NL", anything else as points.
 std::optional<int> ParseSpread(std::string_view text);

@@ -82,17 +82,6 @@ void ValidateBowls(const SeasonData& data, Diagnostics& d) {
   }
 }
 
-void ValidateConferences(const SeasonData& data, Diagnostics& d) {
-  for (const Conference& c : kConferences) {
-    const int members =
-        static_cast<int>(std::count(data.conference.begin() + 1, data.conference.end(), c.code));
-    if (members != c.teams) {
-      d.Warning(kTeamsSource, 0, {}, std::string(c.name) + " has " + std::to_string(members) +
-                                         " teams; the turnover standings show " + std::to_string(c.teams));
-    }
-  }
-}
-
 void PutText(Bytes& bytes, std::size_t offset, const std::string& text, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) bytes[offset + i] = static_cast<unsigned char>(i < text.size() ? text[i] : ' ');
 }
@@ -178,7 +167,18 @@ void ValidateSeason(const SeasonData& data, Diagnostics& diagnostics) {
   ValidateGames(data, Season::CurrentSeason, diagnostics);
   ValidateGames(data, Season::PreviousSeason, diagnostics);
   ValidateBowls(data, diagnostics);
-  ValidateConferences(data, diagnostics);
+  WarnConferenceSizes(data.conference, kTeamsSource, diagnostics);
+}
+
+void WarnConferenceSizes(const std::array<int, kTrackedTeams + 1>& codes, const std::string& file,
+                         Diagnostics& diagnostics) {
+  for (const Conference& c : kConferences) {
+    const int members = static_cast<int>(std::count(codes.begin() + 1, codes.end(), c.code));
+    if (members != c.teams) {
+      diagnostics.Warning(file, 0, {}, std::string(c.name) + " has " + std::to_string(members) +
+                                           " teams; the turnover standings show " + std::to_string(c.teams));
+    }
+  }
 }
 
 DataImages BuildImages(const SeasonData& data) {

@@ -23,6 +23,11 @@ TeamGameLists GameListsOf(const SeasonGames& games);
 // other than those of the turnover report are warnings.
 void ValidateSeason(const SeasonData& data, Diagnostics& diagnostics);
 
+// Warns about each conference whose number of members (codes of teams 1..80) is not what
+// the turnover standings show.
+void WarnConferenceSizes(const std::array<int, kTrackedTeams + 1>& codes, const std::string& file,
+                         Diagnostics& diagnostics);
+
 struct DataImages {
   Bytes schedule;  // SCHED96C.DAT
   Bytes stats;     // STATS95C.DAT

@@ -45,11 +45,6 @@ std::vector<CsvColumn> GameColumns() {
 
 std::vector<CsvColumn> BowlColumns() { return WithStats({{"bowl"}, {"name"}, {"away_team"}, {"home_team"}, {"spread"}}); }
 
-std::string TrimRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 // The results of one row into the game; blank fields are 0.
 bool ReadStats(const CsvSource& csv, const CsvRow& row, GameRecord& game) {
   bool ok = true;
@@ -102,7 +97,7 @@ void ReadTeams(const std::filesystem::path& dir, SeasonData& data, Diagnostics& 
       csv->Error(row, "id", "team " + std::to_string(*id) + " is already on line " + std::to_string(data.teamLine[*id]));
       continue;
     }
-    data.teamName[*id] = TrimRight(*name);
+    data.teamName[*id] = TrimBlanks(*name);
     data.conference[*id] = conference;
     data.teamLine[*id] = row.line;
   }
@@ -121,7 +116,7 @@ void ReadOpponents(const std::filesystem::path& dir, SeasonData& data, Diagnosti
       csv->Error(row, "id", "team " + std::to_string(*id) + " is already on line " + std::to_string(data.otherLine[k]));
       continue;
     }
-    data.otherName[k] = TrimRight(*name);
+    data.otherName[k] = TrimBlanks(*name);
     data.otherLine[k] = row.line;
   }
   ReportMissingIds(d, csv->file(), kTrackedTeams + 1, kLastTeamId, &data.otherLine[1]);
@@ -233,7 +228,7 @@ void ReadBowls(const std::filesystem::path& dir, const TeamNames& names, SeasonD
                                   std::to_string(data.bowls[*number].line));
       continue;
     }
-    bowl.name = TrimRight(*name);
+    bowl.name = TrimBlanks(*name);
     bowl.game.visitor = static_cast<std::int16_t>(*visitor);
     bowl.game.home = static_cast<std::int16_t>(*home);
     bowl.game.spread = static_cast<std::int16_t>(*spread);

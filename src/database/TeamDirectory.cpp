@@ -4,10 +4,15 @@
 
 namespace gs {
 
+namespace {
+
+// Pads or cuts a text to the 14 characters of a stored team name.
 std::string PadTeamName(std::string name) {
   name.resize(kTeamNameLength, ' ');
   return name;
 }
+
+}  // namespace
 
 TeamDirectory LoadTeamDirectory(const std::filesystem::path& teamsFile) {
   TeamDirectory directory;

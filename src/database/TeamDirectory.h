@@ -56,7 +56,4 @@ using ConferenceCodes = std::array<std::int16_t, kTrackedTeams + 1>;
 // short file (or of a missing one) read as 0, a code that belongs to no conference.
 ConferenceCodes ReadConferenceCodes(const std::filesystem::path& teamsFile);
 
-// Pads or cuts a text to the 14 characters of a stored team name.
-std::string PadTeamName(std::string name);
-
 }  // namespace gs

@@ -119,10 +119,4 @@ Cp437Text Utf8ToCp437(std::string_view utf8) {
   return result;
 }
 
-int Utf8Length(std::string_view utf8) {
-  int length = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++length) NextCharacter(utf8, i);
-  return length;
-}
-
 }  // namespace gs::datatool

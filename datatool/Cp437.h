@@ -26,7 +26,4 @@ struct Cp437Text {
 // (U+0000..U+001F, U+007F) are refused: the sources spell those codes with their glyphs.
 Cp437Text Utf8ToCp437(std::string_view utf8);
 
-// The number of characters of a UTF-8 text (invalid bytes count one each).
-int Utf8Length(std::string_view utf8);
-
 }  // namespace gs::datatool

@@ -170,6 +170,8 @@ TEST_F(GameDatabaseTest, WeekDatesOfBothSeasons) {
   EXPECT_EQ(dates[15], 961214);
   EXPECT_EQ(dates[16], 0);
   EXPECT_EQ(LoadWeekDates(dir / "STATS95C.DAT", Season::PreviousSeason)[1], 950902);
+  EXPECT_EQ(db.ReadWeekDates(Season::PreviousSeason), LoadWeekDates(dir / "STATS95C.DAT", Season::PreviousSeason));
+  EXPECT_EQ(db.ReadWeekDates(Season::CurrentSeason), dates);
 }
 
 TEST(WeekDate, ParsesTheLeadingDigits) {

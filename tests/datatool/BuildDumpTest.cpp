@@ -138,6 +138,15 @@ TEST(BuildDump, TheShippedSeasonBuildsChecksCleanAndDumpsToItsSources) {
   ExpectSameFiles(dir / "out", dir / "again", kDataFiles, std::size(kDataFiles));
 }
 
+TEST(BuildDump, TheShippedTablesAreTheSampleOfSeed1996) {
+  TempDir dir;
+  std::ostringstream err;
+  ASSERT_EQ(SampleCommand(dir / "sample", {1996, 5}, err), 0) << err.str();
+  ExpectSameFiles(ShippedSources(), dir / "sample", kTables, std::size(kTables));
+  EXPECT_FALSE(std::filesystem::exists(dir / "sample" / "help.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "sample" / "opening.txt"));
+}
+
 TEST(BuildDump, ABadFieldIsReportedAndNothingIsWritten) {
   TempDir dir;
   WriteSmallSources(dir / "src");

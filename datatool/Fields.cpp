@@ -1,7 +1,5 @@
 #include "datatool/Fields.h"
 
-#include <cstdio>
-
 #include "datatool/Cp437.h"
 #include "datatool/Csv.h"
 
@@ -77,10 +75,8 @@ std::optional<std::string> StoredDateOf(std::string_view iso) {
 
 std::string IsoDateOf(std::string_view field) {
   if (!IsStoredDate(field)) return Cp437ToUtf8(field);
-  char text[11];
-  std::snprintf(text, sizeof text, "%04d-%.2s-%.2s", CenturyYear(Number(field.substr(0, 2))), field.data() + 2,
-                field.data() + 4);
-  return text;
+  return std::to_string(CenturyYear(Number(field.substr(0, 2)))) + "-" + std::string(field.substr(2, 2)) + "-" +
+         std::string(field.substr(4, 2));
 }
 
 TeamNames::TeamNames(const SeasonData& data) : data_(&data) {

@@ -23,16 +23,6 @@ bool IsColourAdapter(int code) {
   return false;
 }
 
-void FillSlots(ColorScheme& scheme, const std::array<int, 7>& s) {
-  scheme.BarAttr = s[0];
-  scheme.FrameAttr = s[1];
-  scheme.TextAttr = s[2];
-  scheme.DisabledAttr = s[3];
-  scheme.HighlightAttr = s[4];
-  scheme.AlertAttr = s[5];
-  scheme.DesktopAttr = s[6];
-}
-
 // A setting outside what the settings commands can produce would reach the analysis and
 // the pick lists as nonsense; such a value falls back to its default.
 void SanitizeSettings(Settings& s) {
@@ -59,7 +49,7 @@ bool App::Startup(const std::string& commandLine) {
   s_.scheme.MousePresent = con.MouseReset();
   s_.scheme.adapter = con.VideoAdapter();
   s_.ColorDisplay = IsColourAdapter(s_.scheme.adapter) && !monoSwitch ? -1 : 0;
-  FillSlots(s_.scheme, s_.ColorDisplay ? kColourDefaults : kMonochromeDefaults);
+  FillColorSlots(s_.scheme, s_.ColorDisplay ? kColourDefaults : kMonochromeDefaults);
 
   const CalendarDate today = con.terminal().Today();
   s_.calendar.WeekDate[0] = YymmddOf(today.year, today.month, today.day);

@@ -2,6 +2,7 @@
 // whole run, and the hot keys that lead to help and to the exit sequence.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "console/MenuTables.h"
@@ -45,6 +46,9 @@ class App : public HotKeys {
   MenuFlagTable menuDisabled_{};
 };
 
+// Sets the seven attribute slots, in the order bar, frame, text, disabled, highlight,
+// alert, desktop.
+void FillColorSlots(ColorScheme& scheme, const std::array<int, 7>& slots);
 // Copies the row of the named scheme that SchemeNumber selects into the slots; a number
 // outside 1..7 leaves them alone.
 void SetColorScheme(ColorScheme& scheme, int schemeNumber);

@@ -23,9 +23,7 @@ constexpr std::array<NamedScheme, 7> kSchemes = {{
 
 }  // namespace
 
-void SetColorScheme(ColorScheme& scheme, int schemeNumber) {
-  if (schemeNumber < 1 || schemeNumber > 7) return;
-  const auto& s = kSchemes[static_cast<std::size_t>(schemeNumber - 1)].slots;
+void FillColorSlots(ColorScheme& scheme, const std::array<int, 7>& s) {
   scheme.BarAttr = s[0];
   scheme.FrameAttr = s[1];
   scheme.TextAttr = s[2];
@@ -33,6 +31,11 @@ void SetColorScheme(ColorScheme& scheme, int schemeNumber) {
   scheme.HighlightAttr = s[4];
   scheme.AlertAttr = s[5];
   scheme.DesktopAttr = s[6];
+}
+
+void SetColorScheme(ColorScheme& scheme, int schemeNumber) {
+  if (schemeNumber < 1 || schemeNumber > 7) return;
+  FillColorSlots(scheme, kSchemes[static_cast<std::size_t>(schemeNumber - 1)].slots);
 }
 
 const char* ColorSchemeName(int schemeNumber) {

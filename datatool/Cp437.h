@@ -1,7 +1,8 @@
 // Code page 437, the character set of the data files, to and from UTF-8 for the readable
-// sources. Every one of the 256 codes has its own Unicode character, so text goes through
-// a dump and a build unchanged: 1..31 and 127 are the glyphs the screen shows for them and
-// 0 is U+2400 (a visible symbol for the zero byte).
+// sources: the program's own table (console/Cp437.h) with the sources' rules. Every one of
+// the 256 codes has its own Unicode character, so text goes through a dump and a build
+// unchanged: 1..31 and 127 are the glyphs the screen shows for them and 0 is U+2400 (a
+// visible symbol for the zero byte).
 #pragma once
 
 #include <optional>

@@ -15,8 +15,9 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "console/Cp437.h"
 #include "platform/ChildProcess.h"
-#include "platform/Cp437.h"
+#include "platform/CursesNarrow.h"
 
 namespace gs {
 namespace {

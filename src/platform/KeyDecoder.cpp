@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/Cp437.h"
+#include "console/Cp437.h"
 
 namespace gs {
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "platform/Cp437.h"
+#include "console/Cp437.h"
 
 namespace gs::test {
 

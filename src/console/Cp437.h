@@ -1,5 +1,6 @@
 // Code page 437, the character set of every text inside the program, and its conversions
-// to Unicode and UTF-8 for the terminal and for screen dumps. No terminal library here.
+// to Unicode and UTF-8: for the terminal, for screen dumps and, with its own rules for the
+// zero byte and control characters, for the data tool's readable sources.
 #pragma once
 
 #include <optional>
@@ -26,15 +27,5 @@ std::string Utf8ToCp437(std::string_view utf8);
 // Decodes the UTF-8 character at text[pos] and advances pos past it; for a malformed
 // sequence gives nothing and advances one byte.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
-
-// How a character is shown on a terminal that cannot show Unicode: a letter of the
-// terminal's line-drawing set (the VT100 alternate character set: 'q' horizontal line,
-// 'x' vertical, 'l' 'k' 'm' 'j' corners, ...), or 0 when it has none, and a printable
-// ASCII stand-in for terminals without line drawing.
-struct NarrowGlyph {
-  char lineDrawing = 0;
-  char ascii = ' ';
-};
-NarrowGlyph Cp437ToNarrow(unsigned char ch);
 
 }  // namespace gs

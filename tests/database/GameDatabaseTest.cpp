@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "database/SeasonFixture.h"
+#include "database/GameFileFixture.h"
 
 namespace gs {
 namespace {
 
-using namespace gs::testing;
+using namespace gs::test;
 
 GameRecord Game(int week, int visitor, int home, int spread = 0) {
   GameRecord g;

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "database/Conferences.h"
-#include "database/SeasonFixture.h"
+#include "database/GameFileFixture.h"
 
 namespace gs {
 namespace {
 
-using testing::Bytes;
-using testing::Put16;
-using testing::PutText;
+using test::Bytes;
+using test::Put16;
+using test::PutText;
 
 Bytes TeamsImage() {
   Bytes bytes(2128, ' ');
@@ -22,8 +22,8 @@ Bytes TeamsImage() {
 }
 
 TEST(TeamDirectory, LoadsNamesExactlyAsStoredWithTrailingBlanks) {
-  testing::TempDir dir;
-  testing::WriteBytes(dir / "TEAMS96C.DAT", TeamsImage());
+  test::TempDir dir;
+  test::WriteBytes(dir / "TEAMS96C.DAT", TeamsImage());
   TeamDirectory teams = LoadTeamDirectory(dir / "TEAMS96C.DAT");
   EXPECT_EQ(teams.TeamName[1], "Team 1        ");
   EXPECT_EQ(teams.TeamName[80], "Team 80       ");
@@ -32,8 +32,8 @@ TEST(TeamDirectory, LoadsNamesExactlyAsStoredWithTrailingBlanks) {
 }
 
 TEST(TeamDirectory, TeamNameOfMapsIdsToBothTables) {
-  testing::TempDir dir;
-  testing::WriteBytes(dir / "TEAMS96C.DAT", TeamsImage());
+  test::TempDir dir;
+  test::WriteBytes(dir / "TEAMS96C.DAT", TeamsImage());
   TeamDirectory teams = LoadTeamDirectory(dir / "TEAMS96C.DAT");
   struct Case {
     int id;
@@ -48,10 +48,10 @@ TEST(TeamDirectory, TeamNameOfMapsIdsToBothTables) {
 }
 
 TEST(TeamDirectory, ShortOrMissingFileGivesBlankNames) {
-  testing::TempDir dir;
+  test::TempDir dir;
   Bytes bytes = TeamsImage();
   bytes.resize(168 + 14 * 2 + 5);  // team 3's name is cut after 5 characters
-  testing::WriteBytes(dir / "TEAMS96C.DAT", bytes);
+  test::WriteBytes(dir / "TEAMS96C.DAT", bytes);
   TeamDirectory teams = LoadTeamDirectory(dir / "TEAMS96C.DAT");
   EXPECT_EQ(teams.TeamName[2], "Team 2        ");
   EXPECT_EQ(teams.TeamName[3], "Team          ");
@@ -64,10 +64,10 @@ TEST(TeamDirectory, ShortOrMissingFileGivesBlankNames) {
 }
 
 TEST(TeamDirectory, ReadsConferenceCodes) {
-  testing::TempDir dir;
+  test::TempDir dir;
   Bytes bytes = TeamsImage();
   Put16(bytes, 2 * 79, 9);
-  testing::WriteBytes(dir / "TEAMS96C.DAT", bytes);
+  test::WriteBytes(dir / "TEAMS96C.DAT", bytes);
   ConferenceCodes codes = ReadConferenceCodes(dir / "TEAMS96C.DAT");
   EXPECT_EQ(codes[1], 1);
   EXPECT_EQ(codes[10], 1);
@@ -75,7 +75,7 @@ TEST(TeamDirectory, ReadsConferenceCodes) {
   EXPECT_EQ(codes[80], 9);
 
   bytes.resize(7);  // codes 1..3 present, the 4th cut in half
-  testing::WriteBytes(dir / "TEAMS96C.DAT", bytes);
+  test::WriteBytes(dir / "TEAMS96C.DAT", bytes);
   codes = ReadConferenceCodes(dir / "TEAMS96C.DAT");
   EXPECT_EQ(codes[3], 3);
   EXPECT_EQ(codes[5], 0);

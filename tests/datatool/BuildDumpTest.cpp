@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "database/GameDatabase.h"
-#include "database/SeasonFixture.h"
+#include "database/GameFileFixture.h"
 #include "datatool/Commands.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/Sources.h"
@@ -12,18 +12,14 @@
 namespace gs::datatool {
 namespace {
 
-using gs::testing::Bytes;
-using gs::testing::ReadBytes;
-using gs::testing::TempDir;
+using gs::test::Bytes;
+using gs::test::ReadBytes;
+using gs::test::ReadFile;
+using gs::test::TempDir;
 
 const char* const kDataFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "TEAMS96C.DAT", "GSG.TXT", "GSG.IDX", "GSG_OPN.DAT"};
 const char* const kTables[] = {"teams.csv",    "opponents.csv",       "home_field.csv", "weeks.csv",
                                "schedule.csv", "previous_season.csv", "bowls.csv"};
-
-std::string ReadText(const std::filesystem::path& path) {
-  const Bytes bytes = ReadBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 std::filesystem::path ShippedSources() { return std::filesystem::path(__FILE__).parent_path() / "../../data"; }
 
@@ -68,9 +64,9 @@ TEST(BuildDump, BuildsTheLayoutFromTheSources) {
   ASSERT_EQ(schedule.size(), 22560u);
   // Team 1 plays in weeks 1, 2 and 3: slots 1..3; team 2 in weeks 1, 3, 15: slots 4..6.
   const int index[] = {1, 4, 7, 10};
-  for (int t = 1; t <= 4; ++t) EXPECT_EQ(gs::testing::Get16(schedule, gs::testing::IndexOffset(t)), index[t - 1]);
-  EXPECT_EQ(gs::testing::Get16(schedule, gs::testing::IndexOffset(80)), 10);
-  EXPECT_EQ(gs::testing::Get16(schedule, gs::testing::IndexOffset(81)), 11);
+  for (int t = 1; t <= 4; ++t) EXPECT_EQ(gs::test::Get16(schedule, gs::test::IndexOffset(t)), index[t - 1]);
+  EXPECT_EQ(gs::test::Get16(schedule, gs::test::IndexOffset(80)), 10);
+  EXPECT_EQ(gs::test::Get16(schedule, gs::test::IndexOffset(81)), 11);
   GameDatabase db(dir / "out");
   const GameRecord expected = testing::Played(1, 2, 1, -65, {10, 120, 180, 2}, {24, 200, 150, 1});
   EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 1), expected);  // both copies of 2 at 1
@@ -118,7 +114,7 @@ TEST(BuildDump, WhatTheProgramWritesSurvivesADump) {
 
   std::ostringstream err;
   ASSERT_EQ(DumpCommand(dir / "out", dir / "dump", err), 0) << err.str();
-  const std::string schedule = ReadText(dir / "dump" / "schedule.csv");
+  const std::string schedule = ReadFile(dir / "dump" / "schedule.csv");
   EXPECT_NE(schedule.find(",Team 1\n"), std::string::npos) << schedule;  // the copies now differ
   EXPECT_NE(schedule.find(",Team 2\n"), std::string::npos) << schedule;
   ASSERT_EQ(Build(dir / "dump", dir / "again"), 0);
@@ -153,10 +149,10 @@ TEST(BuildDump, ABadFieldIsReportedAndNothingIsWritten) {
   ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
   const Bytes before = ReadBytes(dir / "out" / "SCHED96C.DAT");
   // Line 3 of schedule.csv is the second game of week 1; make its week 16.
-  std::string text = ReadText(dir / "src" / "schedule.csv");
+  std::string text = ReadFile(dir / "src" / "schedule.csv");
   const std::size_t line3 = text.find('\n', text.find('\n') + 1) + 1;
   text.replace(line3, 1, "16");
-  gs::testing::WriteBytes(dir / "src" / "schedule.csv", Bytes(text.begin(), text.end()));
+  gs::test::WriteFile(dir / "src" / "schedule.csv", text);
   std::filesystem::remove(dir / "out" / "GSG.TXT");
 
   std::string messages;

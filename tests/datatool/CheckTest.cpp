@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "database/SeasonFixture.h"
+#include "database/GameFileFixture.h"
 #include "datatool/Commands.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/SmallSeason.h"
@@ -13,7 +13,7 @@
 namespace gs::datatool {
 namespace {
 
-using namespace gs::testing;
+using namespace gs::test;
 
 // The small season's files. Current season: team 1 has slots 1..3 (weeks 1, 2, 3), team 2
 // slots 4..6 (weeks 1, 3, 15), team 3 slots 7..9 (weeks 1, 2, 15), team 80 slot 10 (week

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "database/SeasonFixture.h"
+#include "support/Screen.h"
 
 namespace gs::datatool {
 namespace {
@@ -53,11 +53,9 @@ TEST(Csv, WritesFieldsThatReadBack) {
 }
 
 TEST(CsvSource, ChecksTheHeaderAndReportsBadFieldsByColumn) {
-  gs::testing::TempDir dir;
+  gs::test::TempDir dir;
   std::filesystem::path file = dir / "t.csv";
-  auto write = [&](const std::string& text) {
-    gs::testing::WriteBytes(file, gs::testing::Bytes(text.begin(), text.end()));
-  };
+  auto write = [&](const std::string& text) { gs::test::WriteFile(file, text); };
 
   write("week,extra\n1,2\n");
   Diagnostics header;

@@ -1,39 +1,17 @@
-// Test helpers: a temporary directory and raw byte images of the season files, written
-// byte by byte from the documented offsets so that the tests do not lean on the code
-// they check.
+// Test helpers: raw byte images of the season's game and team files, written byte by byte
+// from the documented offsets so that the tests do not lean on the code they check.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "database/GameRecord.h"
+#include "support/Screen.h"
 
-namespace gs::testing {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gs-db-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+namespace gs::test {
 
 using Bytes = std::vector<unsigned char>;
 
@@ -64,13 +42,12 @@ inline void PutGame(Bytes& bytes, std::size_t offset, const GameRecord& g) {
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  WriteFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
 inline Bytes ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::string text = ReadFile(path);
+  return Bytes(text.begin(), text.end());
 }
 
 // Byte offsets of the layouts.
@@ -89,4 +66,4 @@ inline void PutUniformIndex(Bytes& bytes, int games) {
   for (int t = 1; t <= 81; ++t) Put16(bytes, IndexOffset(t), 1 + (t - 1) * games);
 }
 
-}  // namespace gs::testing
+}  // namespace gs::test

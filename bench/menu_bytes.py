@@ -9,13 +9,11 @@ the target of 2 x (W + 2) + 30 bytes: the two lines whose colours change, plus c
 addressing and colour changes. A key that changes nothing must send nothing. Figures go
 to stdout, one line a step, then a summary.
 """
-import argparse
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pty_harness import Program, key_bytes  # noqa: E402
+from pty_harness import cells_written, start_program, walk_arguments  # noqa: E402
 
 # (key, what it does, item width W of the open pull-down for a move, or None)
 WALK = [
@@ -44,33 +42,14 @@ WALK = [
     ("Left", "switch Reports -> Analysis", None),
 ]
 
-ESCAPE = re.compile(rb"\x1b(\[[0-?]*[ -/]*[@-~]|[()][0-9A-Za-z]|[@-Z\\-_])")
-
-
-def cells_written(data):
-    """Characters the bytes print, escape sequences left out."""
-    return len(ESCAPE.sub(b"", data).decode("utf-8", "replace"))
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--cwd", required=True)
-    parser.add_argument("--term", default="xterm-256color")
-    parser.add_argument("--marker", default="F10=Quit")
-    parser.add_argument("--quiet", type=float, default=0.3)
-    parser.add_argument("command", nargs="+")
-    args = parser.parse_args()
-
-    program = Program(args.command, args.term, args.cwd)
-    program.wait_for(args.marker.encode())
-    program.wait_quiet()
+    args = walk_arguments(__doc__)
+    program = start_program(args)
     print(f"startup_bytes {len(program.output)}")
     over = []
     move_bytes, move_targets = [], []
     for key, what, width in WALK:
-        program.send(key_bytes(key))
-        sent, _ = program.wait_quiet(quiet=args.quiet)
+        sent = program.press(key, args.quiet)
         cells = cells_written(sent)
         line = f"key {key:<7} bytes {len(sent):>5} cells {cells:>4}  {what}"
         if width is not None:

@@ -11,14 +11,12 @@ rewrite the 17 visible rows (17 x 14 cells at most), and only the cells whose ch
 differ. A key that changes nothing must send nothing. Figures go to stdout, one line a
 step, then the means per kind of step.
 """
-import argparse
 import os
 import statistics
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from menu_bytes import cells_written  # noqa: E402
-from pty_harness import Program, key_bytes  # noqa: E402
+from pty_harness import cells_written, start_program, walk_arguments  # noqa: E402
 
 VISIBLE, WIDTH = 17, 14
 
@@ -38,34 +36,21 @@ WALK = ([("Down", "move")] * (VISIBLE - 1)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--cwd", required=True)
-    parser.add_argument("--term", default="xterm-256color")
-    parser.add_argument("--marker", default="F10=Quit")
-    parser.add_argument("--quiet", type=float, default=0.3)
-    parser.add_argument("command", nargs="+")
-    args = parser.parse_args()
-
-    program = Program(args.command, args.term, args.cwd)
-    program.wait_for(args.marker.encode())
-    program.wait_quiet()
+    args = walk_arguments(__doc__)
+    program = start_program(args)
     # Settings > Home Field Advantage... opens the list of the 80 tracked teams.
     for key in ("Alt+s", "h", "Enter"):
-        program.send(key_bytes(key))
-        program.wait_quiet(quiet=args.quiet)
+        program.press(key, args.quiet)
     sent_open = len(program.output)
     print(f"bytes_until_list_open {sent_open}")
 
     kinds = {}
     for key, kind in WALK:
-        program.send(key_bytes(key))
-        sent, _ = program.wait_quiet(quiet=args.quiet)
+        sent = program.press(key, args.quiet)
         cells = cells_written(sent)
         kinds.setdefault(kind, []).append((len(sent), cells))
         print(f"key {key:<5} bytes {len(sent):>5} cells {cells:>4}  {kind}")
-    program.send(key_bytes("Escape"))
-    program.wait_quiet(quiet=args.quiet)
+    program.press("Escape", args.quiet)
     program.stop()
 
     for kind, figures in kinds.items():

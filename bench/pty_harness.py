@@ -15,6 +15,7 @@ import argparse
 import fcntl
 import os
 import pty
+import re
 import select
 import shutil
 import signal
@@ -44,6 +45,14 @@ def key_bytes(name):
     if name.startswith("Alt+") and len(name) == 5:
         return b"\x1b" + name[4:].encode()
     return name.encode()
+
+
+ESCAPE = re.compile(rb"\x1b(\[[0-?]*[ -/]*[@-~]|[()][0-9A-Za-z]|[@-Z\\-_])")
+
+
+def cells_written(data):
+    """Characters the bytes print, escape sequences left out."""
+    return len(ESCAPE.sub(b"", data).decode("utf-8", "replace"))
 
 
 class Program:
@@ -98,6 +107,12 @@ class Program:
     def send(self, data):
         os.write(self.fd, data)
 
+    def press(self, key, quiet):
+        """Sends the named key and returns the bytes the program answers with."""
+        self.send(key_bytes(key))
+        sent, _ = self.wait_quiet(quiet=quiet)
+        return sent
+
     def stop(self):
         try:
             os.kill(self.pid, signal.SIGTERM)
@@ -113,6 +128,28 @@ class Program:
             os.kill(self.pid, signal.SIGKILL)
             os.waitpid(self.pid, 0)
         os.close(self.fd)
+
+
+def start_program(args):
+    """Starts args.command in args.cwd and waits for its first screen: args.marker shown and
+    the output quiet."""
+    program = Program(args.command, args.term, args.cwd)
+    program.wait_for(args.marker.encode())
+    program.wait_quiet()
+    return program
+
+
+def walk_arguments(description):
+    """The command line of a walk through keys: the season folder, the terminal, the text
+    that shows the first screen, the quiet time that ends the answer to a key, the command."""
+    parser = argparse.ArgumentParser(description=description,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--cwd", required=True)
+    parser.add_argument("--term", default="xterm-256color")
+    parser.add_argument("--marker", default="F10=Quit")
+    parser.add_argument("--quiet", type=float, default=0.3)
+    parser.add_argument("command", nargs="+")
+    return parser.parse_args()
 
 
 def proc_figures(pid):
@@ -151,15 +188,12 @@ def startup(args):
 
 
 def keys(args):
-    program = Program(args.command, args.term, args.cwd)
-    program.wait_for(args.marker.encode())
-    start_bytes, _ = program.wait_quiet()
+    program = start_program(args)
     print(f"startup_bytes {len(program.output)}")
     total = 0
     names = [k for k in args.keys.split(",") if k]
     for name in names:
-        program.send(key_bytes(name))
-        sent, _ = program.wait_quiet(quiet=args.quiet)
+        sent = program.press(name, args.quiet)
         total += len(sent)
         print(f"key {name} {len(sent)}")
     print(f"keys {len(names)}")
@@ -170,9 +204,7 @@ def keys(args):
 
 
 def idle(args):
-    program = Program(args.command, args.term, args.cwd)
-    program.wait_for(args.marker.encode())
-    program.wait_quiet()
+    program = start_program(args)
     target = program.pid
 
     # First untraced, for the CPU time and the context switches ...

@@ -12,16 +12,6 @@ cells() {
   echo "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
 }
 
-# Until the whole pane reads as the text given.
-wait_for_screen() {
-  local want=$1 what=$2 waited=0
-  until [[ "$(pane)" == "$want" ]]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    ((waited < 100)) || fail "$what"
-  done
-}
-
 dir=$(new_season desk)
 start_gridsage "$dir"
 wait_for "F10=Quit"
@@ -40,7 +30,7 @@ expect_eq "$(cells 7 16 37)" "║  +         30.00   ║" "the second number"
 expect_eq "$(cells 8 16 37)" "║  =         42.00   ║" "the total"
 expect_eq "$(cells 21 16 37)" "╚═╡ (A)nother Calc ╞═╝" "the prompt on the bottom frame"
 send_keys Escape
-wait_for_screen "$menu" "the calculator did not put the screen back"
+wait_screen "$menu" "the calculator did not put the screen back"
 
 # (b) Division by zero, and Esc in the editor.
 send_keys Enter
@@ -50,13 +40,13 @@ wait_for "(A)nother Calc"
 expect_eq "$(cells 7 16 37)" "║  /          0.00   ║" "the zero divisor"
 expect_eq "$(cells 8 16 37)" "║  =             ∞   ║" "the division by zero"
 send_keys Escape
-wait_for_screen "$menu" "the calculator did not put the screen back after a division by zero"
+wait_screen "$menu" "the calculator did not put the screen back after a division by zero"
 send_keys Enter
 wait_for "╡ Calculator ╞"
 send_keys 5 Enter 8
 wait_for "║  = 8 "
 send_keys Escape
-wait_for_screen "$menu" "Esc in the editor did not leave the calculator"
+wait_screen "$menu" "Esc in the editor did not leave the calculator"
 
 # (c) The calendar opens on today's month, 6 September 1996, with today highlighted.
 send_keys Down Enter
@@ -84,7 +74,7 @@ wait_for "September  1996"
 expect_eq "$(cells 9 16 39)" "║  1  2  3  4  5  6  7 ║" "back on today's month"
 [[ "$(cell_colors 9 34)" != "$(cell_colors 9 31)" ]] || fail "today is not highlighted after Enter"
 send_keys Escape
-wait_for_screen "$menu" "the calendar did not put the screen back"
+wait_screen "$menu" "the calendar did not put the screen back"
 
 send_keys Escape F10
 wait_for "Exit Program? (Y/N)"

@@ -7,6 +7,9 @@
 #   start_gridsage "$dir" [args]  start the program in the pane
 #   send_keys keys...             tmux key names or text, as send-keys takes them
 #   wait_for text [seconds]       until the pane shows text (a fixed string)
+#   wait_gone text                until the pane no longer shows text
+#   wait_screen want what [show]  until the pane (or the output of show) is exactly want
+#   poll seconds command...       until command succeeds; false if it has not by then
 #   pane / pane_colors            the pane's rows as text / with their escape sequences
 #   row n                         row n (1-based) of the pane as text
 #   cell_colors row column        "fg bg" terminal colour numbers of one cell
@@ -85,22 +88,38 @@ pane() { tmux -L "$E2E_SOCKET" capture-pane -p -t gs; }
 pane_colors() { tmux -L "$E2E_SOCKET" capture-pane -p -e -t gs; }
 row() { pane | sed -n "${1}p"; }
 
-wait_for() {
-  local text=$1 limit=${2:-10} waited=0
-  until pane | grep -qF -- "$text"; do
+# Runs the command every tenth of a second until it succeeds; false when it has not
+# within the seconds given.
+poll() {
+  local seconds=$1 waited=0
+  shift
+  until "$@"; do
+    ((waited < seconds * 10)) || return 1
     sleep 0.1
     waited=$((waited + 1))
-    ((waited < limit * 10)) || fail "the pane never showed: $text"
   done
 }
 
+pane_shows() { pane | grep -qF -- "$1"; }
+pane_lacks() { ! pane_shows "$1"; }
+# Whether the output of the command $2 (pane, pane_colors) is exactly $1.
+screen_is() { [[ "$($2)" == "$1" ]]; }
+
+wait_for() { poll "${2:-10}" pane_shows "$1" || fail "the pane never showed: $1"; }
+
+wait_gone() { poll 10 pane_lacks "$1" || fail "the pane still shows: $1"; }
+
+# Until the pane shows exactly the screen given: its text, or with colours when show is
+# pane_colors. On failure the difference goes to stderr.
+wait_screen() {
+  local want=$1 what=$2 show=${3:-pane}
+  poll 10 screen_is "$want" "$show" && return
+  diff <(echo "$want") <($show) >&2 || true
+  fail "$what"
+}
+
 wait_exit() {
-  local limit=${1:-10} waited=0
-  until [[ -f "$E2E_TMP/status" ]]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    ((waited < limit * 10)) || fail "the program did not end"
-  done
+  poll "${1:-10}" test -f "$E2E_TMP/status" || fail "the program did not end"
   cat "$E2E_TMP/status"
 }
 

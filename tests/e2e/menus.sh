@@ -5,29 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-# Until the pane shows exactly the screen given (its text, or with colours).
-wait_screen() {
-  local want=$1 what=$2 show=${3:-pane} waited=0
-  until [[ "$($show)" == "$want" ]]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    if ((waited >= 100)); then
-      diff <(echo "$want") <($show) >&2 || true
-      fail "$what"
-    fi
-  done
-}
-
-# Until text is no longer on the pane.
-wait_gone() {
-  local waited=0
-  while pane | grep -qF -- "$1"; do
-    sleep 0.1
-    waited=$((waited + 1))
-    ((waited < 100)) || fail "the pane still shows: $1"
-  done
-}
-
 # The pane with its colours once it has stopped changing.
 settled() {
   local last now
@@ -118,10 +95,8 @@ expect_eq "$(cat "$dir/marker")" "hi" "the shell's command"
 send_keys Home
 misc_row=$(pane | grep -nF '│ Calculator' | cut -d: -f1)
 misc_column=$(column_of "$misc_row" "Calculator")
-for _ in $(seq 50); do
-  [[ "$(cell_colors "$misc_row" "$misc_column")" == "15 4" ]] && break
-  sleep 0.1
-done
+cell_is() { [[ "$(cell_colors "$1" "$2")" == "$3" ]]; }
+poll 5 cell_is "$misc_row" "$misc_column" "15 4" || true
 expect_eq "$(cell_colors "$misc_row" "$misc_column")" "15 4" "HighlightAttr 31 on Calculator after Home"
 
 # (e) The mouse: press on the Data title, drag down to "Import Data..." and let go: its

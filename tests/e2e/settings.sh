@@ -10,28 +10,15 @@ config() { od -An -v -td2 "$1/CONFIG.DAT" | tr -s ' ' | sed 's/^ //; s/ $//'; }
 # The 16-bit word at a byte offset of a file.
 word_at() { od -An -v -td2 -j "$2" -N 2 "$1" | tr -d ' '; }
 
-wait_gone() {
-  local waited=0
-  while pane | grep -qF -- "$1"; do
-    sleep 0.1
-    waited=$((waited + 1))
-    ((waited < 100)) || fail "the pane still shows: $1"
-  done
-}
-
 # Until the menu bar shows in the colours given ("fg bg" of the terminal, at a blank of
 # row 1 away from the highlighted title): the opening image already has the bar's text on
 # row 1, in its own colours.
 # Navy / Azure: bar attribute 48, black on cyan; White / Navy: 31, bright white on blue.
 NAVY_AZURE_BAR="0 6"
 WHITE_NAVY_BAR="15 4"
+bar_is() { [[ "$(cell_colors 1 75)" == "$1" ]]; }
 wait_bar() {
-  local waited=0
-  until [[ "$(cell_colors 1 75)" == "$1" ]]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    ((waited < 100)) || fail "the menu bar never showed the colours $1 (it shows $(cell_colors 1 75))"
-  done
+  poll 10 bar_is "$1" || fail "the menu bar never showed the colours $1 (it shows $(cell_colors 1 75))"
 }
 
 dir=$(new_season settings)

@@ -9,13 +9,8 @@ namespace gs {
 namespace {
 
 using test::Attrs;
+using test::Repeat;
 using test::Row;
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += s;
-  return out;
-}
 
 // Items with element 0 unused.
 std::vector<std::string> Items(std::initializer_list<std::string> entries) {

@@ -17,6 +17,7 @@ using test::Attrs;
 using test::ChangedCells;
 using test::FillPattern;
 using test::RecordingHotKeys;
+using test::Repeat;
 using test::Row;
 using test::ScreenCells;
 
@@ -25,12 +26,6 @@ const std::string kEsc = "\x1b";
 const std::string kBackspace = "\b";
 const std::string kF1 = ExtendedKey(Key::F1);
 const std::string kF10 = ExtendedKey(Key::F10);
-
-std::string Repeat(const std::string& piece, int times) {
-  std::string text;
-  for (int k = 0; k < times; ++k) text += piece;
-  return text;
-}
 
 std::vector<int> Same(int value, int count) { return std::vector<int>(static_cast<std::size_t>(count), value); }
 

@@ -29,6 +29,12 @@ std::vector<int> Attrs(const Console& con, int row, int from, int to) {
   return attrs;
 }
 
+std::string Repeat(const std::string& piece, int times) {
+  std::string text;
+  for (int k = 0; k < times; ++k) text += piece;
+  return text;
+}
+
 TempDir::TempDir() {
   std::random_device rd;
   std::ostringstream name;

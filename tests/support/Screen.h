@@ -1,5 +1,5 @@
-// Test helpers: the console's cells as UTF-8 rows and attribute grids, a temporary
-// working directory, and small file writers.
+// Test helpers: the console's cells as UTF-8 rows and attribute grids, repeated pieces for
+// the rows expected, a temporary working directory, and small file writers.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +16,8 @@ std::string Row(const Console& con, int row, int from = 1, int to = kColumns);
 std::vector<std::string> Rows(const Console& con, int top, int left, int bottom, int right);
 // The attributes of a row's columns from..to.
 std::vector<int> Attrs(const Console& con, int row, int from, int to);
+// piece written times times over: the expected run of a frame line, "═" x 70.
+std::string Repeat(const std::string& piece, int times);
 
 // A fresh directory under the system's temporary folder, removed when the object goes.
 class TempDir {

@@ -18,6 +18,7 @@ using test::Attrs;
 using test::ChangedCells;
 using test::FillPattern;
 using test::RecordingHotKeys;
+using test::Repeat;
 using test::Row;
 using test::Rows;
 using test::ScreenCells;
@@ -31,12 +32,6 @@ const std::string kDown = ExtendedKey(Key::Down);
 const std::string kHome = ExtendedKey(Key::Home);
 const std::string kEnd = ExtendedKey(Key::End);
 constexpr int kArrow = 25;
-
-std::string Repeat(const std::string& piece, int times) {
-  std::string text;
-  for (int k = 0; k < times; ++k) text += piece;
-  return text;
-}
 
 // "line 1" .. "line n": the lines of a topic, its two hidden lines included.
 std::vector<std::string> Numbered(int n) {

@@ -31,9 +31,12 @@ e2e_init() {
   GRIDSAGE=$(realpath "$1")
   GRIDSAGE_DATA=$(realpath "$2")
   DATA_SOURCES=$(realpath "$3")
-  for tool in tmux faketime; do
-    command -v "$tool" >/dev/null || { echo "e2e: $tool is needed" >&2; exit 1; }
-  done
+  command -v tmux >/dev/null || { echo "e2e: tmux is needed" >&2; exit 1; }
+  # The date is fixed by preloading the faketime library directly: its wrapper command
+  # keeps semaphores in /dev/shm named by process id, and one left behind by a killed run
+  # makes a later run with the same id fail.
+  E2E_FAKETIME_LIB=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
+  [[ -n "$E2E_FAKETIME_LIB" ]] || { echo "e2e: the faketime library is needed" >&2; exit 1; }
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-e2e.XXXXXX")
   E2E_SOCKET="gridsage-e2e-$$"
   trap e2e_cleanup EXIT
@@ -74,7 +77,7 @@ start_gridsage() {
   local args=""
   for a in "$@"; do args+=" $(printf '%q' "$a")"; done
   local script="cd $(printf '%q' "$dir") && clear;
-    sh -c 'echo \$\$ > $E2E_TMP/pid; exec faketime \"$E2E_FAKE_DATE\" \"\$0\" \"\$@\"' \
+    sh -c 'echo \$\$ > $E2E_TMP/pid; exec env LD_PRELOAD=$E2E_FAKETIME_LIB FAKETIME=\"@$E2E_FAKE_DATE\" \"\$0\" \"\$@\"' \
       $(printf '%q' "$GRIDSAGE")$args;
     echo \$? > $E2E_TMP/status.new; mv $E2E_TMP/status.new $E2E_TMP/status; exec sleep 3600"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s gs \
@@ -178,7 +181,8 @@ column_of() {
   echo $((${#prefix} + 1))
 }
 
-# faketime runs the program as its child.
+# The pane's shell execs the program (through env), so its id is the program's; a child
+# is looked for in case a wrapper runs the program instead.
 gridsage_pid() {
   local wrapper
   wrapper=$(cat "$E2E_TMP/pid")
@@ -201,7 +205,7 @@ expect_contains() {
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
   e2e_init "$@"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s gs \
-    "faketime '$E2E_FAKE_DATE' date '+date %Y-%m-%d'; stty size; echo done; exec sleep 3600"
+    "LD_PRELOAD=$E2E_FAKETIME_LIB FAKETIME='@$E2E_FAKE_DATE' date '+date %Y-%m-%d'; stty size; echo done; exec sleep 3600"
   wait_for done
   expect_contains "$(pane)" "date 1996-09-06" "faketime date"
   expect_contains "$(pane)" "25 80" "pane size"

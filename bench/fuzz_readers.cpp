@@ -31,8 +31,9 @@ namespace fs = std::filesystem;
 using namespace gs;
 using namespace gs::datatool;
 
-const std::array<const char*, 6> kFiles = {kScheduleFileName, kStatsFileName,    kTeamsFileName,
-                                           kHelpTextFileName, kHelpIndexFileName, kOpeningScreenFileName};
+const std::array<const char*, 6> kFiles = {kScheduleFileName,  kStatsFileName,
+                                           kTeamsFileName,     kHelpTextFileName,
+                                           kHelpIndexFileName, kOpeningScreenFileName};
 fs::path gWork;
 std::array<std::string, kFiles.size()> gBase;
 std::size_t gReplaced = kFiles.size();
@@ -60,7 +61,8 @@ void RequireSlot(Season season, int slot) {
 
 void ReadEverything() {
   const TeamDirectory teams = LoadTeamDirectory(gWork / kTeamsFileName);
-  for (int id = -2; id <= 142; ++id) Require(TeamNameOf(teams, id).size() == 14, "name not 14 characters");
+  for (int id = -2; id <= 142; ++id)
+    Require(TeamNameOf(teams, id).size() == 14, "name not 14 characters");
   (void)ReadConferenceCodes(gWork / kTeamsFileName);
   const TeamIndex index = LoadTeamIndex(gWork / kScheduleFileName);
   (void)LoadWeekDates(gWork / kScheduleFileName);
@@ -76,7 +78,8 @@ void ReadEverything() {
         RequireSlot(season, range.first);
         RequireSlot(season, range.first + range.count - 1);
       }
-      if (season == Season::CurrentSeason) Require(TeamSlots(index, t, season) == range, "index tables disagree");
+      if (season == Season::CurrentSeason)
+        Require(TeamSlots(index, t, season) == range, "index tables disagree");
       for (int k : {-1, 0, 1, range.count, range.count + 1, 16}) {
         const int slot = db.TeamSlot(season, t, k);
         RequireSlot(season, slot);
@@ -106,7 +109,9 @@ void WriteSome(const std::uint8_t* data, std::size_t size) {
   GameDatabase db(gWork);
   GameRecord game;
   game.week = 1;
-  auto pick = [&](std::size_t i) { return i < size ? static_cast<int>(static_cast<std::int8_t>(data[i])) * 8 : 0; };
+  auto pick = [&](std::size_t i) {
+    return i < size ? static_cast<int>(static_cast<std::int8_t>(data[i])) * 8 : 0;
+  };
   db.WriteGame(pick(1), game);
   db.WriteHomeAdvantage(pick(2) / 8, 5);
   db.WriteBowlGame(pick(3) / 8, game);
@@ -131,7 +136,8 @@ void ParseSource(std::uint8_t kind, std::string_view text) {
     default:
       if (auto screen = ParseOpeningSource(text, "opening.txt", d)) {
         Bytes image = BuildOpeningImage(*screen);
-        Require(ReadOpeningImage(std::string(image.begin(), image.end())) == *screen, "opening screen does not read back");
+        Require(ReadOpeningImage(std::string(image.begin(), image.end())) == *screen,
+                "opening screen does not read back");
       }
       break;
   }
@@ -151,9 +157,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Seeds: each data file whole, and each source as it ships.
   if (const char* corpus = std::getenv("GS_FUZZ_CORPUS"); corpus && fs::is_empty(corpus)) {
     for (std::size_t i = 0; i < kFiles.size(); ++i) {
-      WriteFile(fs::path(corpus) / ("seed-" + std::string(kFiles[i])), std::string(1, static_cast<char>(i)) + gBase[i]);
+      WriteFile(fs::path(corpus) / ("seed-" + std::string(kFiles[i])),
+                std::string(1, static_cast<char>(i)) + gBase[i]);
     }
-    const std::pair<int, const char*> texts[] = {{6, "teams.csv"}, {7, "help.txt"}, {8, "opening.txt"}};
+    const std::pair<int, const char*> texts[] = {
+        {6, "teams.csv"}, {7, "help.txt"}, {8, "opening.txt"}};
     for (const auto& [kind, name] : texts) {
       WriteFile(fs::path(corpus) / ("seed-" + std::string(name)),
                 std::string(1, static_cast<char>(kind)) + ReadFile(fs::path(sources) / name));

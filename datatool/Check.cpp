@@ -25,14 +25,19 @@ std::string IndexRecord(int t) {
 }
 
 std::string SlotRecord(Season season, int slot, int team, int k) {
-  return "24-byte record " + std::to_string(SlotRecordNumber(season, slot)) + " (slot " + std::to_string(slot) +
-         ", team " + std::to_string(team) + " game " + std::to_string(k) + ")";
+  return "24-byte record " + std::to_string(SlotRecordNumber(season, slot)) + " (slot " +
+         std::to_string(slot) + ", team " + std::to_string(team) + " game " + std::to_string(k) +
+         ")";
 }
 
 class SeasonChecker {
  public:
   SeasonChecker(const std::filesystem::path& directory, Season season, Diagnostics& diagnostics)
-      : db_(directory), season_(season), layout_(LayoutOf(season)), file_(layout_.fileName), d_(diagnostics) {}
+      : db_(directory),
+        season_(season),
+        layout_(LayoutOf(season)),
+        file_(layout_.fileName),
+        d_(diagnostics) {}
 
   void Run() {
     if (!db_.Open(season_)) {
@@ -49,20 +54,26 @@ class SeasonChecker {
 
  private:
   void CheckIndex() {
-    if (index_[1] < 1) d_.ErrorAt(file_, IndexRecord(1), "team 1's first slot " + std::to_string(index_[1]) + " is before slot 1");
+    if (index_[1] < 1)
+      d_.ErrorAt(file_, IndexRecord(1),
+                 "team 1's first slot " + std::to_string(index_[1]) + " is before slot 1");
     for (int t = 1; t <= kTrackedTeams; ++t) {
       const int count = index_[t + 1] - index_[t];
       if (count < 0) {
-        d_.ErrorAt(file_, IndexRecord(t + 1), "below TeamIndex " + std::to_string(t) + " (" + std::to_string(index_[t]) +
-                                                  "): team " + std::to_string(t) + " would have " + std::to_string(count) + " games");
+        d_.ErrorAt(file_, IndexRecord(t + 1),
+                   "below TeamIndex " + std::to_string(t) + " (" + std::to_string(index_[t]) +
+                       "): team " + std::to_string(t) + " would have " + std::to_string(count) +
+                       " games");
       } else if (count > kMaxTeamGames) {
-        d_.ErrorAt(file_, IndexRecord(t + 1), "team " + std::to_string(t) + " would have " + std::to_string(count) +
-                                                  " games; one a week makes at most " + std::to_string(kMaxTeamGames));
+        d_.ErrorAt(file_, IndexRecord(t + 1),
+                   "team " + std::to_string(t) + " would have " + std::to_string(count) +
+                       " games; one a week makes at most " + std::to_string(kMaxTeamGames));
       }
     }
     if (index_[kTrackedTeams + 1] > layout_.maxSlots + 1) {
-      d_.ErrorAt(file_, IndexRecord(kTrackedTeams + 1), std::to_string(index_[kTrackedTeams + 1]) + " is past the last slot " +
-                                                            std::to_string(layout_.maxSlots) + " + 1");
+      d_.ErrorAt(file_, IndexRecord(kTrackedTeams + 1),
+                 std::to_string(index_[kTrackedTeams + 1]) + " is past the last slot " +
+                     std::to_string(layout_.maxSlots) + " + 1");
     }
   }
 
@@ -72,9 +83,12 @@ class SeasonChecker {
     const std::int64_t size = file.Size();
     const int lastSlot = std::clamp<int>(index_[kTrackedTeams + 1] - 1, 0, layout_.maxSlots);
     const std::int64_t needed =
-        std::max<std::int64_t>(layout_.fixedSize, (SlotRecordNumber(season_, lastSlot)) * static_cast<std::int64_t>(kGameRecordLength));
+        std::max<std::int64_t>(layout_.fixedSize, (SlotRecordNumber(season_, lastSlot)) *
+                                                      static_cast<std::int64_t>(kGameRecordLength));
     if (size < needed) {
-      d_.ErrorAt(file_, {}, "is " + std::to_string(size) + " bytes; its layout needs " + std::to_string(needed));
+      d_.ErrorAt(
+          file_, {},
+          "is " + std::to_string(size) + " bytes; its layout needs " + std::to_string(needed));
     }
   }
 
@@ -90,20 +104,25 @@ class SeasonChecker {
       } else if (game.week == previousWeek) {
         d_.ErrorAt(file_, where, "a second game in week " + std::to_string(game.week));
       } else if (game.week < previousWeek) {
-        d_.ErrorAt(file_, where, "week " + std::to_string(game.week) + " comes after week " + std::to_string(previousWeek));
+        d_.ErrorAt(file_, where,
+                   "week " + std::to_string(game.week) + " comes after week " +
+                       std::to_string(previousWeek));
       }
       previousWeek = std::max<int>(previousWeek, game.week);
       for (int id : {game.visitor, game.home}) {
-        if (!IsKnownTeam(id)) d_.ErrorAt(file_, where, "team id " + std::to_string(id) + " is not 1..140");
+        if (!IsKnownTeam(id))
+          d_.ErrorAt(file_, where, "team id " + std::to_string(id) + " is not 1..140");
       }
       if (game.visitor != t && game.home != t) {
-        d_.ErrorAt(file_, where, "a game of " + std::to_string(game.visitor) + " at " + std::to_string(game.home) +
-                                     " in team " + std::to_string(t) + "'s list");
+        d_.ErrorAt(file_, where,
+                   "a game of " + std::to_string(game.visitor) + " at " +
+                       std::to_string(game.home) + " in team " + std::to_string(t) + "'s list");
       } else if (game.visitor == game.home) {
         d_.ErrorAt(file_, where, "team " + std::to_string(t) + " plays itself");
       }
       if (game.spread < -kNoLine || game.spread > kNoLine) {
-        d_.ErrorAt(file_, where, "spread " + std::to_string(game.spread) + " is beyond 1000 (100 points)");
+        d_.ErrorAt(file_, where,
+                   "spread " + std::to_string(game.spread) + " is beyond 1000 (100 points)");
       }
     }
   }
@@ -122,18 +141,23 @@ class SeasonChecker {
       const std::string where = SlotRecord(season_, slot, t, k);
       std::optional<int> other = db_.FindGameOfWeek(season_, u, game.week);
       if (!other) {
-        d_.ErrorAt(file_, where, "team " + std::to_string(u) + " has no game in week " + std::to_string(game.week) +
-                                     ": the game is stored once");
+        d_.ErrorAt(file_, where,
+                   "team " + std::to_string(u) + " has no game in week " +
+                       std::to_string(game.week) + ": the game is stored once");
         continue;
       }
       const GameRecord copy = db_.ReadGame(season_, *other);
       if (copy.visitor != game.visitor || copy.home != game.home) {
-        d_.ErrorAt(file_, where, "team " + std::to_string(u) + "'s week " + std::to_string(game.week) + " game (slot " +
-                                     std::to_string(*other) + ") is " + std::to_string(copy.visitor) + " at " +
-                                     std::to_string(copy.home) + ", not this game");
+        d_.ErrorAt(file_, where,
+                   "team " + std::to_string(u) + "'s week " + std::to_string(game.week) +
+                       " game (slot " + std::to_string(*other) + ") is " +
+                       std::to_string(copy.visitor) + " at " + std::to_string(copy.home) +
+                       ", not this game");
       } else if (copy.spread != game.spread && t == game.visitor) {  // the pair is compared once
-        d_.ErrorAt(file_, where, "spread " + std::to_string(game.spread) + " but " + std::to_string(copy.spread) +
-                                     " in team " + std::to_string(u) + "'s copy (slot " + std::to_string(*other) + ")");
+        d_.ErrorAt(file_, where,
+                   "spread " + std::to_string(game.spread) + " but " + std::to_string(copy.spread) +
+                       " in team " + std::to_string(u) + "'s copy (slot " + std::to_string(*other) +
+                       ")");
       }
     }
   }
@@ -145,12 +169,14 @@ class SeasonChecker {
     for (int w = 1; w <= kWeeks; ++w) {
       const int record = w + layout_.weekDateRecordBase;
       const std::string field = ReadTextRecord(file, record, kWeekDateLength);
-      const std::string where = "6-byte record " + std::to_string(record) + " (week " + std::to_string(w) + " date)";
+      const std::string where =
+          "6-byte record " + std::to_string(record) + " (week " + std::to_string(w) + " date)";
       if (!IsStoredDate(field)) {
         d_.ErrorAt(file_, where, "\"" + Cp437ToUtf8(field) + "\" is not a date YYMMDD");
         continue;
       }
-      if (!previous.empty() && field <= previous) d_.ErrorAt(file_, where, "not after the date of the week before");
+      if (!previous.empty() && field <= previous)
+        d_.ErrorAt(file_, where, "not after the date of the week before");
       previous = field;
     }
   }
@@ -169,30 +195,39 @@ void CheckScheduleExtras(const std::filesystem::path& directory, Diagnostics& d)
   for (int t = 1; t <= kTrackedTeams; ++t) {
     const int advantage = db.ReadHomeAdvantage(t);
     if (advantage < 0 || advantage > kMaxHomeAdvantage) {
-      d.ErrorAt(kScheduleFileName, "2-byte record " + std::to_string(t + schedule_file::kHomeAdvantageRecordBase) +
-                                       " (home-field advantage of team " + std::to_string(t) + ")",
+      d.ErrorAt(kScheduleFileName,
+                "2-byte record " + std::to_string(t + schedule_file::kHomeAdvantageRecordBase) +
+                    " (home-field advantage of team " + std::to_string(t) + ")",
                 std::to_string(advantage) + " is not 0..9");
     }
   }
   std::map<int, int> bowlOf;
   for (int b = 1; b <= kBowls; ++b) {
     const GameRecord game = db.ReadBowlGame(b);
-    const std::string where = "24-byte record " + std::to_string(b + schedule_file::kBowlGameRecordBase) + " (bowl " +
+    const std::string where = "24-byte record " +
+                              std::to_string(b + schedule_file::kBowlGameRecordBase) + " (bowl " +
                               std::to_string(b) + ")";
     if (game.visitor == 0) {
-      if (game.home != 0) d.ErrorAt(kScheduleFileName, where, "a home team " + std::to_string(game.home) + " but no visitor");
+      if (game.home != 0)
+        d.ErrorAt(kScheduleFileName, where,
+                  "a home team " + std::to_string(game.home) + " but no visitor");
       continue;
     }
-    if (game.visitor == game.home) d.ErrorAt(kScheduleFileName, where, "team " + std::to_string(game.home) + " plays itself");
+    if (game.visitor == game.home)
+      d.ErrorAt(kScheduleFileName, where, "team " + std::to_string(game.home) + " plays itself");
     for (int team : {game.visitor, game.home}) {
       if (!IsTrackedTeam(team)) {
-        d.ErrorAt(kScheduleFileName, where, "team id " + std::to_string(team) + " is not a tracked team 1..80");
+        d.ErrorAt(kScheduleFileName, where,
+                  "team id " + std::to_string(team) + " is not a tracked team 1..80");
       } else if (auto [it, added] = bowlOf.emplace(team, b); !added && it->second != b) {
-        d.ErrorAt(kScheduleFileName, where, "team " + std::to_string(team) + " also plays in bowl " + std::to_string(it->second));
+        d.ErrorAt(
+            kScheduleFileName, where,
+            "team " + std::to_string(team) + " also plays in bowl " + std::to_string(it->second));
       }
     }
     if (game.spread < -kNoLine || game.spread > kNoLine) {
-      d.ErrorAt(kScheduleFileName, where, "spread " + std::to_string(game.spread) + " is beyond 1000 (100 points)");
+      d.ErrorAt(kScheduleFileName, where,
+                "spread " + std::to_string(game.spread) + " is beyond 1000 (100 points)");
     }
   }
 }
@@ -204,13 +239,17 @@ void CheckTeams(const std::filesystem::path& directory, Diagnostics& d) {
     return;
   }
   if (file.Size() < teams_file::kSize) {
-    d.ErrorAt(kTeamsFileName, {}, "is " + std::to_string(file.Size()) + " bytes; its layout needs " + std::to_string(teams_file::kSize));
+    d.ErrorAt(kTeamsFileName, {},
+              "is " + std::to_string(file.Size()) + " bytes; its layout needs " +
+                  std::to_string(teams_file::kSize));
   }
   const ConferenceCodes codes = ReadConferenceCodes(directory / kTeamsFileName);
   for (int t = 1; t <= kTrackedTeams; ++t) {
     if (!IsConferenceCode(codes[t])) {
-      d.ErrorAt(kTeamsFileName, "2-byte record " + std::to_string(t) + " (conference of team " + std::to_string(t) + ")",
-                std::to_string(codes[t]) + " is not a conference code 1..9");
+      d.ErrorAt(
+          kTeamsFileName,
+          "2-byte record " + std::to_string(t) + " (conference of team " + std::to_string(t) + ")",
+          std::to_string(codes[t]) + " is not a conference code 1..9");
     }
   }
   std::array<int, kTrackedTeams + 1> wideCodes{};
@@ -225,28 +264,35 @@ void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
   if (!text) d.Error(kHelpTextFileName, 0, 0, "not found or cannot be read");
   if (!index || !text) return;
   if (index->size() % kHelpIndexRecordLength != 0) {
-    d.ErrorAt(kHelpIndexFileName, {}, "is " + std::to_string(index->size()) + " bytes, not whole 6-byte records");
+    d.ErrorAt(kHelpIndexFileName, {},
+              "is " + std::to_string(index->size()) + " bytes, not whole 6-byte records");
   }
   std::set<int> topics;
   int r = 0;
   for (const HelpIndexEntry& entry : ReadHelpIndex(*index)) {
-    const std::string where = "6-byte record " + std::to_string(++r) + " (topic " + std::to_string(entry.topic) + ")";
-    if (!topics.insert(entry.topic).second) d.Warning(kHelpIndexFileName, 0, where, "repeats a topic; the first one is shown");
+    const std::string where =
+        "6-byte record " + std::to_string(++r) + " (topic " + std::to_string(entry.topic) + ")";
+    if (!topics.insert(entry.topic).second)
+      d.Warning(kHelpIndexFileName, 0, where, "repeats a topic; the first one is shown");
     if (entry.offset < 0 || static_cast<std::size_t>(entry.offset) >= text->size()) {
-      d.ErrorAt(kHelpIndexFileName, where, "offset " + std::to_string(entry.offset) + " is outside GSG.TXT");
+      d.ErrorAt(kHelpIndexFileName, where,
+                "offset " + std::to_string(entry.offset) + " is outside GSG.TXT");
       continue;
     }
     StoredTopic topic = ReadStoredTopic(*text, entry.offset);
-    if (!topic.ended) d.ErrorAt(kHelpTextFileName, where, "no \"|\" line ends the topic within 85 lines");
+    if (!topic.ended)
+      d.ErrorAt(kHelpTextFileName, where, "no \"|\" line ends the topic within 85 lines");
     for (std::size_t i = 2; i < topic.lines.size(); ++i) {
       if (topic.lines[i].size() > kHelpLineWidth) {
-        d.ErrorAt(kHelpTextFileName, where, "line " + std::to_string(i + 1) + " is " + std::to_string(topic.lines[i].size()) +
-                                               " characters; at most 69 fit the help window");
+        d.ErrorAt(kHelpTextFileName, where,
+                  "line " + std::to_string(i + 1) + " is " + std::to_string(topic.lines[i].size()) +
+                      " characters; at most 69 fit the help window");
       }
     }
   }
   for (int topic : kHelpTopicsUsed) {
-    if (!topics.count(topic)) d.Warning(kHelpIndexFileName, 0, {}, "no topic " + std::to_string(topic));
+    if (!topics.count(topic))
+      d.Warning(kHelpIndexFileName, 0, {}, "no topic " + std::to_string(topic));
   }
 }
 
@@ -255,8 +301,9 @@ void CheckOpening(const std::filesystem::path& directory, Diagnostics& d) {
   if (!file.Open(directory / kOpeningScreenFileName, RecordFile::Mode::ReadOnly)) {
     d.Error(kOpeningScreenFileName, 0, 0, "not found or cannot be read");
   } else if (file.Size() < static_cast<std::int64_t>(kOpeningImageLength)) {
-    d.ErrorAt(kOpeningScreenFileName, {}, "is " + std::to_string(file.Size()) + " bytes; the screen image needs " +
-                                              std::to_string(kOpeningImageLength));
+    d.ErrorAt(kOpeningScreenFileName, {},
+              "is " + std::to_string(file.Size()) + " bytes; the screen image needs " +
+                  std::to_string(kOpeningImageLength));
   }
 }
 

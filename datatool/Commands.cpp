@@ -19,7 +19,8 @@ int Finish(const Diagnostics& diagnostics, std::ostream& err) {
 
 }  // namespace
 
-int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out, std::ostream& err) {
+int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out,
+                 std::ostream& err) {
   Diagnostics diagnostics;
   std::optional<SeasonData> data = ReadSources(source, diagnostics);
   if (data) ValidateSeason(*data, diagnostics);
@@ -37,7 +38,8 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
   Diagnostics check;
   CheckDataFiles(staged.staging(), check);
   for (const Problem& p : check.problems()) {
-    if (p.severity == Problem::Severity::Error) diagnostics.ErrorAt(p.file, p.record, "built wrongly: " + p.message);
+    if (p.severity == Problem::Severity::Error)
+      diagnostics.ErrorAt(p.file, p.record, "built wrongly: " + p.message);
   }
   if (!diagnostics.HasErrors() && !staged.Commit()) {
     diagnostics.Error(out.string(), 0, 0, "the files cannot be moved into place");
@@ -45,7 +47,8 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
   return Finish(diagnostics, err);
 }
 
-int DumpCommand(const std::filesystem::path& directory, const std::filesystem::path& out, std::ostream& err) {
+int DumpCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
+                std::ostream& err) {
   Diagnostics diagnostics;
   std::optional<SeasonData> data = ReadDataFiles(directory, diagnostics);
   if (data) WriteSources(*data, out, SourceSet::All, diagnostics);
@@ -58,7 +61,8 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   return Finish(diagnostics, report);
 }
 
-int SampleCommand(const std::filesystem::path& source, const SampleOptions& options, std::ostream& err) {
+int SampleCommand(const std::filesystem::path& source, const SampleOptions& options,
+                  std::ostream& err) {
   Diagnostics diagnostics;
   WriteSources(GenerateSample(options), source, SourceSet::Tables, diagnostics);
   return Finish(diagnostics, err);

@@ -11,15 +11,18 @@ namespace gs::datatool {
 
 // Reads the sources in source, checks them and writes the six data files into out. Nothing
 // is written unless every source is sound; problems go to err one a line.
-int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out, std::ostream& err);
+int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out,
+                 std::ostream& err);
 
 // Reads the data files in directory and writes the sources they come from into out.
-int DumpCommand(const std::filesystem::path& directory, const std::filesystem::path& out, std::ostream& err);
+int DumpCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
+                std::ostream& err);
 
 // Checks the data files in directory; every problem goes to report, one a line.
 int CheckCommand(const std::filesystem::path& directory, std::ostream& report);
 
 // Writes the simulated sample tables (the CSV sources) into source.
-int SampleCommand(const std::filesystem::path& source, const SampleOptions& options, std::ostream& err);
+int SampleCommand(const std::filesystem::path& source, const SampleOptions& options,
+                  std::ostream& err);
 
 }  // namespace gs::datatool

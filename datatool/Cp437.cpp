@@ -13,7 +13,9 @@ bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 }  // namespace
 
-char32_t Cp437ToUnicode(unsigned char code) { return code == 0 ? kZeroSymbol : gs::Cp437ToUnicode(code); }
+char32_t Cp437ToUnicode(unsigned char code) {
+  return code == 0 ? kZeroSymbol : gs::Cp437ToUnicode(code);
+}
 
 std::optional<unsigned char> UnicodeToCp437(char32_t character) {
   if (character == kZeroSymbol) return 0;

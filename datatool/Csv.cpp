@@ -8,7 +8,8 @@
 
 namespace gs::datatool {
 
-std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileName, Diagnostics& diagnostics) {
+std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileName,
+                                 Diagnostics& diagnostics) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // byte order mark
   CsvTable table;
   std::vector<std::string> fields;
@@ -77,7 +78,8 @@ std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileN
     }
   }
   if (quoted) {
-    diagnostics.Error(fileName, recordLine, static_cast<int>(fields.size()) + 1, "quoted field is not closed");
+    diagnostics.Error(fileName, recordLine, static_cast<int>(fields.size()) + 1,
+                      "quoted field is not closed");
     return std::nullopt;
   }
   endRecord();
@@ -88,16 +90,16 @@ std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileN
   return table;
 }
 
-CsvSource::CsvSource(std::string file, CsvTable table, std::vector<int> columnIndex, std::vector<CsvColumn> columns,
-                     Diagnostics& diagnostics)
+CsvSource::CsvSource(std::string file, CsvTable table, std::vector<int> columnIndex,
+                     std::vector<CsvColumn> columns, Diagnostics& diagnostics)
     : file_(std::move(file)),
       table_(std::move(table)),
       columnIndex_(std::move(columnIndex)),
       columns_(std::move(columns)),
       diagnostics_(&diagnostics) {}
 
-std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path, std::vector<CsvColumn> columns,
-                                         Diagnostics& diagnostics) {
+std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path,
+                                         std::vector<CsvColumn> columns, Diagnostics& diagnostics) {
   const std::string file = path.filename().string();
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
@@ -110,7 +112,8 @@ std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path, std:
   std::vector<int> index(columns.size(), -1);
   for (std::size_t f = 0; f < table->header.size(); ++f) {
     const std::string& name = table->header[f];
-    auto it = std::find_if(columns.begin(), columns.end(), [&](const CsvColumn& c) { return c.name == name; });
+    auto it = std::find_if(columns.begin(), columns.end(),
+                           [&](const CsvColumn& c) { return c.name == name; });
     const int column = static_cast<int>(f) + 1;
     if (it == columns.end()) {
       diagnostics.Error(file, table->headerLine, column, "unknown column \"" + name + "\"");
@@ -122,7 +125,8 @@ std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path, std:
   }
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (columns[c].required && index[c] < 0) {
-      diagnostics.Error(file, table->headerLine, 0, "missing column \"" + std::string(columns[c].name) + "\"");
+      diagnostics.Error(file, table->headerLine, 0,
+                        "missing column \"" + std::string(columns[c].name) + "\"");
     }
   }
   for (const CsvRow& row : table->rows) {
@@ -148,7 +152,8 @@ std::string_view CsvSource::Text(const CsvRow& row, std::string_view column) con
   return f < 0 ? std::string_view{} : std::string_view(row.fields[static_cast<std::size_t>(f)]);
 }
 
-void CsvSource::Error(const CsvRow& row, std::string_view column, const std::string& message) const {
+void CsvSource::Error(const CsvRow& row, std::string_view column,
+                      const std::string& message) const {
   diagnostics_->Error(file_, row.line, ColumnOf(column) + 1, std::string(column) + ": " + message);
 }
 
@@ -166,18 +171,22 @@ std::optional<int> CsvSource::Integer(const CsvRow& row, std::string_view column
   if (text.empty() && blank) return blank;
   std::optional<long> value = ParseInteger(text);
   if (!value) {
-    Error(row, column, text.empty() ? "empty, a whole number is needed" : "\"" + std::string(text) + "\" is not a whole number");
+    Error(row, column,
+          text.empty() ? "empty, a whole number is needed"
+                       : "\"" + std::string(text) + "\" is not a whole number");
     return std::nullopt;
   }
   if (*value < min || *value > max) {
-    Error(row, column, std::to_string(*value) + " is not in " + std::to_string(min) + ".." + std::to_string(max));
+    Error(
+        row, column,
+        std::to_string(*value) + " is not in " + std::to_string(min) + ".." + std::to_string(max));
     return std::nullopt;
   }
   return static_cast<int>(*value);
 }
 
 std::optional<std::string> CsvSource::CodePageText(const CsvRow& row, std::string_view column,
-                                                std::size_t maxLength) const {
+                                                   std::size_t maxLength) const {
   std::string_view text = Text(row, column);
   Cp437Text mapped = Utf8ToCp437(text);
   if (!mapped.ok()) {
@@ -185,7 +194,9 @@ std::optional<std::string> CsvSource::CodePageText(const CsvRow& row, std::strin
     return std::nullopt;
   }
   if (mapped.text.size() > maxLength) {
-    Error(row, column, "\"" + std::string(text) + "\" is longer than " + std::to_string(maxLength) + " characters");
+    Error(row, column,
+          "\"" + std::string(text) + "\" is longer than " + std::to_string(maxLength) +
+              " characters");
     return std::nullopt;
   }
   return mapped.text;

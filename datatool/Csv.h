@@ -25,7 +25,8 @@ struct CsvTable {
 };
 
 // Parses CSV text; a syntax error is reported with file, line and column and gives nullopt.
-std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileName, Diagnostics& diagnostics);
+std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileName,
+                                 Diagnostics& diagnostics);
 
 struct CsvColumn {
   std::string_view name;
@@ -38,8 +39,8 @@ class CsvSource {
  public:
   // Reads and parses the file and checks its header: every required column present, no
   // unknown or repeated column, and each record as long as the header. nullopt on failure.
-  static std::optional<CsvSource> Load(const std::filesystem::path& path, std::vector<CsvColumn> columns,
-                                       Diagnostics& diagnostics);
+  static std::optional<CsvSource> Load(const std::filesystem::path& path,
+                                       std::vector<CsvColumn> columns, Diagnostics& diagnostics);
 
   const std::string& file() const { return file_; }
   const std::vector<CsvRow>& rows() const { return table_.rows; }
@@ -53,11 +54,12 @@ class CsvSource {
   std::optional<int> Integer(const CsvRow& row, std::string_view column, int min, int max,
                              std::optional<int> blank = std::nullopt) const;
   // Text mapped to code page 437, at most maxLength characters.
-  std::optional<std::string> CodePageText(const CsvRow& row, std::string_view column, std::size_t maxLength) const;
+  std::optional<std::string> CodePageText(const CsvRow& row, std::string_view column,
+                                          std::size_t maxLength) const;
 
  private:
-  CsvSource(std::string file, CsvTable table, std::vector<int> columnIndex, std::vector<CsvColumn> columns,
-            Diagnostics& diagnostics);
+  CsvSource(std::string file, CsvTable table, std::vector<int> columnIndex,
+            std::vector<CsvColumn> columns, Diagnostics& diagnostics);
   int ColumnOf(std::string_view column) const;  // field index, -1 when absent
 
   std::string file_;

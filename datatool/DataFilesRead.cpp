@@ -30,7 +30,8 @@ std::vector<GameRow> ReadSeasonGames(const std::filesystem::path& directory, Sea
   std::array<std::vector<Copy>, kTrackedTeams + 1> lists;
   for (int t = 1; t <= kTrackedTeams; ++t) {
     const SlotRange range = db.ReadTeamSlots(season, t);
-    for (int k = 0; k < range.count; ++k) lists[t].push_back({db.ReadGame(season, range.first + k)});
+    for (int k = 0; k < range.count; ++k)
+      lists[t].push_back({db.ReadGame(season, range.first + k)});
   }
   std::vector<GameRow> rows;
   for (int t = 1; t <= kTrackedTeams; ++t) {
@@ -66,8 +67,9 @@ std::vector<GameRow> ReadSeasonGames(const std::filesystem::path& directory, Sea
   return rows;
 }
 
-std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory, Diagnostics& diagnostics) {
-  const char* required[] = {kScheduleFileName, kStatsFileName,    kTeamsFileName,
+std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
+                                        Diagnostics& diagnostics) {
+  const char* required[] = {kScheduleFileName, kStatsFileName,     kTeamsFileName,
                             kHelpTextFileName, kHelpIndexFileName, kOpeningScreenFileName};
   bool complete = true;
   for (const char* name : required) {
@@ -99,7 +101,8 @@ std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory, 
     RecordFile file;
     file.Open(directory / LayoutOf(season).fileName, RecordFile::Mode::ReadOnly);
     for (int w = 1; w <= kWeeks; ++w) {
-      data.games(season).weekDates[w] = ReadTextRecord(file, w + LayoutOf(season).weekDateRecordBase, kWeekDateLength);
+      data.games(season).weekDates[w] =
+          ReadTextRecord(file, w + LayoutOf(season).weekDateRecordBase, kWeekDateLength);
     }
   }
 

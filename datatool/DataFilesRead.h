@@ -17,6 +17,7 @@ namespace gs::datatool {
 std::vector<GameRow> ReadSeasonGames(const std::filesystem::path& directory, Season season);
 
 // nullopt (with the missing files reported) unless all six data files are there.
-std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory, Diagnostics& diagnostics);
+std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
+                                        Diagnostics& diagnostics);
 
 }  // namespace gs::datatool

@@ -15,16 +15,18 @@ std::string Problem::Text() const {
 }
 
 void Diagnostics::Error(std::string file, int line, int column, std::string message) {
-  problems_.push_back({Problem::Severity::Error, std::move(file), line, column, {}, std::move(message)});
+  problems_.push_back(
+      {Problem::Severity::Error, std::move(file), line, column, {}, std::move(message)});
 }
 
 void Diagnostics::ErrorAt(std::string file, std::string record, std::string message) {
-  problems_.push_back({Problem::Severity::Error, std::move(file), 0, 0, std::move(record), std::move(message)});
+  problems_.push_back(
+      {Problem::Severity::Error, std::move(file), 0, 0, std::move(record), std::move(message)});
 }
 
 void Diagnostics::Warning(std::string file, int line, std::string record, std::string message) {
-  problems_.push_back(
-      {Problem::Severity::Warning, std::move(file), line, 0, std::move(record), std::move(message)});
+  problems_.push_back({Problem::Severity::Warning, std::move(file), line, 0, std::move(record),
+                       std::move(message)});
 }
 
 int Diagnostics::ErrorCount() const {

@@ -12,9 +12,9 @@ struct Problem {
   enum class Severity { Error, Warning };
   Severity severity = Severity::Error;
   std::string file;
-  int line = 0;         // source line, 0 for a data file
-  int column = 0;       // 1-based field or character, 0 when not known
-  std::string record;   // the place in a data file, e.g. "24-byte record 43 (team 3, game 1)"
+  int line = 0;        // source line, 0 for a data file
+  int column = 0;      // 1-based field or character, 0 when not known
+  std::string record;  // the place in a data file, e.g. "24-byte record 43 (team 3, game 1)"
   std::string message;
 
   std::string Text() const;

@@ -14,8 +14,10 @@ std::optional<int> ParseSpread(std::string_view text) {
   if (text == "NL") return kNoLine;
   const std::size_t point = text.find('.');
   std::string_view whole = text.substr(0, point);
-  std::string_view tenth = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-  if (point != std::string_view::npos && (tenth.size() != 1 || tenth[0] < '0' || tenth[0] > '9')) return std::nullopt;
+  std::string_view tenth =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  if (point != std::string_view::npos && (tenth.size() != 1 || tenth[0] < '0' || tenth[0] > '9'))
+    return std::nullopt;
   const bool negative = !whole.empty() && whole.front() == '-';
   if (whole == "-" || whole == "+" || whole.empty()) {
     if (point == std::string_view::npos) return std::nullopt;
@@ -23,7 +25,8 @@ std::optional<int> ParseSpread(std::string_view text) {
   }
   std::optional<long> points = ParseInteger(whole);
   if (!points || *points < -3277 || *points > 3277) return std::nullopt;
-  const long magnitude = (*points < 0 ? -*points : *points) * 10 + (tenth.empty() ? 0 : tenth[0] - '0');
+  const long magnitude =
+      (*points < 0 ? -*points : *points) * 10 + (tenth.empty() ? 0 : tenth[0] - '0');
   const long tenths = negative ? -magnitude : magnitude;
   if (tenths < INT16_MIN || tenths > INT16_MAX) return std::nullopt;
   return static_cast<int>(tenths);
@@ -61,7 +64,8 @@ int CenturyYear(int yy) { return yy >= 50 ? 1900 + yy : 2000 + yy; }
 
 bool IsStoredDate(std::string_view field) {
   if (field.size() != 6 || !AllDigits(field)) return false;
-  return IsDate(CenturyYear(Number(field.substr(0, 2))), Number(field.substr(2, 2)), Number(field.substr(4, 2)));
+  return IsDate(CenturyYear(Number(field.substr(0, 2))), Number(field.substr(2, 2)),
+                Number(field.substr(4, 2)));
 }
 
 std::optional<std::string> StoredDateOf(std::string_view iso) {
@@ -75,8 +79,8 @@ std::optional<std::string> StoredDateOf(std::string_view iso) {
 
 std::string IsoDateOf(std::string_view field) {
   if (!IsStoredDate(field)) return Cp437ToUtf8(field);
-  return std::to_string(CenturyYear(Number(field.substr(0, 2)))) + "-" + std::string(field.substr(2, 2)) + "-" +
-         std::string(field.substr(4, 2));
+  return std::to_string(CenturyYear(Number(field.substr(0, 2)))) + "-" +
+         std::string(field.substr(2, 2)) + "-" + std::string(field.substr(4, 2));
 }
 
 TeamNames::TeamNames(const SeasonData& data) : data_(&data) {
@@ -113,7 +117,8 @@ std::string TeamNames::Reference(int id) const {
   if (id == 0) return {};
   const std::string& name = data_->NameOf(id);
   auto it = ids_.find(name);
-  if (!name.empty() && name.front() != '#' && it != ids_.end() && it->second == id) return Cp437ToUtf8(name);
+  if (!name.empty() && name.front() != '#' && it != ids_.end() && it->second == id)
+    return Cp437ToUtf8(name);
   return "#" + std::to_string(id);
 }
 

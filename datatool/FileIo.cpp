@@ -32,14 +32,16 @@ StagedFiles::~StagedFiles() {
 bool StagedFiles::Write(const std::string& name, std::string_view contents) {
   if (staging_.empty()) return false;
   RecordFile file;
-  const bool written = file.Open(staging_ / name, RecordFile::Mode::CreateReadWrite) && file.Truncate(0) &&
-                       (contents.empty() || file.WriteAt(0, contents.data(), contents.size(), true));
+  const bool written =
+      file.Open(staging_ / name, RecordFile::Mode::CreateReadWrite) && file.Truncate(0) &&
+      (contents.empty() || file.WriteAt(0, contents.data(), contents.size(), true));
   if (written) names_.push_back(name);
   return written;
 }
 
 bool StagedFiles::Write(const std::string& name, const Bytes& contents) {
-  return Write(name, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()));
+  return Write(name,
+               std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()));
 }
 
 bool StagedFiles::Commit() {

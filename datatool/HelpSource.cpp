@@ -36,7 +36,8 @@ void DropTrailingEmptyLines(HelpTopic& topic) {
 
 }  // namespace
 
-std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text, const std::string& fileName,
+std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text,
+                                                      const std::string& fileName,
                                                       Diagnostics& diagnostics) {
   const int errors = diagnostics.ErrorCount();
   std::vector<HelpTopic> topics;
@@ -50,8 +51,9 @@ std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text, con
     }
     if (mapped.text.size() > kHelpLineWidth) {
       diagnostics.Error(fileName, line, static_cast<int>(kHelpLineWidth) + 1,
-                        "line is " + std::to_string(mapped.text.size()) + " characters long; at most " +
-                            std::to_string(kHelpLineWidth) + " fit the help window");
+                        "line is " + std::to_string(mapped.text.size()) +
+                            " characters long; at most " + std::to_string(kHelpLineWidth) +
+                            " fit the help window");
       return std::nullopt;
     }
     return mapped.text;
@@ -63,7 +65,8 @@ std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text, con
       if (!topics.empty()) DropTrailingEmptyLines(topics.back());
       std::string_view rest = source.substr(std::min(source.size(), kTopicHeader.size() + 1));
       std::string_view number = rest.substr(0, rest.find(' '));
-      std::string_view title = number.size() < rest.size() ? rest.substr(number.size() + 1) : std::string_view{};
+      std::string_view title =
+          number.size() < rest.size() ? rest.substr(number.size() + 1) : std::string_view{};
       std::optional<long> value = ParseInteger(number);
       HelpTopic topic;
       topic.line = line;
@@ -71,8 +74,9 @@ std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text, con
         diagnostics.Error(fileName, line, static_cast<int>(kTopicHeader.size()) + 2,
                           "\"@topic\" needs a topic number 1..32767");
       } else if (auto [it, added] = topicLines.emplace(static_cast<int>(*value), line); !added) {
-        diagnostics.Error(fileName, line, 0, "topic " + std::to_string(*value) + " is already on line " +
-                                                 std::to_string(it->second));
+        diagnostics.Error(fileName, line, 0,
+                          "topic " + std::to_string(*value) + " is already on line " +
+                              std::to_string(it->second));
       } else {
         topic.number = static_cast<int>(*value);
       }
@@ -95,9 +99,10 @@ std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text, con
   if (!topics.empty()) DropTrailingEmptyLines(topics.back());
   for (const HelpTopic& topic : topics) {
     if (static_cast<int>(topic.lines.size()) > kHelpShownLines) {
-      diagnostics.Error(fileName, topic.line, 0, "topic " + std::to_string(topic.number) + " has " +
-                                                     std::to_string(topic.lines.size()) + " lines; the help window shows at most " +
-                                                     std::to_string(kHelpShownLines));
+      diagnostics.Error(
+          fileName, topic.line, 0,
+          "topic " + std::to_string(topic.number) + " has " + std::to_string(topic.lines.size()) +
+              " lines; the help window shows at most " + std::to_string(kHelpShownLines));
     }
   }
   if (topics.empty()) diagnostics.Error(fileName, 0, 0, "no \"@topic\" line");
@@ -105,7 +110,8 @@ std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text, con
   return topics;
 }
 
-std::optional<std::vector<HelpTopic>> ReadHelpSource(const std::filesystem::path& path, Diagnostics& diagnostics) {
+std::optional<std::vector<HelpTopic>> ReadHelpSource(const std::filesystem::path& path,
+                                                     Diagnostics& diagnostics) {
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
     diagnostics.Error(path.filename().string(), 0, 0, "cannot be read");
@@ -151,7 +157,8 @@ HelpFiles BuildHelpFiles(const std::vector<HelpTopic>& topics) {
 
 std::vector<HelpIndexEntry> ReadHelpIndex(std::string_view index) {
   std::vector<HelpIndexEntry> entries;
-  for (std::size_t at = 0; at + kHelpIndexRecordLength <= index.size(); at += kHelpIndexRecordLength) {
+  for (std::size_t at = 0; at + kHelpIndexRecordLength <= index.size();
+       at += kHelpIndexRecordLength) {
     const auto* record = reinterpret_cast<const unsigned char*>(index.data() + at);
     entries.push_back({GetInt32(record), GetInt16(record + 4)});
   }
@@ -160,7 +167,9 @@ std::vector<HelpIndexEntry> ReadHelpIndex(std::string_view index) {
 
 StoredTopic ReadStoredTopic(std::string_view text, std::int64_t offset) {
   StoredTopic topic;
-  std::size_t at = offset < 0 ? text.size() : static_cast<std::size_t>(std::min<std::int64_t>(offset, static_cast<std::int64_t>(text.size())));
+  std::size_t at = offset < 0 ? text.size()
+                              : static_cast<std::size_t>(std::min<std::int64_t>(
+                                    offset, static_cast<std::int64_t>(text.size())));
   for (int n = 0; n < kHelpLinesRead; ++n) {
     std::string_view rest = text.substr(at);
     std::size_t end = std::min({rest.find('\r'), rest.size(), kHelpLineBuffer});

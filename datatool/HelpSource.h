@@ -27,19 +27,21 @@
 namespace gs::datatool {
 
 inline constexpr std::size_t kHelpLineWidth = 69;
-inline constexpr int kHelpLinesRead = 85;                 // the viewer reads at most 85 lines
+inline constexpr int kHelpLinesRead = 85;  // the viewer reads at most 85 lines
 inline constexpr int kHelpShownLines = kHelpLinesRead - 2;
 inline constexpr std::size_t kHelpLineBuffer = 512;
 inline constexpr std::size_t kHelpIndexRecordLength = 6;
 
 // The topic numbers the program shows.
 inline constexpr std::array<int, 35> kHelpTopicsUsed = {
-    10,  20,  30,  33,  37,  40,  50,  60,  80,  90,  100, 105, 106, 107, 108, 109, 110, 120, 130,
-    150, 160, 170, 190, 200, 210, 220, 223, 225, 227, 230, 240, 245, 250, 255, 260};
+    10,  20,  30,  33,  37,  40,  50,  60,  80,  90,  100, 105, 106, 107, 108, 109, 110, 120,
+    130, 150, 160, 170, 190, 200, 210, 220, 223, 225, 227, 230, 240, 245, 250, 255, 260};
 
-std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text, const std::string& fileName,
+std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text,
+                                                      const std::string& fileName,
                                                       Diagnostics& diagnostics);
-std::optional<std::vector<HelpTopic>> ReadHelpSource(const std::filesystem::path& path, Diagnostics& diagnostics);
+std::optional<std::vector<HelpTopic>> ReadHelpSource(const std::filesystem::path& path,
+                                                     Diagnostics& diagnostics);
 std::string HelpSourceText(const std::vector<HelpTopic>& topics);
 
 struct HelpFiles {

@@ -41,7 +41,9 @@ std::vector<std::string> Characters(std::string_view utf8) {
   std::vector<std::string> characters;
   for (std::size_t i = 0; i < utf8.size();) {
     std::size_t length = 1;
-    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80) ++length;
+    while (i + length < utf8.size() &&
+           (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+      ++length;
     characters.emplace_back(utf8.substr(i, length));
     i += length;
   }
@@ -51,12 +53,13 @@ std::vector<std::string> Characters(std::string_view utf8) {
 // Keys the dump gives to the attributes, in order of first use.
 std::vector<std::string> DumpKeys() {
   std::vector<std::string> keys;
-  for (std::string_view run : {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789",
-                               "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"}) {
+  for (std::string_view run : {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                               "0123456789", "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"}) {
     for (char c : run) keys.emplace_back(1, c);
   }
   for (int code = 1; code < 256; ++code) {
-    if (code < 0x20 || code >= 0x7F) keys.push_back(Cp437ToUtf8(std::string(1, static_cast<char>(code))));
+    if (code < 0x20 || code >= 0x7F)
+      keys.push_back(Cp437ToUtf8(std::string(1, static_cast<char>(code))));
   }
   keys.push_back(Cp437ToUtf8(std::string(1, '\0')));
   keys.emplace_back(" ");
@@ -80,9 +83,9 @@ std::optional<int> ParseAttribute(std::string_view text) {
       value = number.empty() || number.size() > 2 ? -1 : 0;
       for (char c : number) {
         const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                          : (c >= 'a' && c <= 'f')                   ? c - 'a' + 10
-                          : (c >= 'A' && c <= 'F')                   ? c - 'A' + 10
-                                                                     : -1;
+                          : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                      : -1;
         value = digit < 0 || value < 0 ? -1 : value * 16 + digit;
       }
     } else {
@@ -133,8 +136,9 @@ std::optional<OpeningScreen> ParseOpeningSource(std::string_view text, const std
     if (section != kSections.end()) {
       current = static_cast<int>(section - kSections.begin());
       if (sections.start[current] != 0) {
-        diagnostics.Error(fileName, lineNumber, 0, std::string(line) + " is already on line " +
-                                                       std::to_string(sections.start[current]));
+        diagnostics.Error(
+            fileName, lineNumber, 0,
+            std::string(line) + " is already on line " + std::to_string(sections.start[current]));
       }
       sections.start[current] = lineNumber;
       continue;
@@ -142,7 +146,8 @@ std::optional<OpeningScreen> ParseOpeningSource(std::string_view text, const std
     if (current >= 0) sections.lines[current].emplace_back(lineNumber, line);
   }
   for (std::size_t s = 0; s < kSections.size(); ++s) {
-    if (sections.start[s] == 0) diagnostics.Error(fileName, 0, 0, "no " + std::string(kSections[s]) + " section");
+    if (sections.start[s] == 0)
+      diagnostics.Error(fileName, 0, 0, "no " + std::string(kSections[s]) + " section");
   }
   if (diagnostics.ErrorCount() > errors) return std::nullopt;
 
@@ -152,7 +157,8 @@ std::optional<OpeningScreen> ParseOpeningSource(std::string_view text, const std
     while (lines.size() > kRows && lines.back().second.empty()) lines.pop_back();
     if (lines.size() != kRows) {
       diagnostics.Error(fileName, sections.start[s], 0,
-                        std::string(kSections[s]) + " has " + std::to_string(lines.size()) + " rows; 25 are needed");
+                        std::string(kSections[s]) + " has " + std::to_string(lines.size()) +
+                            " rows; 25 are needed");
     }
     return lines.size() == kRows;
   };
@@ -183,9 +189,12 @@ std::optional<OpeningScreen> ParseOpeningSource(std::string_view text, const std
     const std::string& key = characters.front();
     std::optional<int> attribute = ParseAttribute(entry.substr(key.size()));
     if (entry.size() == key.size() || entry[key.size()] != ' ' || !attribute) {
-      diagnostics.Error(fileName, line, 2, "expected a key, a blank and an attribute such as \"yellow on blue\" or 0x1E");
+      diagnostics.Error(
+          fileName, line, 2,
+          "expected a key, a blank and an attribute such as \"yellow on blue\" or 0x1E");
     } else if (auto [it, added] = colorLines.emplace(key, line); !added) {
-      diagnostics.Error(fileName, line, 1, "key \"" + key + "\" is already on line " + std::to_string(it->second));
+      diagnostics.Error(fileName, line, 1,
+                        "key \"" + key + "\" is already on line " + std::to_string(it->second));
     } else {
       colors[key] = *attribute;
     }
@@ -200,13 +209,15 @@ std::optional<OpeningScreen> ParseOpeningSource(std::string_view text, const std
         continue;
       }
       for (int c = 0; c < kColumns; ++c) {
-        const std::string& key = keys[std::min<std::size_t>(static_cast<std::size_t>(c), keys.size() - 1)];
+        const std::string& key =
+            keys[std::min<std::size_t>(static_cast<std::size_t>(c), keys.size() - 1)];
         auto it = colors.find(key);
         if (it == colors.end()) {
           diagnostics.Error(fileName, line, c + 1, "key \"" + key + "\" has no line in @colors");
           break;
         }
-        screen.attributes[static_cast<std::size_t>(r * kColumns + c)] = static_cast<unsigned char>(it->second);
+        screen.attributes[static_cast<std::size_t>(r * kColumns + c)] =
+            static_cast<unsigned char>(it->second);
       }
     }
   }
@@ -214,7 +225,8 @@ std::optional<OpeningScreen> ParseOpeningSource(std::string_view text, const std
   return screen;
 }
 
-std::optional<OpeningScreen> ReadOpeningSource(const std::filesystem::path& path, Diagnostics& diagnostics) {
+std::optional<OpeningScreen> ReadOpeningSource(const std::filesystem::path& path,
+                                               Diagnostics& diagnostics) {
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
     diagnostics.Error(path.filename().string(), 0, 0, "cannot be read");
@@ -229,7 +241,8 @@ std::string OpeningSourceText(const OpeningScreen& screen) {
       "# key a cell (@attributes; a shorter row repeats its last key) and the attribute of each\n"
       "# key (@colors).\n@screen\n";
   for (int r = 0; r < kRows; ++r) {
-    std::string row(screen.characters.begin() + r * kColumns, screen.characters.begin() + (r + 1) * kColumns);
+    std::string row(screen.characters.begin() + r * kColumns,
+                    screen.characters.begin() + (r + 1) * kColumns);
     row.erase(row.find_last_not_of(' ') + 1);
     text += Cp437ToUtf8(row) + "\n";
   }

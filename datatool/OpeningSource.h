@@ -29,8 +29,9 @@ inline constexpr std::size_t kOpeningHeaderLength = 7;
 inline constexpr std::size_t kOpeningImageLength = kOpeningHeaderLength + 2 * kScreenCells;
 
 inline constexpr std::array<std::string_view, 16> kColorNames = {
-    "black",    "blue",      "green",      "cyan",      "red",      "magenta",      "brown",  "lightgray",
-    "darkgray", "lightblue", "lightgreen", "lightcyan", "lightred", "lightmagenta", "yellow", "white"};
+    "black",    "blue",         "green",    "cyan",      "red",        "magenta",
+    "brown",    "lightgray",    "darkgray", "lightblue", "lightgreen", "lightcyan",
+    "lightred", "lightmagenta", "yellow",   "white"};
 
 // "[blink] fg [on bg]" or a number, to an attribute byte.
 std::optional<int> ParseAttribute(std::string_view text);
@@ -38,7 +39,8 @@ std::string AttributeText(int attribute);
 
 std::optional<OpeningScreen> ParseOpeningSource(std::string_view text, const std::string& fileName,
                                                 Diagnostics& diagnostics);
-std::optional<OpeningScreen> ReadOpeningSource(const std::filesystem::path& path, Diagnostics& diagnostics);
+std::optional<OpeningScreen> ReadOpeningSource(const std::filesystem::path& path,
+                                               Diagnostics& diagnostics);
 std::string OpeningSourceText(const OpeningScreen& screen);
 
 Bytes BuildOpeningImage(const OpeningScreen& screen);

@@ -23,26 +23,86 @@ struct TrackedTeam {
 
 // Ids 1..80: by conference, alphabetical within each.
 constexpr std::array<TrackedTeam, kTrackedTeams> kTrackedTeamList = {{
-    {"Clemson", 1},        {"Duke", 1},           {"Florida State", 1},  {"Georgia Tech", 1},
-    {"Maryland", 1},       {"NC State", 1},       {"North Carolina", 1}, {"Virginia", 1},
-    {"Wake Forest", 1},    {"Boston College", 2}, {"Miami (FL)", 2},     {"Pittsburgh", 2},
-    {"Rutgers", 2},        {"Syracuse", 2},       {"Virginia Tech", 2},  {"West Virginia", 2},
-    {"Illinois", 3},       {"Indiana", 3},        {"Iowa", 3},           {"Michigan", 3},
-    {"Michigan State", 3}, {"Minnesota", 3},      {"Northwestern", 3},   {"Ohio State", 3},
-    {"Penn State", 3},     {"Purdue", 3},         {"Wisconsin", 3},      {"Baylor", 4},
-    {"Colorado", 4},       {"Iowa State", 4},     {"Kansas", 4},         {"Kansas State", 4},
-    {"Missouri", 4},       {"Nebraska", 4},       {"Oklahoma", 4},       {"Oklahoma State", 4},
-    {"Texas", 4},          {"Texas A&M", 4},      {"Texas Tech", 4},     {"Houston", 5},
-    {"Louisville", 5},     {"Memphis", 5},        {"Southern Miss", 5},  {"Army", 6},
-    {"Notre Dame", 6},     {"Arizona", 7},        {"Arizona State", 7},  {"California", 7},
-    {"Oregon", 7},         {"Oregon State", 7},   {"Stanford", 7},       {"UCLA", 7},
-    {"USC", 7},            {"Washington", 7},     {"Washington St", 7},  {"Alabama", 8},
-    {"Arkansas", 8},       {"Auburn", 8},         {"Florida", 8},        {"Georgia", 8},
-    {"Kentucky", 8},       {"LSU", 8},            {"Mississippi", 8},    {"Mississippi St", 8},
-    {"South Carolina", 8}, {"Tennessee", 8},      {"Vanderbilt", 8},     {"Air Force", 9},
-    {"BYU", 9},            {"Colorado State", 9}, {"Fresno State", 9},   {"Hawaii", 9},
-    {"New Mexico", 9},     {"Rice", 9},           {"San Diego St", 9},   {"San Jose State", 9},
-    {"TCU", 9},            {"Utah", 9},           {"UTEP", 9},           {"Wyoming", 9},
+    {"Clemson", 1},
+    {"Duke", 1},
+    {"Florida State", 1},
+    {"Georgia Tech", 1},
+    {"Maryland", 1},
+    {"NC State", 1},
+    {"North Carolina", 1},
+    {"Virginia", 1},
+    {"Wake Forest", 1},
+    {"Boston College", 2},
+    {"Miami (FL)", 2},
+    {"Pittsburgh", 2},
+    {"Rutgers", 2},
+    {"Syracuse", 2},
+    {"Virginia Tech", 2},
+    {"West Virginia", 2},
+    {"Illinois", 3},
+    {"Indiana", 3},
+    {"Iowa", 3},
+    {"Michigan", 3},
+    {"Michigan State", 3},
+    {"Minnesota", 3},
+    {"Northwestern", 3},
+    {"Ohio State", 3},
+    {"Penn State", 3},
+    {"Purdue", 3},
+    {"Wisconsin", 3},
+    {"Baylor", 4},
+    {"Colorado", 4},
+    {"Iowa State", 4},
+    {"Kansas", 4},
+    {"Kansas State", 4},
+    {"Missouri", 4},
+    {"Nebraska", 4},
+    {"Oklahoma", 4},
+    {"Oklahoma State", 4},
+    {"Texas", 4},
+    {"Texas A&M", 4},
+    {"Texas Tech", 4},
+    {"Houston", 5},
+    {"Louisville", 5},
+    {"Memphis", 5},
+    {"Southern Miss", 5},
+    {"Army", 6},
+    {"Notre Dame", 6},
+    {"Arizona", 7},
+    {"Arizona State", 7},
+    {"California", 7},
+    {"Oregon", 7},
+    {"Oregon State", 7},
+    {"Stanford", 7},
+    {"UCLA", 7},
+    {"USC", 7},
+    {"Washington", 7},
+    {"Washington St", 7},
+    {"Alabama", 8},
+    {"Arkansas", 8},
+    {"Auburn", 8},
+    {"Florida", 8},
+    {"Georgia", 8},
+    {"Kentucky", 8},
+    {"LSU", 8},
+    {"Mississippi", 8},
+    {"Mississippi St", 8},
+    {"South Carolina", 8},
+    {"Tennessee", 8},
+    {"Vanderbilt", 8},
+    {"Air Force", 9},
+    {"BYU", 9},
+    {"Colorado State", 9},
+    {"Fresno State", 9},
+    {"Hawaii", 9},
+    {"New Mexico", 9},
+    {"Rice", 9},
+    {"San Diego St", 9},
+    {"San Jose State", 9},
+    {"TCU", 9},
+    {"Utah", 9},
+    {"UTEP", 9},
+    {"Wyoming", 9},
 }};
 
 struct OtherTeam {
@@ -52,26 +112,72 @@ struct OtherTeam {
 
 // Ids 81..140, alphabetical.
 constexpr std::array<OtherTeam, kOtherTeams> kOtherTeamList = {{
-    {"Akron", false},          {"Appalachian St", true}, {"Arkansas State", false}, {"Ball State", false},
-    {"Boise State", false},    {"Bowling Green", false}, {"Central Fla.", false},   {"Central Mich.", false},
-    {"Chattanooga", true},     {"Cincinnati", false},    {"Delaware", true},        {"E. Kentucky", true},
-    {"East Carolina", false},  {"East Tenn. St", true},  {"Eastern Mich.", false},  {"Furman", true},
-    {"Ga. Southern", true},    {"Idaho", false},         {"Idaho State", true},     {"James Madison", true},
-    {"Kent", false},           {"Louisiana Tech", false}, {"Marshall", true},       {"McNeese State", true},
-    {"Miami (OH)", false},     {"Montana", true},        {"Montana State", true},   {"Murray State", true},
-    {"Navy", false},           {"NE Louisiana", false},  {"Nevada", false},         {"New Mexico St", false},
-    {"Nicholls State", true},  {"North Texas", false},   {"Northern Ill.", false},  {"Northern Iowa", true},
-    {"Ohio", false},           {"Richmond", true},       {"Sam Houston St", true},  {"SF Austin", true},
-    {"SMU", false},            {"Southern Utah", true},  {"SW Louisiana", false},   {"Temple", false},
-    {"The Citadel", true},     {"Toledo", false},        {"Tulane", false},         {"Tulsa", false},
-    {"UAB", false},            {"UNLV", false},          {"Utah State", false},     {"Villanova", true},
-    {"VMI", true},             {"W. Carolina", true},    {"W. Kentucky", true},     {"Weber State", true},
-    {"Western Mich.", false},  {"William & Mary", true}, {"Wofford", true},         {"Youngstown St", true},
+    {"Akron", false},
+    {"Appalachian St", true},
+    {"Arkansas State", false},
+    {"Ball State", false},
+    {"Boise State", false},
+    {"Bowling Green", false},
+    {"Central Fla.", false},
+    {"Central Mich.", false},
+    {"Chattanooga", true},
+    {"Cincinnati", false},
+    {"Delaware", true},
+    {"E. Kentucky", true},
+    {"East Carolina", false},
+    {"East Tenn. St", true},
+    {"Eastern Mich.", false},
+    {"Furman", true},
+    {"Ga. Southern", true},
+    {"Idaho", false},
+    {"Idaho State", true},
+    {"James Madison", true},
+    {"Kent", false},
+    {"Louisiana Tech", false},
+    {"Marshall", true},
+    {"McNeese State", true},
+    {"Miami (OH)", false},
+    {"Montana", true},
+    {"Montana State", true},
+    {"Murray State", true},
+    {"Navy", false},
+    {"NE Louisiana", false},
+    {"Nevada", false},
+    {"New Mexico St", false},
+    {"Nicholls State", true},
+    {"North Texas", false},
+    {"Northern Ill.", false},
+    {"Northern Iowa", true},
+    {"Ohio", false},
+    {"Richmond", true},
+    {"Sam Houston St", true},
+    {"SF Austin", true},
+    {"SMU", false},
+    {"Southern Utah", true},
+    {"SW Louisiana", false},
+    {"Temple", false},
+    {"The Citadel", true},
+    {"Toledo", false},
+    {"Tulane", false},
+    {"Tulsa", false},
+    {"UAB", false},
+    {"UNLV", false},
+    {"Utah State", false},
+    {"Villanova", true},
+    {"VMI", true},
+    {"W. Carolina", true},
+    {"W. Kentucky", true},
+    {"Weber State", true},
+    {"Western Mich.", false},
+    {"William & Mary", true},
+    {"Wofford", true},
+    {"Youngstown St", true},
 }};
 
 constexpr std::array<std::string_view, kBowls> kBowlNames = {
-    "Las Vegas", "Aloha",        "Liberty", "Holiday", "Independence", "Sun",    "Copper", "Peach", "Alamo",
-    "Hall of Fame", "Gator",     "Citrus",  "Cotton",  "Rose",         "Fiesta", "Sugar",  "Orange"};
+    "Las Vegas", "Aloha", "Liberty", "Holiday",      "Independence", "Sun",
+    "Copper",    "Peach", "Alamo",   "Hall of Fame", "Gator",        "Citrus",
+    "Cotton",    "Rose",  "Fiesta",  "Sugar",        "Orange"};
 
 // Conference games each member plays, by 1996 conference code (index 0 unused).
 constexpr std::array<int, 10> kConferenceGames = {0, 8, 6, 8, 8, 3, 0, 8, 8, 8};
@@ -90,23 +196,27 @@ struct PreviousGroup {
 
 std::vector<PreviousGroup> PreviousGroups() {
   return {
-      {{"Clemson", "Duke", "Florida State", "Georgia Tech", "Maryland", "NC State", "North Carolina", "Virginia",
-        "Wake Forest"},
+      {{"Clemson", "Duke", "Florida State", "Georgia Tech", "Maryland", "NC State",
+        "North Carolina", "Virginia", "Wake Forest"},
        8},
-      {{"Boston College", "Miami (FL)", "Pittsburgh", "Rutgers", "Syracuse", "Virginia Tech", "West Virginia"}, 6},
-      {{"Illinois", "Indiana", "Iowa", "Michigan", "Michigan State", "Minnesota", "Northwestern", "Ohio State",
-        "Penn State", "Purdue", "Wisconsin"},
+      {{"Boston College", "Miami (FL)", "Pittsburgh", "Rutgers", "Syracuse", "Virginia Tech",
+        "West Virginia"},
+       6},
+      {{"Illinois", "Indiana", "Iowa", "Michigan", "Michigan State", "Minnesota", "Northwestern",
+        "Ohio State", "Penn State", "Purdue", "Wisconsin"},
        8},
-      {{"Colorado", "Iowa State", "Kansas", "Kansas State", "Missouri", "Nebraska", "Oklahoma", "Oklahoma State"}, 7},
+      {{"Colorado", "Iowa State", "Kansas", "Kansas State", "Missouri", "Nebraska", "Oklahoma",
+        "Oklahoma State"},
+       7},
       {{"Baylor", "Houston", "Rice", "TCU", "Texas", "Texas A&M", "Texas Tech"}, 6},
-      {{"Arizona", "Arizona State", "California", "Oregon", "Oregon State", "Stanford", "UCLA", "USC", "Washington",
-        "Washington St"},
+      {{"Arizona", "Arizona State", "California", "Oregon", "Oregon State", "Stanford", "UCLA",
+        "USC", "Washington", "Washington St"},
        8},
-      {{"Alabama", "Arkansas", "Auburn", "Florida", "Georgia", "Kentucky", "LSU", "Mississippi", "Mississippi St",
-        "South Carolina", "Tennessee", "Vanderbilt"},
+      {{"Alabama", "Arkansas", "Auburn", "Florida", "Georgia", "Kentucky", "LSU", "Mississippi",
+        "Mississippi St", "South Carolina", "Tennessee", "Vanderbilt"},
        8},
-      {{"Air Force", "BYU", "Colorado State", "Fresno State", "Hawaii", "New Mexico", "San Diego St", "UTEP", "Utah",
-        "Wyoming"},
+      {{"Air Force", "BYU", "Colorado State", "Fresno State", "Hawaii", "New Mexico",
+        "San Diego St", "UTEP", "Utah", "Wyoming"},
        8},
       {{"Army", "Notre Dame", "Louisville", "Memphis", "Southern Miss", "San Jose State"}, 0},
   };
@@ -133,7 +243,8 @@ class Random {
   }
   template <typename T>
   void Shuffle(std::vector<T>& items) {
-    for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[static_cast<std::size_t>(Below(static_cast<int>(i)))]);
+    for (std::size_t i = items.size(); i > 1; --i)
+      std::swap(items[i - 1], items[static_cast<std::size_t>(Below(static_cast<int>(i)))]);
   }
 
  private:
@@ -187,12 +298,14 @@ SeasonGroups CurrentGroups() {
   for (int code = 1; code <= 9; ++code) {
     Group group{{}, kConferenceGames[static_cast<std::size_t>(code)]};
     for (int t = 1; t <= kTrackedTeams; ++t) {
-      if (kTrackedTeamList[static_cast<std::size_t>(t - 1)].conference == code) group.members.push_back(t);
+      if (kTrackedTeamList[static_cast<std::size_t>(t - 1)].conference == code)
+        group.members.push_back(t);
     }
     season.groups.push_back(group);
   }
   for (std::size_t g = 0; g < season.groups.size(); ++g) {
-    for (int t : season.groups[g].members) season.groupOf[static_cast<std::size_t>(t)] = static_cast<int>(g);
+    for (int t : season.groups[g].members)
+      season.groupOf[static_cast<std::size_t>(t)] = static_cast<int>(g);
   }
   return season;
 }
@@ -212,7 +325,8 @@ SeasonGroups PreviousSeasonGroups() {
     season.groups.push_back(group);
   }
   for (std::size_t g = 0; g < season.groups.size(); ++g) {
-    for (int t : season.groups[g].members) season.groupOf[static_cast<std::size_t>(t)] = static_cast<int>(g);
+    for (int t : season.groups[g].members)
+      season.groupOf[static_cast<std::size_t>(t)] = static_cast<int>(g);
   }
   return season;
 }
@@ -225,13 +339,16 @@ void ConferencePairings(const Group& group, Random& random, std::vector<Pairing>
   const int n = static_cast<int>(members.size());
   if (group.games >= n - 1) {
     for (int i = 0; i < n; ++i) {
-      for (int j = i + 1; j < n; ++j) pairings.push_back({members[static_cast<std::size_t>(i)], members[static_cast<std::size_t>(j)], true});
+      for (int j = i + 1; j < n; ++j)
+        pairings.push_back(
+            {members[static_cast<std::size_t>(i)], members[static_cast<std::size_t>(j)], true});
     }
     return;
   }
   for (int i = 0; i < n; ++i) {
     for (int step = 1; step <= group.games / 2; ++step) {
-      pairings.push_back({members[static_cast<std::size_t>(i)], members[static_cast<std::size_t>((i + step) % n)], true});
+      pairings.push_back({members[static_cast<std::size_t>(i)],
+                          members[static_cast<std::size_t>((i + step) % n)], true});
     }
   }
 }
@@ -241,7 +358,9 @@ std::vector<Pairing> SeasonPairings(const SeasonGroups& season, Random& random) 
   for (const Group& group : season.groups) ConferencePairings(group, random, pairings);
   std::array<int, kTrackedTeams + 1> need{};
   for (const Group& group : season.groups) {
-    for (int t : group.members) need[static_cast<std::size_t>(t)] = 11 - std::min(group.games, static_cast<int>(group.members.size()) - 1);
+    for (int t : group.members)
+      need[static_cast<std::size_t>(t)] =
+          11 - std::min(group.games, static_cast<int>(group.members.size()) - 1);
   }
   // A few teams play a twelfth game, as some did.
   std::vector<int> teams;
@@ -260,7 +379,9 @@ std::vector<Pairing> SeasonPairings(const SeasonGroups& season, Random& random) 
     for (int tries = 0, start = random.Below(kOtherTeams); tries < kOtherTeams; ++tries) {
       const int k = 1 + (start + tries) % kOtherTeams;
       if (opponents[static_cast<std::size_t>(t)].count(kTrackedTeams + k)) continue;
-      if (best == 0 || otherGames[static_cast<std::size_t>(k)] < otherGames[static_cast<std::size_t>(best)]) best = k;
+      if (best == 0 ||
+          otherGames[static_cast<std::size_t>(k)] < otherGames[static_cast<std::size_t>(best)])
+        best = k;
     }
     ++otherGames[static_cast<std::size_t>(best)];
     opponents[static_cast<std::size_t>(t)].insert(kTrackedTeams + best);
@@ -272,7 +393,9 @@ std::vector<Pairing> SeasonPairings(const SeasonGroups& season, Random& random) 
     while (left > 0) {
       std::vector<int> partners;
       for (int u = 1; u <= kTrackedTeams; ++u) {
-        if (u != t && need[static_cast<std::size_t>(u)] > 0 && season.groupOf[static_cast<std::size_t>(u)] != season.groupOf[static_cast<std::size_t>(t)] &&
+        if (u != t && need[static_cast<std::size_t>(u)] > 0 &&
+            season.groupOf[static_cast<std::size_t>(u)] !=
+                season.groupOf[static_cast<std::size_t>(t)] &&
             !opponents[static_cast<std::size_t>(t)].count(u)) {
           partners.push_back(u);
         }
@@ -280,7 +403,8 @@ std::vector<Pairing> SeasonPairings(const SeasonGroups& season, Random& random) 
       if (partners.empty() || random.Uniform() < 0.4) {
         addOther(t);
       } else {
-        const int u = partners[static_cast<std::size_t>(random.Below(static_cast<int>(partners.size())))];
+        const int u =
+            partners[static_cast<std::size_t>(random.Below(static_cast<int>(partners.size())))];
         opponents[static_cast<std::size_t>(t)].insert(u);
         opponents[static_cast<std::size_t>(u)].insert(t);
         --need[static_cast<std::size_t>(u)];
@@ -303,7 +427,9 @@ bool AssignWeeks(std::vector<Pairing>& pairings, Random& random) {
     for (Pairing& p : pairings) {
       std::vector<int> weeks;
       for (int w = 1; w <= kWeeks; ++w) {
-        if (busy[static_cast<std::size_t>(p.a)][static_cast<std::size_t>(w)] || busy[static_cast<std::size_t>(p.b)][static_cast<std::size_t>(w)]) continue;
+        if (busy[static_cast<std::size_t>(p.a)][static_cast<std::size_t>(w)] ||
+            busy[static_cast<std::size_t>(p.b)][static_cast<std::size_t>(w)])
+          continue;
         const int weight = p.conference ? (w >= 4 ? 4 : 1) : (w <= 4 ? 6 : w <= 11 ? 2 : 1);
         weeks.insert(weeks.end(), static_cast<std::size_t>(weight), w);
       }
@@ -312,7 +438,8 @@ bool AssignWeeks(std::vector<Pairing>& pairings, Random& random) {
         break;
       }
       p.week = weeks[static_cast<std::size_t>(random.Below(static_cast<int>(weeks.size())))];
-      busy[static_cast<std::size_t>(p.a)][static_cast<std::size_t>(p.week)] = busy[static_cast<std::size_t>(p.b)][static_cast<std::size_t>(p.week)] = true;
+      busy[static_cast<std::size_t>(p.a)][static_cast<std::size_t>(p.week)] =
+          busy[static_cast<std::size_t>(p.b)][static_cast<std::size_t>(p.week)] = true;
     }
     if (complete) return true;
   }
@@ -343,7 +470,8 @@ Strength Strengths(Random& random) {
 }
 
 bool HasLine(int team) {
-  return IsTrackedTeam(team) || !kOtherTeamList[static_cast<std::size_t>(team - kTrackedTeams - 1)].subdivision;
+  return IsTrackedTeam(team) ||
+         !kOtherTeamList[static_cast<std::size_t>(team - kTrackedTeams - 1)].subdivision;
 }
 
 int FootballScore(int points) {
@@ -368,23 +496,29 @@ StatBlock Side(double expected, double rushShare, double opponentEdge, Random& r
 }
 
 void Simulate(GameRecord& game, const Strength& s, int homeAdvantage, Random& random) {
-  const double margin = s.rating[static_cast<std::size_t>(game.home)] - s.rating[static_cast<std::size_t>(game.visitor)] + homeAdvantage;
+  const double margin = s.rating[static_cast<std::size_t>(game.home)] -
+                        s.rating[static_cast<std::size_t>(game.visitor)] + homeAdvantage;
   const double total = random.Normal(50, 8);
-  SetHomeBlock(game, Side(total / 2 + margin / 2, s.rushShare[static_cast<std::size_t>(game.home)], -margin, random));
-  SetVisitorBlock(game, Side(total / 2 - margin / 2, s.rushShare[static_cast<std::size_t>(game.visitor)], margin, random));
-  if (game.homePoints == game.visitorPoints && random.Uniform() < 0.7) game.homePoints = Word(game.homePoints + 3);
+  SetHomeBlock(game, Side(total / 2 + margin / 2, s.rushShare[static_cast<std::size_t>(game.home)],
+                          -margin, random));
+  SetVisitorBlock(game, Side(total / 2 - margin / 2,
+                             s.rushShare[static_cast<std::size_t>(game.visitor)], margin, random));
+  if (game.homePoints == game.visitorPoints && random.Uniform() < 0.7)
+    game.homePoints = Word(game.homePoints + 3);
   while (!IsEntered(game)) ++game.visitorRushing;  // every played game must count as entered
   // The line: the expected margin, a little off, in half points; none against small schools.
   const bool line = HasLine(game.home) && HasLine(game.visitor);
   game.spread = line ? Word(5 * Round(2 * random.Normal(-margin, 2))) : kNoLine;
 }
 
-SeasonGames SimulatedSeason(const SeasonGroups& groups, const std::string& firstSaturday, int weeksPlayed,
-                            const std::array<int, kTrackedTeams + 1>& homeAdvantage, Strength strength,
-                            Random& random) {
+SeasonGames SimulatedSeason(const SeasonGroups& groups, const std::string& firstSaturday,
+                            int weeksPlayed,
+                            const std::array<int, kTrackedTeams + 1>& homeAdvantage,
+                            Strength strength, Random& random) {
   SeasonGames season;
   for (int w = 1; w <= kWeeks; ++w) {
-    season.weekDates[static_cast<std::size_t>(w)] = *StoredDateOf(AddDays(firstSaturday, 7 * (w - 1)));
+    season.weekDates[static_cast<std::size_t>(w)] =
+        *StoredDateOf(AddDays(firstSaturday, 7 * (w - 1)));
   }
   std::vector<Pairing> pairings;
   do {
@@ -398,7 +532,8 @@ SeasonGames SimulatedSeason(const SeasonGroups& groups, const std::string& first
     row.game.visitor = static_cast<std::int16_t>(trackedHome ? p.b : p.a);
     row.game.spread = kNoLine;
     if (p.week <= weeksPlayed) {
-      const int advantage = IsTrackedTeam(row.game.home) ? homeAdvantage[static_cast<std::size_t>(row.game.home)] : 3;
+      const int advantage =
+          IsTrackedTeam(row.game.home) ? homeAdvantage[static_cast<std::size_t>(row.game.home)] : 3;
       Simulate(row.game, strength, advantage, random);
     }
     season.games.push_back(row);
@@ -409,7 +544,8 @@ SeasonGames SimulatedSeason(const SeasonGroups& groups, const std::string& first
 }  // namespace
 
 std::string AddDays(const std::string& isoDate, int days) {
-  const int y = std::stoi(isoDate.substr(0, 4)), m = std::stoi(isoDate.substr(5, 2)), d = std::stoi(isoDate.substr(8, 2));
+  const int y = std::stoi(isoDate.substr(0, 4)), m = std::stoi(isoDate.substr(5, 2)),
+            d = std::stoi(isoDate.substr(8, 2));
   return CivilFromDays(DaysFromCivil(y, m, d) + days);
 }
 
@@ -417,16 +553,20 @@ SeasonData GenerateSample(const SampleOptions& options) {
   Random random(options.seed);
   SeasonData data;
   for (int t = 1; t <= kTrackedTeams; ++t) {
-    data.teamName[static_cast<std::size_t>(t)] = std::string(kTrackedTeamList[static_cast<std::size_t>(t - 1)].name);
-    data.conference[static_cast<std::size_t>(t)] = kTrackedTeamList[static_cast<std::size_t>(t - 1)].conference;
+    data.teamName[static_cast<std::size_t>(t)] =
+        std::string(kTrackedTeamList[static_cast<std::size_t>(t - 1)].name);
+    data.conference[static_cast<std::size_t>(t)] =
+        kTrackedTeamList[static_cast<std::size_t>(t - 1)].conference;
     static constexpr int kAdvantages[7] = {2, 3, 3, 3, 4, 4, 5};
     data.homeAdvantage[static_cast<std::size_t>(t)] = kAdvantages[random.Below(7)];
   }
   for (int k = 1; k <= kOtherTeams; ++k) {
-    data.otherName[static_cast<std::size_t>(k)] = std::string(kOtherTeamList[static_cast<std::size_t>(k - 1)].name);
+    data.otherName[static_cast<std::size_t>(k)] =
+        std::string(kOtherTeamList[static_cast<std::size_t>(k - 1)].name);
   }
   for (int b = 1; b <= kBowls; ++b) {
-    data.bowls[static_cast<std::size_t>(b)].name = std::string(kBowlNames[static_cast<std::size_t>(b - 1)]);
+    data.bowls[static_cast<std::size_t>(b)].name =
+        std::string(kBowlNames[static_cast<std::size_t>(b - 1)]);
     data.bowls[static_cast<std::size_t>(b)].game.spread = kNoLine;
   }
   // The teams were a little different a year earlier.
@@ -434,9 +574,11 @@ SeasonData GenerateSample(const SampleOptions& options) {
   Strength lastYear = strength;
   for (double& r : lastYear.rating) r = random.Normal(r, 5);
   // Both seasons start on the first Saturday of September.
-  data.previous = SimulatedSeason(PreviousSeasonGroups(), "1995-09-02", kWeeks, data.homeAdvantage, lastYear, random);
-  data.current = SimulatedSeason(CurrentGroups(), "1996-09-07", std::clamp(options.weeksPlayed, 0, kWeeks),
-                                 data.homeAdvantage, strength, random);
+  data.previous = SimulatedSeason(PreviousSeasonGroups(), "1995-09-02", kWeeks, data.homeAdvantage,
+                                  lastYear, random);
+  data.current =
+      SimulatedSeason(CurrentGroups(), "1996-09-07", std::clamp(options.weeksPlayed, 0, kWeeks),
+                      data.homeAdvantage, strength, random);
   return data;
 }
 

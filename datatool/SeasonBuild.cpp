@@ -17,7 +17,9 @@ namespace {
 
 std::string Line(int line) { return "line " + std::to_string(line); }
 
-std::string TeamText(const SeasonData& data, int id) { return "\"" + Cp437ToUtf8(data.NameOf(id)) + "\""; }
+std::string TeamText(const SeasonData& data, int id) {
+  return "\"" + Cp437ToUtf8(data.NameOf(id)) + "\"";
+}
 
 void ValidateGames(const SeasonData& data, Season season, Diagnostics& d) {
   const std::string file = GamesSourceOf(season);
@@ -28,8 +30,9 @@ void ValidateGames(const SeasonData& data, Season season, Diagnostics& d) {
     slots += static_cast<int>(list.size());
     for (std::size_t k = 1; k < list.size(); ++k) {
       if (list[k]->game.week == list[k - 1]->game.week) {
-        d.Error(file, list[k]->line, 0, TeamText(data, t) + " already plays in week " +
-                                            std::to_string(list[k]->game.week) + " (" + Line(list[k - 1]->line) + ")");
+        d.Error(file, list[k]->line, 0,
+                TeamText(data, t) + " already plays in week " + std::to_string(list[k]->game.week) +
+                    " (" + Line(list[k - 1]->line) + ")");
       }
     }
     for (const GameRow* row : list) {
@@ -37,26 +40,32 @@ void ValidateGames(const SeasonData& data, Season season, Diagnostics& d) {
       if (!IsTrackedTeam(u)) continue;
       const auto& other = lists[static_cast<std::size_t>(u)];
       auto copy = std::find_if(other.begin(), other.end(), [&](const GameRow* r) {
-        return r->game.week == row->game.week && r->game.visitor == row->game.visitor && r->game.home == row->game.home;
+        return r->game.week == row->game.week && r->game.visitor == row->game.visitor &&
+               r->game.home == row->game.home;
       });
       if (copy == other.end()) {
-        d.Error(file, row->line, 0, TeamText(data, u) + "'s copy of this game is missing: every game between two " +
-                                        "tracked teams is stored in both lists");
+        d.Error(file, row->line, 0,
+                TeamText(data, u) + "'s copy of this game is missing: every game between two " +
+                    "tracked teams is stored in both lists");
       } else if ((*copy)->game.spread != row->game.spread && t == row->game.visitor) {
-        d.Error(file, row->line, 0, "the two copies of this game have different spreads (" + Line((*copy)->line) + ")");
+        d.Error(file, row->line, 0,
+                "the two copies of this game have different spreads (" + Line((*copy)->line) + ")");
       }
     }
   }
   const int maxSlots = LayoutOf(season).maxSlots;
   if (slots > maxSlots) {
-    d.Error(file, 0, 0, std::to_string(slots) + " stored games do not fit the " + std::to_string(maxSlots) + " slots");
+    d.Error(file, 0, 0,
+            std::to_string(slots) + " stored games do not fit the " + std::to_string(maxSlots) +
+                " slots");
   }
   const SeasonGames& games = data.games(season);
   for (int w = 2; w <= kWeeks; ++w) {
     if (games.weekDates[w] <= games.weekDates[w - 1]) {
-      d.Error(kWeeksSource, games.weekDateLines[w], 0, "the date of week " + std::to_string(w) + " of " +
-                                                           std::to_string(SeasonYear(season)) +
-                                                           " is not after the date of week " + std::to_string(w - 1));
+      d.Error(kWeeksSource, games.weekDateLines[w], 0,
+              "the date of week " + std::to_string(w) + " of " +
+                  std::to_string(SeasonYear(season)) + " is not after the date of week " +
+                  std::to_string(w - 1));
     }
   }
 }
@@ -70,29 +79,36 @@ void ValidateBowls(const SeasonData& data, Diagnostics& d) {
       d.Error(kBowlsSource, bowl.line, 0, "a bowl has both teams or none");
       continue;
     }
-    if (teams[0] != 0 && teams[0] == teams[1]) d.Error(kBowlsSource, bowl.line, 0, "a team cannot play itself");
+    if (teams[0] != 0 && teams[0] == teams[1])
+      d.Error(kBowlsSource, bowl.line, 0, "a team cannot play itself");
     for (int team : teams) {
       if (team == 0) continue;
       if (!IsTrackedTeam(team)) {
         d.Error(kBowlsSource, bowl.line, 0, "bowl teams are tracked teams (id 1..80)");
-      } else if (auto [it, added] = bowlOf.emplace(team, bowl.line); !added && it->second != bowl.line) {
-        d.Error(kBowlsSource, bowl.line, 0, TeamText(data, team) + " already plays in the bowl on " + Line(it->second));
+      } else if (auto [it, added] = bowlOf.emplace(team, bowl.line);
+                 !added && it->second != bowl.line) {
+        d.Error(kBowlsSource, bowl.line, 0,
+                TeamText(data, team) + " already plays in the bowl on " + Line(it->second));
       }
     }
   }
 }
 
 void PutText(Bytes& bytes, std::size_t offset, const std::string& text, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) bytes[offset + i] = static_cast<unsigned char>(i < text.size() ? text[i] : ' ');
+  for (std::size_t i = 0; i < length; ++i)
+    bytes[offset + i] = static_cast<unsigned char>(i < text.size() ? text[i] : ' ');
 }
 
 void PutGame(Bytes& bytes, std::size_t offset, const GameRecord& game) {
   unsigned char record[kGameRecordLength];
   EncodeGame(game, record);
-  std::copy(std::begin(record), std::end(record), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  std::copy(std::begin(record), std::end(record),
+            bytes.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-std::size_t RecordOffset(int record, std::size_t length) { return static_cast<std::size_t>(record - 1) * length; }
+std::size_t RecordOffset(int record, std::size_t length) {
+  return static_cast<std::size_t>(record - 1) * length;
+}
 
 // The index, week dates and slots common to both season files; the file is sized to hold
 // fixedSize bytes or all the slots, whichever is more.
@@ -101,7 +117,8 @@ Bytes SeasonImage(const SeasonData& data, Season season) {
   const TeamGameLists lists = GameListsOf(data.games(season));
   std::size_t slots = 0;
   for (const auto& list : lists) slots += list.size();
-  const std::size_t slotsEnd = RecordOffset(layout.slotRecordBase + 1, kGameRecordLength) + slots * kGameRecordLength;
+  const std::size_t slotsEnd =
+      RecordOffset(layout.slotRecordBase + 1, kGameRecordLength) + slots * kGameRecordLength;
   Bytes bytes(std::max(static_cast<std::size_t>(layout.fixedSize), slotsEnd), 0);
   int slot = 1;
   for (int t = 1; t <= kTrackedTeams + 1; ++t) {
@@ -112,8 +129,8 @@ Bytes SeasonImage(const SeasonData& data, Season season) {
     }
   }
   for (int w = 1; w <= kWeeks; ++w) {
-    PutText(bytes, RecordOffset(layout.weekDateRecordBase + w, kWeekDateLength), data.games(season).weekDates[w],
-            kWeekDateLength);
+    PutText(bytes, RecordOffset(layout.weekDateRecordBase + w, kWeekDateLength),
+            data.games(season).weekDates[w], kWeekDateLength);
   }
   return bytes;
 }
@@ -121,13 +138,15 @@ Bytes SeasonImage(const SeasonData& data, Season season) {
 Bytes ScheduleImage(const SeasonData& data) {
   Bytes bytes = SeasonImage(data, Season::CurrentSeason);
   for (int t = 1; t <= kTrackedTeams; ++t) {
-    PutInt16(&bytes[RecordOffset(t + schedule_file::kHomeAdvantageRecordBase, kHomeAdvantageLength)],
-             data.homeAdvantage[t]);
+    PutInt16(
+        &bytes[RecordOffset(t + schedule_file::kHomeAdvantageRecordBase, kHomeAdvantageLength)],
+        data.homeAdvantage[t]);
   }
   for (int b = 1; b <= kBowls; ++b) {
-    PutText(bytes, RecordOffset(b + schedule_file::kBowlNameRecordBase, kBowlNameLength), data.bowls[b].name,
-            kBowlNameLength);
-    PutGame(bytes, RecordOffset(b + schedule_file::kBowlGameRecordBase, kGameRecordLength), data.bowls[b].game);
+    PutText(bytes, RecordOffset(b + schedule_file::kBowlNameRecordBase, kBowlNameLength),
+            data.bowls[b].name, kBowlNameLength);
+    PutGame(bytes, RecordOffset(b + schedule_file::kBowlGameRecordBase, kGameRecordLength),
+            data.bowls[b].game);
   }
   return bytes;
 }
@@ -136,8 +155,8 @@ Bytes TeamsImage(const SeasonData& data) {
   Bytes bytes(static_cast<std::size_t>(teams_file::kSize), 0);
   for (int t = 1; t <= kTrackedTeams; ++t) {
     PutInt16(&bytes[RecordOffset(t, teams_file::kCodeLength)], data.conference[t]);
-    PutText(bytes, RecordOffset(teams_file::kFirstNameRecord + t - 1, teams_file::kNameLength), data.teamName[t],
-            teams_file::kNameLength);
+    PutText(bytes, RecordOffset(teams_file::kFirstNameRecord + t - 1, teams_file::kNameLength),
+            data.teamName[t], teams_file::kNameLength);
   }
   for (int k = 1; k <= kOtherTeams; ++k) {
     PutText(bytes, RecordOffset(teams_file::kFirstOtherNameRecord + k - 1, teams_file::kNameLength),
@@ -158,7 +177,9 @@ TeamGameLists GameListsOf(const SeasonGames& games) {
     }
   }
   for (auto& list : lists) {
-    std::stable_sort(list.begin(), list.end(), [](const GameRow* a, const GameRow* b) { return a->game.week < b->game.week; });
+    std::stable_sort(list.begin(), list.end(), [](const GameRow* a, const GameRow* b) {
+      return a->game.week < b->game.week;
+    });
   }
   return lists;
 }
@@ -175,8 +196,9 @@ void WarnConferenceSizes(const std::array<int, kTrackedTeams + 1>& codes, const 
   for (const Conference& c : kConferences) {
     const int members = static_cast<int>(std::count(codes.begin() + 1, codes.end(), c.code));
     if (members != c.teams) {
-      diagnostics.Warning(file, 0, {}, std::string(c.name) + " has " + std::to_string(members) +
-                                           " teams; the turnover standings show " + std::to_string(c.teams));
+      diagnostics.Warning(file, 0, {},
+                          std::string(c.name) + " has " + std::to_string(members) +
+                              " teams; the turnover standings show " + std::to_string(c.teams));
     }
   }
 }
@@ -194,8 +216,8 @@ DataImages BuildImages(const SeasonData& data) {
 }
 
 std::vector<std::pair<const char*, const Bytes*>> NamedImages(const DataImages& images) {
-  return {{kScheduleFileName, &images.schedule}, {kStatsFileName, &images.stats},
-          {kTeamsFileName, &images.teams},       {kHelpTextFileName, &images.helpText},
+  return {{kScheduleFileName, &images.schedule},   {kStatsFileName, &images.stats},
+          {kTeamsFileName, &images.teams},         {kHelpTextFileName, &images.helpText},
           {kHelpIndexFileName, &images.helpIndex}, {kOpeningScreenFileName, &images.opening}};
 }
 

@@ -29,12 +29,12 @@ void WarnConferenceSizes(const std::array<int, kTrackedTeams + 1>& codes, const 
                          Diagnostics& diagnostics);
 
 struct DataImages {
-  Bytes schedule;  // SCHED96C.DAT
-  Bytes stats;     // STATS95C.DAT
-  Bytes teams;     // TEAMS96C.DAT
-  Bytes helpText;  // GSG.TXT
-  Bytes helpIndex; // GSG.IDX
-  Bytes opening;   // GSG_OPN.DAT
+  Bytes schedule;   // SCHED96C.DAT
+  Bytes stats;      // STATS95C.DAT
+  Bytes teams;      // TEAMS96C.DAT
+  Bytes helpText;   // GSG.TXT
+  Bytes helpIndex;  // GSG.IDX
+  Bytes opening;    // GSG_OPN.DAT
 };
 
 // The images of a validated season.

@@ -25,7 +25,9 @@ struct GameRow {
   int copyOf = 0;
   int line = 0;  // source line, 0 when not read from a source
 
-  friend bool operator==(const GameRow& a, const GameRow& b) { return a.game == b.game && a.copyOf == b.copyOf; }
+  friend bool operator==(const GameRow& a, const GameRow& b) {
+    return a.game == b.game && a.copyOf == b.copyOf;
+  }
 };
 
 struct SeasonGames {
@@ -79,7 +81,9 @@ struct SeasonData {
   OpeningScreen opening;
 
   SeasonGames& games(Season season) { return season == Season::CurrentSeason ? current : previous; }
-  const SeasonGames& games(Season season) const { return season == Season::CurrentSeason ? current : previous; }
+  const SeasonGames& games(Season season) const {
+    return season == Season::CurrentSeason ? current : previous;
+  }
   // The stored name of any team id, trailing blanks removed; empty for ids out of range.
   const std::string& NameOf(int id) const;
 };

@@ -43,7 +43,9 @@ std::vector<CsvColumn> GameColumns() {
   return columns;
 }
 
-std::vector<CsvColumn> BowlColumns() { return WithStats({{"bowl"}, {"name"}, {"away_team"}, {"home_team"}, {"spread"}}); }
+std::vector<CsvColumn> BowlColumns() {
+  return WithStats({{"bowl"}, {"name"}, {"away_team"}, {"home_team"}, {"spread"}});
+}
 
 // The results of one row into the game; blank fields are 0.
 bool ReadStats(const CsvSource& csv, const CsvRow& row, GameRecord& game) {
@@ -67,8 +69,9 @@ std::optional<int> ReadTeam(const CsvSource& csv, const CsvRow& row, std::string
 std::optional<int> ReadSpreadField(const CsvSource& csv, const CsvRow& row) {
   std::optional<int> spread = ParseSpread(csv.Text(row, "spread"));
   if (!spread) {
-    csv.Error(row, "spread", "\"" + std::string(csv.Text(row, "spread")) +
-                                 "\" is not a spread in points with at most one decimal, or NL");
+    csv.Error(row, "spread",
+              "\"" + std::string(csv.Text(row, "spread")) +
+                  "\" is not a spread in points with at most one decimal, or NL");
   }
   return spread;
 }
@@ -76,7 +79,8 @@ std::optional<int> ReadSpreadField(const CsvSource& csv, const CsvRow& row) {
 void ReportMissingIds(Diagnostics& diagnostics, const std::string& file, int first, int last,
                       const int* lines) {
   for (int id = first; id <= last; ++id) {
-    if (lines[id - first] == 0) diagnostics.Error(file, 0, 0, "no row for id " + std::to_string(id));
+    if (lines[id - first] == 0)
+      diagnostics.Error(file, 0, 0, "no row for id " + std::to_string(id));
   }
 }
 
@@ -91,10 +95,13 @@ void ReadTeams(const std::filesystem::path& dir, SeasonData& data, Diagnostics& 
     for (const Conference& c : kConferences) {
       if (c.name == conferenceText || std::to_string(c.code) == conferenceText) conference = c.code;
     }
-    if (conference == 0) csv->Error(row, "conference", "unknown conference \"" + std::string(conferenceText) + "\"");
+    if (conference == 0)
+      csv->Error(row, "conference", "unknown conference \"" + std::string(conferenceText) + "\"");
     if (!id || !name || conference == 0) continue;
     if (data.teamLine[*id] != 0) {
-      csv->Error(row, "id", "team " + std::to_string(*id) + " is already on line " + std::to_string(data.teamLine[*id]));
+      csv->Error(row, "id",
+                 "team " + std::to_string(*id) + " is already on line " +
+                     std::to_string(data.teamLine[*id]));
       continue;
     }
     data.teamName[*id] = TrimBlanks(*name);
@@ -113,7 +120,9 @@ void ReadOpponents(const std::filesystem::path& dir, SeasonData& data, Diagnosti
     if (!id || !name) continue;
     const int k = *id - kTrackedTeams;
     if (data.otherLine[k] != 0) {
-      csv->Error(row, "id", "team " + std::to_string(*id) + " is already on line " + std::to_string(data.otherLine[k]));
+      csv->Error(row, "id",
+                 "team " + std::to_string(*id) + " is already on line " +
+                     std::to_string(data.otherLine[k]));
       continue;
     }
     data.otherName[k] = TrimBlanks(*name);
@@ -122,7 +131,8 @@ void ReadOpponents(const std::filesystem::path& dir, SeasonData& data, Diagnosti
   ReportMissingIds(d, csv->file(), kTrackedTeams + 1, kLastTeamId, &data.otherLine[1]);
 }
 
-void ReadHomeField(const std::filesystem::path& dir, const TeamNames& names, SeasonData& data, Diagnostics& d) {
+void ReadHomeField(const std::filesystem::path& dir, const TeamNames& names, SeasonData& data,
+                   Diagnostics& d) {
   auto csv = CsvSource::Load(dir / kHomeFieldSource, {{"school"}, {"advantage"}}, d);
   if (!csv) return;
   for (const CsvRow& row : csv->rows()) {
@@ -132,7 +142,8 @@ void ReadHomeField(const std::filesystem::path& dir, const TeamNames& names, Sea
     if (!IsTrackedTeam(*team)) {
       csv->Error(row, "school", "only the tracked teams 1..80 have a home-field advantage");
     } else if (data.homeAdvantageLine[*team] != 0) {
-      csv->Error(row, "school", "already given on line " + std::to_string(data.homeAdvantageLine[*team]));
+      csv->Error(row, "school",
+                 "already given on line " + std::to_string(data.homeAdvantageLine[*team]));
     } else {
       data.homeAdvantage[*team] = *advantage;
       data.homeAdvantageLine[*team] = row.line;
@@ -148,12 +159,16 @@ void ReadWeeks(const std::filesystem::path& dir, SeasonData& data, Diagnostics& 
     std::optional<int> year = csv->Integer(row, "season", kPreviousSeasonYear, kCurrentSeasonYear);
     std::optional<int> week = csv->Integer(row, "week", 1, kWeeks);
     std::optional<std::string> date = StoredDateOf(csv->Text(row, "date"));
-    if (!date) csv->Error(row, "date", "\"" + std::string(csv->Text(row, "date")) + "\" is not a date YYYY-MM-DD");
+    if (!date)
+      csv->Error(row, "date",
+                 "\"" + std::string(csv->Text(row, "date")) + "\" is not a date YYYY-MM-DD");
     if (!year || !week || !date) continue;
-    SeasonGames& games = data.games(*year == kCurrentSeasonYear ? Season::CurrentSeason : Season::PreviousSeason);
+    SeasonGames& games =
+        data.games(*year == kCurrentSeasonYear ? Season::CurrentSeason : Season::PreviousSeason);
     if (games.weekDateLines[*week] != 0) {
-      csv->Error(row, "week", "week " + std::to_string(*week) + " of " + std::to_string(*year) +
-                                  " is already on line " + std::to_string(games.weekDateLines[*week]));
+      csv->Error(row, "week",
+                 "week " + std::to_string(*week) + " of " + std::to_string(*year) +
+                     " is already on line " + std::to_string(games.weekDateLines[*week]));
       continue;
     }
     games.weekDates[*week] = *date;
@@ -162,14 +177,16 @@ void ReadWeeks(const std::filesystem::path& dir, SeasonData& data, Diagnostics& 
   for (Season season : {Season::CurrentSeason, Season::PreviousSeason}) {
     for (int w = 1; w <= kWeeks; ++w) {
       if (data.games(season).weekDateLines[w] == 0) {
-        d.Error(csv->file(), 0, 0, "no date for week " + std::to_string(w) + " of " + std::to_string(SeasonYear(season)));
+        d.Error(
+            csv->file(), 0, 0,
+            "no date for week " + std::to_string(w) + " of " + std::to_string(SeasonYear(season)));
       }
     }
   }
 }
 
-void ReadGames(const std::filesystem::path& dir, Season season, const TeamNames& names, SeasonData& data,
-               Diagnostics& d) {
+void ReadGames(const std::filesystem::path& dir, Season season, const TeamNames& names,
+               SeasonData& data, Diagnostics& d) {
   auto csv = CsvSource::Load(dir / GamesSourceOf(season), GameColumns(), d);
   if (!csv) return;
   for (const CsvRow& row : csv->rows()) {
@@ -210,7 +227,8 @@ void ReadGames(const std::filesystem::path& dir, Season season, const TeamNames&
   }
 }
 
-void ReadBowls(const std::filesystem::path& dir, const TeamNames& names, SeasonData& data, Diagnostics& d) {
+void ReadBowls(const std::filesystem::path& dir, const TeamNames& names, SeasonData& data,
+               Diagnostics& d) {
   auto csv = CsvSource::Load(dir / kBowlsSource, BowlColumns(), d);
   if (!csv) return;
   for (const CsvRow& row : csv->rows()) {
@@ -224,8 +242,9 @@ void ReadBowls(const std::filesystem::path& dir, const TeamNames& names, SeasonD
     const bool stats = ReadStats(*csv, row, bowl.game);
     if (!number || !name || !visitor || !home || !spread || !stats) continue;
     if (data.bowls[*number].line != 0) {
-      csv->Error(row, "bowl", "bowl " + std::to_string(*number) + " is already on line " +
-                                  std::to_string(data.bowls[*number].line));
+      csv->Error(row, "bowl",
+                 "bowl " + std::to_string(*number) + " is already on line " +
+                     std::to_string(data.bowls[*number].line));
       continue;
     }
     bowl.name = TrimBlanks(*name);
@@ -245,8 +264,9 @@ std::string TeamsCsv(const SeasonData& data) {
   std::string text = CsvLine({"id", "school", "conference"});
   for (int t = 1; t <= kTrackedTeams; ++t) {
     std::string_view conference = ConferenceName(data.conference[t]);
-    text += CsvLine({std::to_string(t), Cp437ToUtf8(data.teamName[t]),
-                     conference.empty() ? std::to_string(data.conference[t]) : std::string(conference)});
+    text += CsvLine(
+        {std::to_string(t), Cp437ToUtf8(data.teamName[t]),
+         conference.empty() ? std::to_string(data.conference[t]) : std::string(conference)});
   }
   return text;
 }
@@ -261,7 +281,8 @@ std::string OpponentsCsv(const SeasonData& data) {
 
 std::string HomeFieldCsv(const SeasonData& data, const TeamNames& names) {
   std::string text = CsvLine({"school", "advantage"});
-  for (int t = 1; t <= kTrackedTeams; ++t) text += CsvLine({names.Reference(t), std::to_string(data.homeAdvantage[t])});
+  for (int t = 1; t <= kTrackedTeams; ++t)
+    text += CsvLine({names.Reference(t), std::to_string(data.homeAdvantage[t])});
   return text;
 }
 
@@ -269,7 +290,8 @@ std::string WeeksCsv(const SeasonData& data) {
   std::string text = CsvLine({"season", "week", "date"});
   for (Season season : {Season::CurrentSeason, Season::PreviousSeason}) {
     for (int w = 1; w <= kWeeks; ++w) {
-      text += CsvLine({std::to_string(SeasonYear(season)), std::to_string(w), IsoDateOf(data.games(season).weekDates[w])});
+      text += CsvLine({std::to_string(SeasonYear(season)), std::to_string(w),
+                       IsoDateOf(data.games(season).weekDates[w])});
     }
   }
   return text;
@@ -278,7 +300,8 @@ std::string WeeksCsv(const SeasonData& data) {
 std::vector<std::string> StatFields(const GameRecord& game) {
   std::vector<std::string> fields;
   const bool blank = HomeBlock(game) == StatBlock{} && VisitorBlock(game) == StatBlock{};
-  for (const StatColumn& s : kStatColumns) fields.push_back(blank ? std::string() : std::to_string(game.*s.field));
+  for (const StatColumn& s : kStatColumns)
+    fields.push_back(blank ? std::string() : std::to_string(game.*s.field));
   return fields;
 }
 
@@ -296,7 +319,8 @@ std::string GamesCsv(const SeasonGames& season, const TeamNames& names) {
   });
   std::string text = CsvLine(Header(GameColumns()));
   for (const GameRow& row : games) {
-    std::vector<std::string> fields = {std::to_string(row.game.week), names.Reference(row.game.visitor),
+    std::vector<std::string> fields = {std::to_string(row.game.week),
+                                       names.Reference(row.game.visitor),
                                        names.Reference(row.game.home), SpreadText(row.game.spread)};
     for (std::string& f : StatFields(row.game)) fields.push_back(std::move(f));
     fields.push_back(names.Reference(row.copyOf));
@@ -324,14 +348,17 @@ const char* GamesSourceOf(Season season) {
   return season == Season::CurrentSeason ? kScheduleSource : kPreviousSeasonSource;
 }
 
-std::optional<SeasonData> ReadSources(const std::filesystem::path& directory, Diagnostics& diagnostics) {
+std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
+                                      Diagnostics& diagnostics) {
   SeasonData data;
   const int errors = diagnostics.ErrorCount();
   ReadTeams(directory, data, diagnostics);
   ReadOpponents(directory, data, diagnostics);
   ReadWeeks(directory, data, diagnostics);
-  if (auto help = ReadHelpSource(directory / kHelpSource, diagnostics)) data.help = std::move(*help);
-  if (auto opening = ReadOpeningSource(directory / kOpeningSource, diagnostics)) data.opening = *opening;
+  if (auto help = ReadHelpSource(directory / kHelpSource, diagnostics))
+    data.help = std::move(*help);
+  if (auto opening = ReadOpeningSource(directory / kOpeningSource, diagnostics))
+    data.opening = *opening;
   // The other tables name teams; with a broken team list every reference would be reported.
   if (diagnostics.ErrorCount() == errors) {
     const TeamNames names(data);

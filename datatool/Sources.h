@@ -32,7 +32,8 @@ const char* GamesSourceOf(Season season);
 
 // Reads every source of the directory, reporting each bad field; the rules that span
 // several rows are left to ValidateSeason. nullopt when anything was wrong.
-std::optional<SeasonData> ReadSources(const std::filesystem::path& directory, Diagnostics& diagnostics);
+std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
+                                      Diagnostics& diagnostics);
 
 enum class SourceSet { All, Tables };  // Tables: the CSV files only
 

@@ -12,24 +12,32 @@ int main(int argc, char** argv) {
   std::string source, out, directory;
   gs::datatool::SampleOptions sample;
 
-  CLI::App* build = app.add_subcommand(
-      "build", "Build SCHED96C.DAT, STATS95C.DAT, TEAMS96C.DAT, GSG_OPN.DAT, GSG.TXT and GSG.IDX from the sources.");
-  build->add_option("SRC", source, "Directory of the sources (CSV tables, help.txt, opening.txt)")->required();
-  build->add_option("OUT", out, "Directory to write the data files into (created when missing)")->required();
+  CLI::App* build = app.add_subcommand("build",
+                                       "Build SCHED96C.DAT, STATS95C.DAT, TEAMS96C.DAT, "
+                                       "GSG_OPN.DAT, GSG.TXT and GSG.IDX from the sources.");
+  build->add_option("SRC", source, "Directory of the sources (CSV tables, help.txt, opening.txt)")
+      ->required();
+  build->add_option("OUT", out, "Directory to write the data files into (created when missing)")
+      ->required();
 
-  CLI::App* dump = app.add_subcommand("dump", "Write the sources that a directory of data files comes from.");
+  CLI::App* dump =
+      app.add_subcommand("dump", "Write the sources that a directory of data files comes from.");
   dump->add_option("DIR", directory, "Directory of the data files")->required();
-  dump->add_option("OUT", out, "Directory to write the sources into (created when missing)")->required();
+  dump->add_option("OUT", out, "Directory to write the sources into (created when missing)")
+      ->required();
 
-  CLI::App* check = app.add_subcommand(
-      "check", "Check a directory of data files; report every problem one a line and exit 1 if there is any.");
+  CLI::App* check = app.add_subcommand("check",
+                                       "Check a directory of data files; report every problem one "
+                                       "a line and exit 1 if there is any.");
   check->add_option("DIR", directory, "Directory of the data files")->required();
 
-  CLI::App* generate = app.add_subcommand(
-      "sample", "Write the CSV sources of the simulated sample season (the same seed gives the same season).");
+  CLI::App* generate = app.add_subcommand("sample",
+                                          "Write the CSV sources of the simulated sample season "
+                                          "(the same seed gives the same season).");
   generate->add_option("SRC", source, "Directory to write the CSV sources into")->required();
   generate->add_option("--seed", sample.seed, "Seed of the simulation")->required();
-  generate->add_option("--weeks-played", sample.weeksPlayed, "Weeks of the current season with results")
+  generate
+      ->add_option("--weeks-played", sample.weeksPlayed, "Weeks of the current season with results")
       ->check(CLI::Range(0, 15))
       ->capture_default_str();
 

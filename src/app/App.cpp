@@ -9,7 +9,8 @@ namespace gs {
 
 namespace {
 
-const char* const kRequiredFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "GSG.IDX", "GSG_OPN.DAT", "TEAMS96C.DAT"};
+const char* const kRequiredFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "GSG.IDX", "GSG_OPN.DAT",
+                                      "TEAMS96C.DAT"};
 const char* const kOpeningImage = "GSG_OPN.DAT";
 const char* const kConfigFile = "CONFIG.DAT";
 
@@ -28,7 +29,8 @@ bool IsColourAdapter(int code) {
 void SanitizeSettings(Settings& s) {
   const Settings defaults;
   if (s.Vigorish < 0 || s.Vigorish > 1000) s.Vigorish = defaults.Vigorish;
-  if (s.PreviousGamesUsed < 1 || s.PreviousGamesUsed > 11) s.PreviousGamesUsed = defaults.PreviousGamesUsed;
+  if (s.PreviousGamesUsed < 1 || s.PreviousGamesUsed > 11)
+    s.PreviousGamesUsed = defaults.PreviousGamesUsed;
   if (s.AutoVig != 0) s.AutoVig = -1;
   if (s.DeleteImportFile != 0) s.DeleteImportFile = -1;
 }
@@ -100,7 +102,8 @@ void App::LoadSharedTables() {
   const auto& dir = s_.con.files().workDir();
   s_.teams = LoadTeamDirectory(dir / "TEAMS96C.DAT");
   const auto dates = LoadWeekDates(dir / "SCHED96C.DAT");
-  for (int w = 1; w <= 15; ++w) s_.calendar.WeekDate[static_cast<std::size_t>(w)] = dates[static_cast<std::size_t>(w)];
+  for (int w = 1; w <= 15; ++w)
+    s_.calendar.WeekDate[static_cast<std::size_t>(w)] = dates[static_cast<std::size_t>(w)];
   s_.calendar.WeekDate[BowlWeek] = 0;
   s_.teamIndex = LoadTeamIndex(dir / "SCHED96C.DAT");
 }

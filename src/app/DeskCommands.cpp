@@ -9,7 +9,8 @@ namespace gs {
 void CalculatorCommand(App& app) { Calculator(app.session().windows); }
 
 void CalendarCommand(App& app) {
-  const CalendarDate today = CalendarToday(app.session().calendar.WeekDate[0], app.con().terminal().Today());
+  const CalendarDate today =
+      CalendarToday(app.session().calendar.WeekDate[0], app.con().terminal().Today());
   ShowCalendar(app.session().windows, today);
 }
 

@@ -33,28 +33,28 @@ void CalculatorWithNumLock(App& app) {
 }
 
 constexpr MenuCommand kCommands[] = {
-    {0, kAnyRow, ShowHelpTopic, After::Resume},             // "F1=Help"
-    {1, 1, DataEntryCommand, After::Resume},                // "Data Entry..."
-    {1, 2, MissingData, After::Resume},                     // "Missing Data..."
-    {1, 3, TeamSchedules, After::Resume},                   // "Team Schedules..."
-    {1, 4, TurnoverStandings, After::Resume},               // "Turnovers..."
-    {1, 5, ViewDatabase, After::Resume},                    // "View Database..."
-    {1, 7, ShowHelpTopic, After::Resume},                   // "Import Data...": its help only
-    {2, kAnyRow, PicksCommand, After::Resume},              // "Picks..."
-    {3, 1, ReportsView, After::Resume},                     // "View..."
-    {3, 2, ReportsPrint, After::Resume},                    // "Print..."
-    {4, 1, DateOfGames, After::Resume},                     // "Date Of Games..."
-    {4, 2, VigorishCommand, After::Resume},                 // "Vigorish..."
-    {4, 3, HomeFieldAdvantage, After::Resume},              // "Home Field Advantage..."
-    {4, 4, PreviousGamesUsedCommand, After::Resume},        // "Previous Games Used..."
-    {4, 5, ToggleLastYearStats, After::Resume},             // "Last Year's Stats"
-    {4, 6, ToggleDeleteImportFile, After::Resume},          // "Delete Import File"
-    {4, 7, ScreenColors, After::RebuildMenu},               // "Screen Colors..."
-    {4, 8, CurrentSettings, After::Resume},                 // "Current Settings"
-    {5, 1, CalculatorWithNumLock, After::Resume},           // "Calculator"
-    {5, 2, CalendarCommand, After::Resume},                 // "Calendar"
-    {5, 3, DosAccess, After::Resume},                       // "DOS Access"
-    {6, kAnyRow, QuitAtOnce, After::Resume},                // "F10=Quit": no confirmation
+    {0, kAnyRow, ShowHelpTopic, After::Resume},       // "F1=Help"
+    {1, 1, DataEntryCommand, After::Resume},          // "Data Entry..."
+    {1, 2, MissingData, After::Resume},               // "Missing Data..."
+    {1, 3, TeamSchedules, After::Resume},             // "Team Schedules..."
+    {1, 4, TurnoverStandings, After::Resume},         // "Turnovers..."
+    {1, 5, ViewDatabase, After::Resume},              // "View Database..."
+    {1, 7, ShowHelpTopic, After::Resume},             // "Import Data...": its help only
+    {2, kAnyRow, PicksCommand, After::Resume},        // "Picks..."
+    {3, 1, ReportsView, After::Resume},               // "View..."
+    {3, 2, ReportsPrint, After::Resume},              // "Print..."
+    {4, 1, DateOfGames, After::Resume},               // "Date Of Games..."
+    {4, 2, VigorishCommand, After::Resume},           // "Vigorish..."
+    {4, 3, HomeFieldAdvantage, After::Resume},        // "Home Field Advantage..."
+    {4, 4, PreviousGamesUsedCommand, After::Resume},  // "Previous Games Used..."
+    {4, 5, ToggleLastYearStats, After::Resume},       // "Last Year's Stats"
+    {4, 6, ToggleDeleteImportFile, After::Resume},    // "Delete Import File"
+    {4, 7, ScreenColors, After::RebuildMenu},         // "Screen Colors..."
+    {4, 8, CurrentSettings, After::Resume},           // "Current Settings"
+    {5, 1, CalculatorWithNumLock, After::Resume},     // "Calculator"
+    {5, 2, CalendarCommand, After::Resume},           // "Calendar"
+    {5, 3, DosAccess, After::Resume},                 // "DOS Access"
+    {6, kAnyRow, QuitAtOnce, After::Resume},          // "F10=Quit": no confirmation
 };
 
 const MenuCommand* CommandAt(int column, int row) {
@@ -85,14 +85,17 @@ class MainMenu {
     Dispatch();
   }
 
-  void Step() { bar_.PulldownMenu(app_.menuText(), app_.menuDisabled(), column_, row_, key_, mode_); }
+  void Step() {
+    bar_.PulldownMenu(app_.menuText(), app_.menuDisabled(), column_, row_, key_, mode_);
+  }
 
   void Dispatch() {
     const MenuCommand* command = CommandAt(column_, row_);
     if (command == nullptr) return;
     // An unavailable item runs nothing (the bar never highlights one, but a command may
     // have just switched it off).
-    if (app_.menuDisabled()[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] != 0) return;
+    if (app_.menuDisabled()[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] != 0)
+      return;
     command->run(app_);
     if (command->after == After::RebuildMenu) RebuildMenu();
   }

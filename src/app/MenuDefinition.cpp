@@ -19,15 +19,9 @@ constexpr const char* kTexts[kMenuRows + 1][kMenuColumns + 1] = {
 };
 
 constexpr int kHelpTopics[kMenuRows + 1][kMenuColumns + 1] = {
-    {10, 10, 10, 10, 10, 10, 260},
-    {10, 20, 220, 230, 80, 110, 0},
-    {0, 30, 0, 240, 90, 120, 0},
-    {0, 40, 0, 0, 100, 130, 0},
-    {0, 50, 0, 0, 105, 0, 0},
-    {0, 60, 0, 0, 107, 0, 0},
-    {0, 0, 0, 0, 106, 0, 0},
-    {0, 150, 0, 0, 108, 0, 0},
-    {0, 0, 0, 0, 109, 0, 0},
+    {10, 10, 10, 10, 10, 10, 260}, {10, 20, 220, 230, 80, 110, 0}, {0, 30, 0, 240, 90, 120, 0},
+    {0, 40, 0, 0, 100, 130, 0},    {0, 50, 0, 0, 105, 0, 0},       {0, 60, 0, 0, 107, 0, 0},
+    {0, 0, 0, 0, 106, 0, 0},       {0, 150, 0, 0, 108, 0, 0},      {0, 0, 0, 0, 109, 0, 0},
 };
 
 constexpr std::size_t kCheckMarkWidth = 20;
@@ -45,7 +39,9 @@ std::string CheckMarkText(const std::string& text, bool on) {
   return item;
 }
 
-void SetCheckMark(MenuTextTable& text, MenuPlace place, bool on) { At(text, place) = CheckMarkText(At(text, place), on); }
+void SetCheckMark(MenuTextTable& text, MenuPlace place, bool on) {
+  At(text, place) = CheckMarkText(At(text, place), on);
+}
 
 MenuTextTable BuildMenuText(int useLastYearStats, int deleteImportFile) {
   MenuTextTable text{};

@@ -16,7 +16,8 @@ namespace {
 int Inverted(int flag) { return flag != 0 ? 0 : -1; }
 
 int& MenuFlag(App& app, MenuPlace place) {
-  return app.menuDisabled()[static_cast<std::size_t>(place.row)][static_cast<std::size_t>(place.column)];
+  return app
+      .menuDisabled()[static_cast<std::size_t>(place.row)][static_cast<std::size_t>(place.column)];
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ void HomeFieldAdvantage(App& app) {
   GameDatabase db(con.files().workDir());
   db.Open(Season::CurrentSeason);
   std::array<int, kTrackedTeams + 1> stored{};
-  for (int t = 1; t <= kTrackedTeams; ++t) stored[static_cast<std::size_t>(t)] = db.ReadHomeAdvantage(t);
+  for (int t = 1; t <= kTrackedTeams; ++t)
+    stored[static_cast<std::size_t>(t)] = db.ReadHomeAdvantage(t);
   const int was = stored[static_cast<std::size_t>(team)];
 
   const RegionBuffer valueArea = con.SaveRegion(7, 26, 19, 32);

@@ -39,7 +39,8 @@ std::string WeekDateText(std::int32_t yymmdd) {
 
 std::vector<std::string> WeekItems(const SeasonCalendar& calendar) {
   std::vector<std::string> items{""};
-  for (int w = 1; w < BowlWeek; ++w) items.push_back(WeekDateText(calendar.WeekDate[static_cast<std::size_t>(w)]));
+  for (int w = 1; w < BowlWeek; ++w)
+    items.push_back(WeekDateText(calendar.WeekDate[static_cast<std::size_t>(w)]));
   items.push_back("Bowls");
   return items;
 }
@@ -50,9 +51,13 @@ std::vector<std::string> VigorishModeItems(int autoVig) {
           std::string("Manual Vig ") + (autoVig == 0 ? on : off)};
 }
 
-std::vector<std::string> VigorishPercentItems() { return WithUnusedFirst({"10%", " 9%", " 8%", " 7%", " 6%", " 5%", " 0%"}); }
+std::vector<std::string> VigorishPercentItems() {
+  return WithUnusedFirst({"10%", " 9%", " 8%", " 7%", " 6%", " 5%", " 0%"});
+}
 
-std::vector<std::string> PreviousGamesItems() { return WithUnusedFirst({"4", "5", "6", "7", "8", "9", "10", "11"}); }
+std::vector<std::string> PreviousGamesItems() {
+  return WithUnusedFirst({"4", "5", "6", "7", "8", "9", "10", "11"});
+}
 
 std::vector<std::string> HomeAdvantageItems() {
   std::vector<std::string> items{""};
@@ -77,18 +82,23 @@ int VigorishPercentItem(int vigorish) {
 
 int VigorishOfPercentItem(int item) { return item == 7 ? 0 : 110 - 10 * item; }
 
-std::array<std::string, 4> CurrentSettingsLines(const MenuTextTable& menuText, const SeasonCalendar& calendar,
+std::array<std::string, 4> CurrentSettingsLines(const MenuTextTable& menuText,
+                                                const SeasonCalendar& calendar,
                                                 const Settings& settings) {
   const int week = calendar.CurrentWeek;
-  const std::int32_t date = week >= 0 && week <= BowlWeek ? calendar.WeekDate[static_cast<std::size_t>(week)] : 0;
+  const std::int32_t date =
+      week >= 0 && week <= BowlWeek ? calendar.WeekDate[static_cast<std::size_t>(week)] : 0;
   const std::string vigorish =
       settings.AutoVig != 0
-          ? "Auto  (" + WithoutLeadingBlanks(NumberText(static_cast<float>(settings.Vigorish / 10))) + "%)"
+          ? "Auto  (" +
+                WithoutLeadingBlanks(NumberText(static_cast<float>(settings.Vigorish / 10))) + "%)"
           : "Manual";
-  return {MenuItem(menuText, kDateOfGamesRow) + (date == 0 ? std::string("Bowls") : WeekDateText(date)),
-          "Week Number..." + NumberText(static_cast<float>(week)),
-          MenuItem(menuText, kVigorishRow) + vigorish,
-          MenuItem(menuText, kPreviousGamesRow) + NumberText(static_cast<float>(settings.PreviousGamesUsed))};
+  return {
+      MenuItem(menuText, kDateOfGamesRow) + (date == 0 ? std::string("Bowls") : WeekDateText(date)),
+      "Week Number..." + NumberText(static_cast<float>(week)),
+      MenuItem(menuText, kVigorishRow) + vigorish,
+      MenuItem(menuText, kPreviousGamesRow) +
+          NumberText(static_cast<float>(settings.PreviousGamesUsed))};
 }
 
 std::string ListChoice::Run(Console& con, int row, int column, int& selected) {

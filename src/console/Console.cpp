@@ -214,7 +214,8 @@ void Console::DoubleBox(int rows, int width, const ColorScheme& scheme) {
   const int attr = scheme.FrameAttr;
   auto line = [&](int row, int l, int fill, int r) {
     Locate(row, left);
-    PrintDirect(std::string(1, static_cast<char>(l)) + std::string(static_cast<std::size_t>(inner), static_cast<char>(fill)) +
+    PrintDirect(std::string(1, static_cast<char>(l)) +
+                    std::string(static_cast<std::size_t>(inner), static_cast<char>(fill)) +
                     std::string(1, static_cast<char>(r)),
                 attr);
   };
@@ -240,9 +241,13 @@ void Console::Locate(std::optional<int> row, std::optional<int> column, std::opt
   if (stop) cursorStop_ = std::clamp(*stop, 0, 7);
 }
 
-int Console::ScreenChar(int row, int column) const { return OnScreen(row, column) ? At(row, column).ch : 0; }
+int Console::ScreenChar(int row, int column) const {
+  return OnScreen(row, column) ? At(row, column).ch : 0;
+}
 
-int Console::ScreenAttr(int row, int column) const { return OnScreen(row, column) ? At(row, column).attr : 0; }
+int Console::ScreenAttr(int row, int column) const {
+  return OnScreen(row, column) ? At(row, column).attr : 0;
+}
 
 void Console::ClearScreen() {
   for (Cell& cell : cells_) cell = Cell{' ', 7};
@@ -443,13 +448,15 @@ void Console::DelayTicks(int ticks) {
   term_.SleepUntil(term_.Ticks() + ticks);
 }
 
-std::int32_t Console::TickCount() { return static_cast<std::int32_t>(term_.Ticks() % kTicksPerDay); }
+std::int32_t Console::TickCount() {
+  return static_cast<std::int32_t>(term_.Ticks() % kTicksPerDay);
+}
 
 std::string Console::ClockText(const TimeOfDay& t) {
   int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d %s", hour12 % 100, t.minute % 100, t.second % 100,
-                t.hour < 12 ? "am" : "pm");
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d %s", hour12 % 100, t.minute % 100,
+                t.second % 100, t.hour < 12 ? "am" : "pm");
   return text;
 }
 
@@ -495,7 +502,8 @@ ScreenFrame Console::Frame() const {
 void Console::Present() {
   ScreenFrame frame = Frame();
   if (presented_ && presented_->cells == frame.cells && presented_->cursorRow == frame.cursorRow &&
-      presented_->cursorColumn == frame.cursorColumn && presented_->cursorVisible == frame.cursorVisible &&
+      presented_->cursorColumn == frame.cursorColumn &&
+      presented_->cursorVisible == frame.cursorVisible &&
       presented_->cursorStart == frame.cursorStart && presented_->cursorStop == frame.cursorStop)
     return;
   term_.Present(frame);

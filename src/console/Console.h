@@ -19,7 +19,7 @@ namespace gs {
 
 using RegionBuffer = std::vector<std::uint16_t>;  // a cell per word: character low, attribute high
 
-inline constexpr int NoColor = 255;         // attribute: write characters only
+inline constexpr int NoColor = 255;                    // attribute: write characters only
 inline constexpr std::int64_t kTicksPerDay = 1572480;  // 18.2 ticks a second
 
 // A key as InKey returns it: empty, one character, or character 0 and an extended code.
@@ -125,9 +125,15 @@ class Console {
 
  private:
   void WriteText(int row, int column, const std::string& text, int attr);
-  Cell& At(int row, int column) { return cells_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)]; }
-  const Cell& At(int row, int column) const { return cells_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)]; }
-  static bool OnScreen(int row, int column) { return row >= 1 && row <= kRows && column >= 1 && column <= kColumns; }
+  Cell& At(int row, int column) {
+    return cells_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+  }
+  const Cell& At(int row, int column) const {
+    return cells_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+  }
+  static bool OnScreen(int row, int column) {
+    return row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
+  }
   void WaitForEvent(std::optional<std::int64_t> deadline);
   void Handle(const InputEvent& event);
   std::optional<std::int64_t> NextDeadline();

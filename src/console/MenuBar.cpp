@@ -51,8 +51,8 @@ void DrawMenuBar(Console& con, const MenuTextTable& text, int attr) {
 
 // ---------------------------------------------------------------- one call
 
-void MenuBar::PulldownMenu(const MenuTextTable& text, const MenuFlagTable& disabled, int& column, int& row,
-                           std::string& key, int& mode) {
+void MenuBar::PulldownMenu(const MenuTextTable& text, const MenuFlagTable& disabled, int& column,
+                           int& row, std::string& key, int& mode) {
   text_ = &text;
   disabled_ = &disabled;
   con_.Locate(std::nullopt, std::nullopt, 0);
@@ -164,13 +164,15 @@ void MenuBar::Open(int column, int& row, bool rebuilding, bool resume) {
   for (int k = 1; k <= items_; ++k) {
     const std::string& item = (*text_)[static_cast<std::size_t>(k)][c];
     if (item == "-") {
-      con_.PrintAt(kTeeLeft + std::string(w + 2, kSingleLine) + kTeeRight, k + 2, left_, scheme_.FrameAttr);
+      con_.PrintAt(kTeeLeft + std::string(w + 2, kSingleLine) + kTeeRight, k + 2, left_,
+                   scheme_.FrameAttr);
       continue;
     }
     std::string shown = item.substr(0, w);
     shown.resize(w, ' ');
     const bool off = (*disabled_)[static_cast<std::size_t>(k)][c] != 0;
-    const int blank = repainted_[static_cast<std::size_t>(k)] ? scheme_.TextAttr : scheme_.FrameAttr;
+    const int blank =
+        repainted_[static_cast<std::size_t>(k)] ? scheme_.TextAttr : scheme_.FrameAttr;
     con_.PrintAt(std::string(1, kSide), k + 2, left_, scheme_.FrameAttr);
     con_.PrintAt(" ", k + 2, left_ + 1, blank);
     con_.PrintAt(shown, k + 2, left_ + 2, off ? scheme_.DisabledAttr : scheme_.TextAttr);
@@ -181,7 +183,8 @@ void MenuBar::Open(int column, int& row, bool rebuilding, bool resume) {
                scheme_.FrameAttr);
   con_.MouseShow();
 
-  if (boxRight + 1 < kColumns) con_.PaintRegion(3, boxRight + 1, items_ + 4, boxRight + 2, ShadowAttr);
+  if (boxRight + 1 < kColumns)
+    con_.PaintRegion(3, boxRight + 1, items_ + 4, boxRight + 2, ShadowAttr);
   con_.PaintRegion(items_ + 4, left_ + 2, items_ + 4, boxRight, ShadowAttr);
   boxOpen_ = true;
 }
@@ -199,7 +202,8 @@ void MenuBar::MoveHighlight(int row) {
       con_.PaintRegion(prevRow_ + 2, left_ + 1, prevRow_ + 2, left_ + width_ + 2, scheme_.TextAttr);
       repainted_[static_cast<std::size_t>(prevRow_)] = true;
     }
-    if (row != 0) con_.PaintRegion(row + 2, left_ + 1, row + 2, left_ + width_ + 2, scheme_.HighlightAttr);
+    if (row != 0)
+      con_.PaintRegion(row + 2, left_ + 1, row + 2, left_ + width_ + 2, scheme_.HighlightAttr);
   }
   prevRow_ = row;
   if (boxOpen_) con_.Locate(row + 2, left_ + 1, 0);
@@ -220,7 +224,8 @@ int MenuBar::FirstChoosable() const {
 int MenuBar::TitleAt(int screenColumn) const {
   for (int k = 0; k < TitleCount(); ++k) {
     const int start = MenuTitleStart(*text_, k);
-    if (screenColumn >= start - 1 && screenColumn <= start + Length((*text_)[0][static_cast<std::size_t>(k)]))
+    if (screenColumn >= start - 1 &&
+        screenColumn <= start + Length((*text_)[0][static_cast<std::size_t>(k)]))
       return k;
   }
   return -1;
@@ -324,7 +329,8 @@ void MenuBar::SwitchByAlt(int& column, int& row, std::string& key) {
   int code = static_cast<unsigned char>(key[1]);
   if (code >= 120) code -= 119;
   key.clear();
-  if (code >= 1 && code <= static_cast<int>(kAltKeys.size())) key = kAltKeys[static_cast<std::size_t>(code - 1)];
+  if (code >= 1 && code <= static_cast<int>(kAltKeys.size()))
+    key = kAltKeys[static_cast<std::size_t>(code - 1)];
   if (key.size() != 1 || key[0] < 'A' || key[0] > 'Z') return;
   for (int k = 1; k <= kMenuColumns - 1; ++k) {
     const std::string& title = (*text_)[0][static_cast<std::size_t>(k)];
@@ -363,16 +369,22 @@ void MenuBar::MoveByKey(int& column, int& row, int code) {
   auto up = [&] { row = row <= 1 ? items_ : row - 1; };
   switch (code) {
     case Key::Up:
-      if (box) do up(); while (Blocked(row));
+      if (box) do
+          up();
+        while (Blocked(row));
       break;
     case Key::Down:
-      if (box) do down(); while (Blocked(row));
+      if (box) do
+          down();
+        while (Blocked(row));
       break;
     case Key::Home:
-      if (box) for (row = 1; Blocked(row);) down();
+      if (box)
+        for (row = 1; Blocked(row);) down();
       break;
     case Key::End:
-      if (box) for (row = items_; Blocked(row);) up();
+      if (box)
+        for (row = items_; Blocked(row);) up();
       break;
     case Key::Left:
     case Key::Right:

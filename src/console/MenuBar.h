@@ -14,10 +14,11 @@
 namespace gs {
 
 // The caller-owned mode variable of PulldownMenu.
-inline constexpr int kMenuBuild = 1;     // save row 1, draw the bar, open the box, poll
-inline constexpr int kMenuResume = 2;    // redraw the current box (the screen under it is as saved), poll
-inline constexpr int kMenuPoll = 3;      // poll
-inline constexpr int kMenuChosen = 4;    // returned: Enter (key 13) or Esc (key 27) ended the choice
+inline constexpr int kMenuBuild = 1;  // save row 1, draw the bar, open the box, poll
+inline constexpr int kMenuResume =
+    2;  // redraw the current box (the screen under it is as saved), poll
+inline constexpr int kMenuPoll = 3;    // poll
+inline constexpr int kMenuChosen = 4;  // returned: Enter (key 13) or Esc (key 27) ended the choice
 inline constexpr int kMenuTearDown = 5;  // put back everything the bar covered
 
 // Paints the titles of row 0 of the table on screen row 1 in the attribute; the cursor
@@ -90,7 +91,7 @@ class MenuBar {
   // a resumed box draws them so again, so that it shows exactly what it showed before.
   std::array<bool, kMenuRows + 1> repainted_{};
 
-  int scale_ = 8;                               // virtual pixels per row
+  int scale_ = 8;  // virtual pixels per row
   int lastPointerRow_ = 0, lastPointerColumn_ = 0;
   bool pendingChoice_ = false;
   bool altSeen_ = false, altChoice_ = false;

@@ -9,9 +9,9 @@ namespace gs {
 namespace {
 
 struct Picture {
-  bool plus = false;          // show "+" for numbers that are not negative
-  bool dollar = false;        // floating dollar sign
-  char fill = ' ';            // '*' for "**"
+  bool plus = false;    // show "+" for numbers that are not negative
+  bool dollar = false;  // floating dollar sign
+  char fill = ' ';      // '*' for "**"
   bool point = false;
   bool group = false;         // exactly one comma in the mask
   bool integerPlace = false;  // a '#', a comma, "$$" or "**" before the point
@@ -59,7 +59,7 @@ Picture ReadMask(const std::string& mask) {
 struct Decimal {
   bool valid = false;
   bool negative = false;
-  std::string integer;   // no leading zeros
+  std::string integer;  // no leading zeros
   std::string fraction;
 };
 
@@ -101,7 +101,8 @@ Decimal ReadNumber(const std::string& text, int keepFraction, int fieldLength) {
   }
 
   const int count = static_cast<int>(digits.size());
-  const int point = std::clamp(integerCount + exponent, -(keepFraction + 2), count + fieldLength + 3);
+  const int point =
+      std::clamp(integerCount + exponent, -(keepFraction + 2), count + fieldLength + 3);
   if (point >= count) {
     number.integer = digits + std::string(static_cast<std::size_t>(point - count), '0');
   } else if (point > 0) {

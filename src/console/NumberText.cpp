@@ -50,7 +50,8 @@ RoundedDigits RoundToSignificant(float magnitude) {
 
 std::string FixedForm(const RoundedDigits& r) {
   const int count = static_cast<int>(r.digits.size());
-  if (r.point >= count) return r.digits + std::string(static_cast<std::size_t>(r.point - count), '0');
+  if (r.point >= count)
+    return r.digits + std::string(static_cast<std::size_t>(r.point - count), '0');
   if (r.point > 0) {
     const auto split = static_cast<std::size_t>(r.point);
     return r.digits.substr(0, split) + "." + r.digits.substr(split);

@@ -22,24 +22,29 @@ std::string Chars(int code, int count = 1) {
 // Ticks from then to now on the clock that restarts at midnight.
 std::int32_t TicksSince(std::int32_t now, std::int32_t then) {
   std::int32_t d = now - then;
-  if (d < -static_cast<std::int32_t>(kTicksPerDay / 2)) d += static_cast<std::int32_t>(kTicksPerDay);
+  if (d < -static_cast<std::int32_t>(kTicksPerDay / 2))
+    d += static_cast<std::int32_t>(kTicksPerDay);
   return d;
 }
 
 const std::string& Entry(const std::vector<std::string>& items, int e) {
   static const std::string none;
-  return e >= 0 && static_cast<std::size_t>(e) < items.size() ? items[static_cast<std::size_t>(e)] : none;
+  return e >= 0 && static_cast<std::size_t>(e) < items.size() ? items[static_cast<std::size_t>(e)]
+                                                              : none;
 }
 
 }  // namespace
 
-PickList::PickList(Windows& windows) : con_(windows.con()), windows_(windows), scheme_(windows.scheme()) {}
+PickList::PickList(Windows& windows)
+    : con_(windows.con()), windows_(windows), scheme_(windows.scheme()) {}
 
 bool PickList::IsSeparator(const std::vector<std::string>& items, int entry) {
   return FirstCharCode(Entry(items, entry)) == 196;
 }
 
-int PickList::SwappedFrameAttr() const { return (scheme_.FrameAttr % 8) * 16 + scheme_.FrameAttr / 16; }
+int PickList::SwappedFrameAttr() const {
+  return (scheme_.FrameAttr % 8) * 16 + scheme_.FrameAttr / 16;
+}
 
 int PickList::ThumbRowOf(int selected) const {
   if (count_ <= 1) return top_ + 1;
@@ -269,7 +274,8 @@ void PickList::PollMouse(const std::vector<std::string>& items, int& selected, s
     if (row >= top_ && row <= bottom_ && column > left_ && column < right_) {
       const std::int32_t now = con_.TickCount();
       const std::int32_t since = TicksSince(now, lastClickTime_);
-      if (clicked_ && since >= 0 && since < kDoubleClickTicks && !IsSeparator(items, lastClickEntry_)) {
+      if (clicked_ && since >= 0 && since < kDoubleClickTicks &&
+          !IsSeparator(items, lastClickEntry_)) {
         key = kEnter;
         selected = lastClickEntry_;
         clicked_ = false;
@@ -303,7 +309,8 @@ void PickList::SelectUnderPointer(const std::vector<std::string>& items, int& se
 
 // ---------------------------------------------------------------- keys
 
-void PickList::SearchLetter(const std::vector<std::string>& items, int& selected, std::string& key) {
+void PickList::SearchLetter(const std::vector<std::string>& items, int& selected,
+                            std::string& key) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
   const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(upper)));
   key[0] = upper;
@@ -356,7 +363,8 @@ void PickList::MoveByKey(const std::vector<std::string>& items, int& selected, i
       selected = offset_ + row;
       break;
     case Key::PgDn:
-      offset_ = offset_ + 2 * visible_ < count_ ? offset_ + visible_ : std::max(count_ - visible_, 0);
+      offset_ =
+          offset_ + 2 * visible_ < count_ ? offset_ + visible_ : std::max(count_ - visible_, 0);
       selected = offset_ + row;
       break;
     case Key::Home:

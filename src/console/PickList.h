@@ -16,14 +16,15 @@
 namespace gs {
 
 // The caller-owned mode variable of VerticalMenu.
-inline constexpr int kListBuild = 1;     // measure, save the area, draw, highlight, poll
-inline constexpr int kListRedraw = 2;    // rewrite the visible rows and the highlight, poll
-inline constexpr int kListPoll = 3;      // poll
-inline constexpr int kListChosen = 4;    // returned: Enter (key 13) or Esc (key 27) ended the choice
+inline constexpr int kListBuild = 1;   // measure, save the area, draw, highlight, poll
+inline constexpr int kListRedraw = 2;  // rewrite the visible rows and the highlight, poll
+inline constexpr int kListPoll = 3;    // poll
+inline constexpr int kListChosen = 4;  // returned: Enter (key 13) or Esc (key 27) ended the choice
 inline constexpr int kListTearDown = 5;  // put back the saved area
 
 // The team list of PickTeam covers rows 3..22, columns 34..53.
-inline constexpr int kTeamListTop = 3, kTeamListLeft = 34, kTeamListBottom = 22, kTeamListRight = 53;
+inline constexpr int kTeamListTop = 3, kTeamListLeft = 34, kTeamListBottom = 22,
+                     kTeamListRight = 53;
 
 class PickList {
  public:

@@ -25,9 +25,15 @@ bool RecordFile::Open(const std::filesystem::path& path, Mode mode) {
   Close();
   int flags = O_CLOEXEC;
   switch (mode) {
-    case Mode::ReadOnly: flags |= O_RDONLY; break;
-    case Mode::ReadWrite: flags |= O_RDWR; break;
-    case Mode::CreateReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case Mode::ReadOnly:
+      flags |= O_RDONLY;
+      break;
+    case Mode::ReadWrite:
+      flags |= O_RDWR;
+      break;
+    case Mode::CreateReadWrite:
+      flags |= O_RDWR | O_CREAT;
+      break;
   }
   fd_ = ::open(path.c_str(), flags, 0644);
   if (fd_ < 0) return false;
@@ -62,7 +68,8 @@ bool RecordFile::ReadAt(std::int64_t offset, void* dest, std::size_t length) con
   std::size_t done = 0;
   auto* out = static_cast<char*>(dest);
   while (done < length) {
-    ssize_t n = ::pread(fd_, out + done, length - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    ssize_t n = ::pread(fd_, out + done, length - done,
+                        static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);

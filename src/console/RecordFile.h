@@ -50,10 +50,9 @@ inline void PutInt16(unsigned char* p, int v) {
   p[1] = static_cast<unsigned char>(u >> 8);
 }
 inline std::int32_t GetInt32(const unsigned char* p) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
-                                   (static_cast<std::uint32_t>(p[1]) << 8) |
-                                   (static_cast<std::uint32_t>(p[2]) << 16) |
-                                   (static_cast<std::uint32_t>(p[3]) << 24));
+  return static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+      (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
 }
 inline void PutInt32(unsigned char* p, std::int32_t v) {
   auto u = static_cast<std::uint32_t>(v);

@@ -13,7 +13,8 @@ void SortIndex(std::span<const std::int16_t> keys, std::span<int> index, int cou
 
   auto key = [&](int entry) -> int {
     const int v = index[static_cast<std::size_t>(entry)];
-    return v >= 0 && static_cast<std::size_t>(v) < keys.size() ? keys[static_cast<std::size_t>(v)] : 0;
+    return v >= 0 && static_cast<std::size_t>(v) < keys.size() ? keys[static_cast<std::size_t>(v)]
+                                                               : 0;
   };
   // "before(a, b)": a belongs before b in the sorted order.
   auto before = [descending](int a, int b) { return descending ? a > b : a < b; };
@@ -34,7 +35,8 @@ void SortIndex(std::span<const std::int16_t> keys, std::span<int> index, int cou
       while (before(key(i), pivot) && i < hi) ++i;
       while (before(pivot, key(j)) && j > lo) --j;
       if (i <= j) {
-        if (i != j) std::swap(index[static_cast<std::size_t>(i)], index[static_cast<std::size_t>(j)]);
+        if (i != j)
+          std::swap(index[static_cast<std::size_t>(i)], index[static_cast<std::size_t>(j)]);
         ++i;
         --j;
       }

@@ -36,11 +36,11 @@ struct ScreenFrame {
 struct InputEvent {
   enum class Type { Key, Mouse, Resize, Terminate };
   Type type = Type::Key;
-  std::string key;      // Key: a PC key text (one character, or character 0 and a code)
-  bool alt = false;     // Key: typed with Alt held
-  int row = 0;          // Mouse: pointer cell, 1-based
+  std::string key;   // Key: a PC key text (one character, or character 0 and a code)
+  bool alt = false;  // Key: typed with Alt held
+  int row = 0;       // Mouse: pointer cell, 1-based
   int column = 0;
-  int buttons = 0;      // Mouse: buttons held after this event (bit 0 left, 1 right, 2 middle)
+  int buttons = 0;  // Mouse: buttons held after this event (bit 0 left, 1 right, 2 middle)
 };
 
 struct CalendarDate {

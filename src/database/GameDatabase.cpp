@@ -29,12 +29,14 @@ bool WriteWord(RecordFile& file, std::int64_t record, int value) {
 
 TeamIndex ReadIndex(const RecordFile& file) {
   TeamIndex index{};
-  for (int t = 1; t <= kTrackedTeams + 1; ++t) index[static_cast<std::size_t>(t)] = ReadWord(file, t);
+  for (int t = 1; t <= kTrackedTeams + 1; ++t)
+    index[static_cast<std::size_t>(t)] = ReadWord(file, t);
   return index;
 }
 
 std::int32_t ReadDate(const RecordFile& file, Season season, int w) {
-  return ParseWeekDate(ReadTextRecord(file, w + LayoutOf(season).weekDateRecordBase, kWeekDateLength));
+  return ParseWeekDate(
+      ReadTextRecord(file, w + LayoutOf(season).weekDateRecordBase, kWeekDateLength));
 }
 
 WeekDateTable ReadDates(const RecordFile& file, Season season) {
@@ -87,8 +89,8 @@ std::filesystem::path GameDatabase::PathOf(Season season) const {
 bool GameDatabase::Open(Season season) {
   const int i = Index(season);
   if (held_[i].IsOpen()) return true;
-  heldWritable_[i] = season == Season::CurrentSeason &&
-                     held_[i].Open(PathOf(season), RecordFile::Mode::ReadWrite);
+  heldWritable_[i] =
+      season == Season::CurrentSeason && held_[i].Open(PathOf(season), RecordFile::Mode::ReadWrite);
   return heldWritable_[i] || held_[i].Open(PathOf(season), RecordFile::Mode::ReadOnly);
 }
 
@@ -105,30 +107,37 @@ void GameDatabase::Close() {
 bool GameDatabase::IsOpen(Season season) const { return held_[Index(season)].IsOpen(); }
 
 template <typename Result, typename Operation>
-Result GameDatabase::WithFile(Season season, Access access, Result fallback, Operation operation) const {
+Result GameDatabase::WithFile(Season season, Access access, Result fallback,
+                              Operation operation) const {
   const bool write = access == Access::Write;
   if (write && season != Season::CurrentSeason) return fallback;
   const int i = Index(season);
   if (held_[i].IsOpen()) return !write || heldWritable_[i] ? operation(held_[i]) : fallback;
   RecordFile file;
-  if (!file.Open(PathOf(season), write ? RecordFile::Mode::ReadWrite : RecordFile::Mode::ReadOnly)) return fallback;
+  if (!file.Open(PathOf(season), write ? RecordFile::Mode::ReadWrite : RecordFile::Mode::ReadOnly))
+    return fallback;
   return operation(file);
 }
 
 std::int16_t GameDatabase::ReadTeamIndexEntry(Season season, int t) const {
   if (t < 1 || t > kTrackedTeams + 1) return 0;
-  return WithFile(season, Access::Read, std::int16_t{0}, [&](RecordFile& file) { return ReadWord(file, t); });
+  return WithFile(season, Access::Read, std::int16_t{0},
+                  [&](RecordFile& file) { return ReadWord(file, t); });
 }
 
 TeamIndex GameDatabase::ReadTeamIndex(Season season) const {
-  return WithFile(season, Access::Read, TeamIndex{}, [](RecordFile& file) { return ReadIndex(file); });
+  return WithFile(season, Access::Read, TeamIndex{},
+                  [](RecordFile& file) { return ReadIndex(file); });
 }
 
 SlotRange GameDatabase::ReadTeamSlots(Season season, int t) const {
-  return WithFile(season, Access::Read, SlotRange{}, [&](RecordFile& file) { return SlotsOf(file, season, t); });
+  return WithFile(season, Access::Read, SlotRange{},
+                  [&](RecordFile& file) { return SlotsOf(file, season, t); });
 }
 
-int GameDatabase::TeamGameCount(Season season, int t) const { return ReadTeamSlots(season, t).count; }
+int GameDatabase::TeamGameCount(Season season, int t) const {
+  return ReadTeamSlots(season, t).count;
+}
 
 int GameDatabase::TeamSlot(Season season, int t, int k) const {
   const SlotRange range = ReadTeamSlots(season, t);
@@ -137,7 +146,8 @@ int GameDatabase::TeamSlot(Season season, int t, int k) const {
 
 GameRecord GameDatabase::ReadGame(Season season, int slot) const {
   if (!IsSlot(season, slot)) return {};
-  return WithFile(season, Access::Read, GameRecord{}, [&](RecordFile& file) { return GameAt(file, season, slot); });
+  return WithFile(season, Access::Read, GameRecord{},
+                  [&](RecordFile& file) { return GameAt(file, season, slot); });
 }
 
 bool GameDatabase::WriteGame(int slot, const GameRecord& game) {
@@ -169,11 +179,13 @@ int GameDatabase::WriteGameSpread(int week, int visitor, int home, std::int16_t 
 
 std::int32_t GameDatabase::ReadWeekDate(Season season, int w) const {
   if (!IsWeek(w)) return 0;
-  return WithFile(season, Access::Read, std::int32_t{0}, [&](RecordFile& file) { return ReadDate(file, season, w); });
+  return WithFile(season, Access::Read, std::int32_t{0},
+                  [&](RecordFile& file) { return ReadDate(file, season, w); });
 }
 
 WeekDateTable GameDatabase::ReadWeekDates(Season season) const {
-  return WithFile(season, Access::Read, WeekDateTable{}, [&](RecordFile& file) { return ReadDates(file, season); });
+  return WithFile(season, Access::Read, WeekDateTable{},
+                  [&](RecordFile& file) { return ReadDates(file, season); });
 }
 
 std::int16_t GameDatabase::ReadHomeAdvantage(int t) const {
@@ -192,9 +204,10 @@ bool GameDatabase::WriteHomeAdvantage(int t, int value) {
 
 std::string GameDatabase::ReadBowlName(int b) const {
   if (!IsBowl(b)) return {};
-  std::string name = WithFile(Season::CurrentSeason, Access::Read, std::string(), [&](RecordFile& file) {
-    return ReadTextRecord(file, b + schedule_file::kBowlNameRecordBase, kBowlNameLength);
-  });
+  std::string name =
+      WithFile(Season::CurrentSeason, Access::Read, std::string(), [&](RecordFile& file) {
+        return ReadTextRecord(file, b + schedule_file::kBowlNameRecordBase, kBowlNameLength);
+      });
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }
@@ -220,7 +233,8 @@ TeamIndex LoadTeamIndex(const std::filesystem::path& file) {
 
 WeekDateTable LoadWeekDates(const std::filesystem::path& file, Season season) {
   RecordFile records;
-  return records.Open(file, RecordFile::Mode::ReadOnly) ? ReadDates(records, season) : WeekDateTable{};
+  return records.Open(file, RecordFile::Mode::ReadOnly) ? ReadDates(records, season)
+                                                        : WeekDateTable{};
 }
 
 }  // namespace gs

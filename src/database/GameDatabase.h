@@ -41,7 +41,9 @@ class GameDatabase {
   int TeamSlot(Season season, int t, int k) const;
   SlotRange ReadTeamSlots(Season season, int t) const;
 
-  static int SlotRecordNumber(Season season, int slot) { return gs::SlotRecordNumber(season, slot); }
+  static int SlotRecordNumber(Season season, int slot) {
+    return gs::SlotRecordNumber(season, slot);
+  }
 
   // The game of a slot; a zero record for a slot outside the layout.
   GameRecord ReadGame(Season season, int slot) const;
@@ -85,6 +87,7 @@ class GameDatabase {
 
 // Start-up loaders: never fail hard. A missing or short file gives zeros.
 TeamIndex LoadTeamIndex(const std::filesystem::path& file);
-WeekDateTable LoadWeekDates(const std::filesystem::path& file, Season season = Season::CurrentSeason);
+WeekDateTable LoadWeekDates(const std::filesystem::path& file,
+                            Season season = Season::CurrentSeason);
 
 }  // namespace gs

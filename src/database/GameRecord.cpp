@@ -11,10 +11,10 @@ namespace {
 
 // The twelve words in stored order.
 constexpr std::array<std::int16_t GameRecord::*, 12> kWords = {
-    &GameRecord::week,          &GameRecord::visitor,        &GameRecord::visitorPoints,
+    &GameRecord::week,           &GameRecord::visitor,        &GameRecord::visitorPoints,
     &GameRecord::visitorRushing, &GameRecord::visitorPassing, &GameRecord::visitorTurnovers,
-    &GameRecord::home,          &GameRecord::homePoints,     &GameRecord::homeRushing,
-    &GameRecord::homePassing,   &GameRecord::homeTurnovers,  &GameRecord::spread,
+    &GameRecord::home,           &GameRecord::homePoints,     &GameRecord::homeRushing,
+    &GameRecord::homePassing,    &GameRecord::homeTurnovers,  &GameRecord::spread,
 };
 
 }  // namespace
@@ -71,7 +71,11 @@ float OwnSpread(const GameRecord& game, int t) {
 }
 
 TeamView ViewOf(const GameRecord& game, int t) {
-  return {t, OpponentOf(game, t), IsHome(game, t), OwnBlock(game, t), OpponentBlock(game, t),
+  return {t,
+          OpponentOf(game, t),
+          IsHome(game, t),
+          OwnBlock(game, t),
+          OpponentBlock(game, t),
           OwnSpread(game, t)};
 }
 
@@ -91,9 +95,9 @@ std::ostream& operator<<(std::ostream& out, const StatBlock& block) {
 }
 
 std::ostream& operator<<(std::ostream& out, const GameRecord& game) {
-  return out << "{week " << game.week << ", visitor " << game.visitor << ' '
-             << VisitorBlock(game) << ", home " << game.home << ' ' << HomeBlock(game)
-             << ", spread " << game.spread << '}';
+  return out << "{week " << game.week << ", visitor " << game.visitor << ' ' << VisitorBlock(game)
+             << ", home " << game.home << ' ' << HomeBlock(game) << ", spread " << game.spread
+             << '}';
 }
 
 }  // namespace gs

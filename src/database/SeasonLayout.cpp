@@ -12,8 +12,8 @@ constexpr int kPreviousMaxSlots = INT16_MAX - 1;
 
 constexpr SeasonLayout kCurrent{Season::CurrentSeason, "SCHED96C.DAT", 54, 18, 896,
                                 schedule_file::kSize};
-constexpr SeasonLayout kPrevious{Season::PreviousSeason, "STATS95C.DAT", 27, 11,
-                                 kPreviousMaxSlots, 264};
+constexpr SeasonLayout kPrevious{
+    Season::PreviousSeason, "STATS95C.DAT", 27, 11, kPreviousMaxSlots, 264};
 
 }  // namespace
 

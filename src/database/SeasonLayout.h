@@ -28,8 +28,8 @@ namespace gs {
 
 enum class Season { CurrentSeason, PreviousSeason };
 
-inline constexpr int kWeeks = 15;           // regular-season weeks 1..15
-inline constexpr int kBowlWeek = 16;        // the bowls; has no stored date
+inline constexpr int kWeeks = 15;     // regular-season weeks 1..15
+inline constexpr int kBowlWeek = 16;  // the bowls; has no stored date
 inline constexpr int kBowls = 17;
 inline constexpr int kBowlNameLength = 12;
 inline constexpr int kMaxTeamGames = kWeeks;  // at most one game a week

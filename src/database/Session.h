@@ -7,10 +7,10 @@
 #include "console/Console.h"
 #include "console/PickList.h"
 #include "console/Windows.h"
+#include "database/GameDatabase.h"
 #include "database/SeasonCalendar.h"
 #include "database/Settings.h"
 #include "database/TeamDirectory.h"
-#include "database/GameDatabase.h"
 
 namespace gs {
 

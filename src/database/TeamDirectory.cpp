@@ -21,10 +21,12 @@ TeamDirectory LoadTeamDirectory(const std::filesystem::path& teamsFile) {
   RecordFile file;
   if (!file.Open(teamsFile, RecordFile::Mode::ReadOnly)) return directory;
   for (int t = 1; t <= kTrackedTeams; ++t) {
-    directory.TeamName[t] = ReadTextRecord(file, teams_file::kFirstNameRecord + t - 1, teams_file::kNameLength);
+    directory.TeamName[t] =
+        ReadTextRecord(file, teams_file::kFirstNameRecord + t - 1, teams_file::kNameLength);
   }
   for (int k = 1; k <= kOtherTeams; ++k) {
-    directory.OtherTeamName[k] = ReadTextRecord(file, teams_file::kFirstOtherNameRecord + k - 1, teams_file::kNameLength);
+    directory.OtherTeamName[k] =
+        ReadTextRecord(file, teams_file::kFirstOtherNameRecord + k - 1, teams_file::kNameLength);
   }
   return directory;
 }

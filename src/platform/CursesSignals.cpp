@@ -125,8 +125,7 @@ int TerminalSignals::WakeFd() const { return gWakeRead; }
 
 void TerminalSignals::DrainWake() {
   char buffer[64];
-  while (read(gWakeRead, buffer, sizeof buffer) > 0) {
-  }
+  while (read(gWakeRead, buffer, sizeof buffer) > 0) {}
 }
 
 bool TerminalSignals::TerminateRequested() const { return gTerminate != 0; }

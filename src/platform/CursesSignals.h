@@ -24,10 +24,10 @@ class TerminalSignals {
   void SetCrashRestore(int ttyFd, const std::string& bytes, const termios* mode);
 
   int WakeFd() const;
-  void DrainWake();          // empties the wake pipe
+  void DrainWake();  // empties the wake pipe
   bool TerminateRequested() const;
-  bool TakeResize();         // true once per burst of SIGWINCH
-  void RequestResize();      // as if SIGWINCH arrived
+  bool TakeResize();     // true once per burst of SIGWINCH
+  void RequestResize();  // as if SIGWINCH arrived
 };
 
 }  // namespace gs

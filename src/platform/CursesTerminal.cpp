@@ -222,7 +222,8 @@ void CursesTerminal::DrawNotice() {
   const std::string size = std::to_string(columns_) + " x " + std::to_string(rows_) + ".";
   std::string notice =
       "Gridsage needs a terminal of at least 80 x 25 characters; this one is " + size;
-  if (static_cast<int>(notice.size()) > columns_) notice = "Gridsage needs 80 x 25; this is " + size;
+  if (static_cast<int>(notice.size()) > columns_)
+    notice = "Gridsage needs 80 x 25; this is " + size;
   mvwaddnstr(stdscr, 0, 0, notice.c_str(), columns_);
   wmove(stdscr, 0, 0);
   wnoutrefresh(stdscr);
@@ -281,7 +282,8 @@ void CursesTerminal::PutCell(int index, Cell cell) {
   }
   const NarrowGlyph glyph = Cp437ToNarrow(cell.ch);
   chtype ch = static_cast<unsigned char>(glyph.ascii);
-  if (glyph.lineDrawing != 0 && NCURSES_ACS(glyph.lineDrawing) != 0) ch = NCURSES_ACS(glyph.lineDrawing);
+  if (glyph.lineDrawing != 0 && NCURSES_ACS(glyph.lineDrawing) != 0)
+    ch = NCURSES_ACS(glyph.lineDrawing);
   mvwaddch(stdscr, y, x, ch | style.attrs | COLOR_PAIR(style.pair));
 }
 
@@ -461,7 +463,8 @@ bool CursesTerminal::RunShell() {
     int first = kRows + 1, last = 0;
     for (int row = 1; row <= kRows; ++row) {
       for (int column = 1; column <= kColumns; ++column) {
-        if (!IsBlank(latest_.cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)].ch)) {
+        if (!IsBlank(
+                latest_.cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)].ch)) {
           first = std::min(first, row);
           last = row;
           break;
@@ -476,7 +479,8 @@ bool CursesTerminal::RunShell() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    struct sigaction savedInt {}, savedQuit {}, savedTtou {};
+    struct sigaction savedInt {
+    }, savedQuit{}, savedTtou{};
     sigaction(SIGINT, &ignore, &savedInt);
     sigaction(SIGQUIT, &ignore, &savedQuit);
     WaitChild(child);

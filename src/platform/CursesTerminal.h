@@ -116,7 +116,7 @@ class CursesTerminal final : public Terminal {
   bool lost_ = false;
   int emptyReads_ = 0;
 
-  ScreenFrame latest_{};        // the last frame the program presented
+  ScreenFrame latest_{};  // the last frame the program presented
   bool haveLatest_ = false;
   std::optional<ScreenFrame> shown_;  // what the terminal shows now
   int cursorMode_ = -1;

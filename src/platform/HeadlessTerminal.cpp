@@ -14,7 +14,8 @@ int AltCode(char keyOnKeyboard) {
   static const int firstCode[] = {16, 30, 44};
   char k = static_cast<char>(std::toupper(static_cast<unsigned char>(keyOnKeyboard)));
   for (int r = 0; r < 3; ++r)
-    if (const char* p = std::strchr(rows[r], k); p && k) return firstCode[r] + static_cast<int>(p - rows[r]);
+    if (const char* p = std::strchr(rows[r], k); p && k)
+      return firstCode[r] + static_cast<int>(p - rows[r]);
   if (k >= '1' && k <= '9') return 120 + (k - '1');
   if (k == '0') return 129;
   return 0;
@@ -80,12 +81,15 @@ HeadlessTerminal& HeadlessTerminal::Terminate() {
 
 void HeadlessTerminal::SetTime(TimeOfDay time) {
   // The first tick of that second.
-  ticks_ = ((static_cast<std::int64_t>(time.hour) * 3600 + time.minute * 60 + time.second) * 182 + 9) / 10;
+  ticks_ =
+      ((static_cast<std::int64_t>(time.hour) * 3600 + time.minute * 60 + time.second) * 182 + 9) /
+      10;
 }
 
 TimeOfDay HeadlessTerminal::Now() {
   std::int64_t seconds = (ticks_ * 10 / 182) % 86400;
-  return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
+  return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+          static_cast<int>(seconds % 60)};
 }
 
 void HeadlessTerminal::Present(const ScreenFrame& frame) {

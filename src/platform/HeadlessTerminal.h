@@ -19,15 +19,15 @@ class HeadlessTerminal : public Terminal {
   HeadlessTerminal();
 
   // Script building; each call appends to the input script.
-  HeadlessTerminal& Type(const std::string& keys);           // one key per character
-  HeadlessTerminal& Press(const std::string& key);           // one key text as InKey gives it
-  HeadlessTerminal& Extended(int code);                      // character 0 and the code
-  HeadlessTerminal& Alt(char keyOnKeyboard);                 // Alt with a letter or digit
-  HeadlessTerminal& MouseMove(int row, int column);          // buttons stay as they are
+  HeadlessTerminal& Type(const std::string& keys);   // one key per character
+  HeadlessTerminal& Press(const std::string& key);   // one key text as InKey gives it
+  HeadlessTerminal& Extended(int code);              // character 0 and the code
+  HeadlessTerminal& Alt(char keyOnKeyboard);         // Alt with a letter or digit
+  HeadlessTerminal& MouseMove(int row, int column);  // buttons stay as they are
   HeadlessTerminal& MouseDown(int row, int column, int button = 1);
   HeadlessTerminal& MouseUp(int row, int column, int button = 1);
-  HeadlessTerminal& Idle(int waits);                         // waits that find no input
-  HeadlessTerminal& Terminate();                             // as on SIGTERM
+  HeadlessTerminal& Idle(int waits);  // waits that find no input
+  HeadlessTerminal& Terminate();      // as on SIGTERM
   bool ScriptEmpty() const { return script_.empty(); }
 
   // Environment.
@@ -61,7 +61,9 @@ class HeadlessTerminal : public Terminal {
   bool HasMouse() override { return mouse_; }
   void Beep() override { ++beeps_; }
   PrinterStatus Print(const std::string& bytes) override;
-  PrinterStatus PrinterReady() override { return printerReady_ ? PrinterStatus::Ready : PrinterStatus::NotReady; }
+  PrinterStatus PrinterReady() override {
+    return printerReady_ ? PrinterStatus::Ready : PrinterStatus::NotReady;
+  }
   bool RunShell() override;
   void KeepRowsOnExit(int fromRow, int toRow) override { kept_ = {fromRow, toRow}; }
 

@@ -23,22 +23,22 @@ struct CodeEntry {
 // Library key codes of the cursor and editing keys, keypad variants included; the
 // shifted forms give the same PC codes as the plain keys.
 constexpr CodeEntry kKeyCodes[] = {
-    {KEY_UP, 72},      {KEY_DOWN, 80},    {KEY_LEFT, 75},    {KEY_RIGHT, 77},
-    {KEY_HOME, 71},    {KEY_END, 79},     {KEY_PPAGE, 73},   {KEY_NPAGE, 81},
-    {KEY_IC, 82},      {KEY_DC, 83},      {KEY_A1, 71},      {KEY_A3, 73},
-    {KEY_B2, 76},      {KEY_C1, 79},      {KEY_C3, 81},      {KEY_FIND, 71},
-    {KEY_SELECT, 79},  {KEY_BEG, 76},     {KEY_SR, 72},      {KEY_SF, 80},
-    {KEY_SLEFT, 75},   {KEY_SRIGHT, 77},  {KEY_SHOME, 71},   {KEY_SEND, 79},
-    {KEY_SPREVIOUS, 73}, {KEY_SNEXT, 81}, {KEY_SIC, 82},     {KEY_SDC, 83},
-    {KEY_BTAB, 15},
+    {KEY_UP, 72},    {KEY_DOWN, 80},   {KEY_LEFT, 75},  {KEY_RIGHT, 77}, {KEY_HOME, 71},
+    {KEY_END, 79},   {KEY_PPAGE, 73},  {KEY_NPAGE, 81}, {KEY_IC, 82},    {KEY_DC, 83},
+    {KEY_A1, 71},    {KEY_A3, 73},     {KEY_B2, 76},    {KEY_C1, 79},    {KEY_C3, 81},
+    {KEY_FIND, 71},  {KEY_SELECT, 79}, {KEY_BEG, 76},   {KEY_SR, 72},    {KEY_SF, 80},
+    {KEY_SLEFT, 75}, {KEY_SRIGHT, 77}, {KEY_SHOME, 71}, {KEY_SEND, 79},  {KEY_SPREVIOUS, 73},
+    {KEY_SNEXT, 81}, {KEY_SIC, 82},    {KEY_SDC, 83},   {KEY_BTAB, 15},
 };
 
 // Function keys 1..12 plain, with Shift, with Ctrl and with Alt. The terminal numbers
 // the modified keys on: F13..F24 Shift, F25..F36 Ctrl, F37..F48 Ctrl+Shift, F49..F60 Alt.
 constexpr std::array<int, 12> kFunctionPlain = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134};
 constexpr std::array<int, 12> kFunctionShift = {84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 135, 136};
-constexpr std::array<int, 12> kFunctionCtrl = {94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 137, 138};
-constexpr std::array<int, 12> kFunctionAlt = {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 139, 140};
+constexpr std::array<int, 12> kFunctionCtrl = {94,  95,  96,  97,  98,  99,
+                                               100, 101, 102, 103, 137, 138};
+constexpr std::array<int, 12> kFunctionAlt = {104, 105, 106, 107, 108, 109,
+                                              110, 111, 112, 113, 139, 140};
 
 struct NamedBase {
   std::string_view name;
@@ -48,10 +48,9 @@ struct NamedBase {
 // Extended key names of the terminal: the base name followed by the modifier digit
 // (2 Shift, 3 Alt, 4 Alt+Shift, 5 Ctrl, 6 Ctrl+Shift, 7 Ctrl+Alt).
 constexpr NamedBase kNamedKeys[] = {
-    {"kUP", 72, 141, 152},  {"kDN", 80, 145, 160},  {"kLFT", 75, 115, 155},
-    {"kRIT", 77, 116, 157}, {"kHOM", 71, 119, 151}, {"kEND", 79, 117, 159},
-    {"kPRV", 73, 132, 153}, {"kNXT", 81, 118, 161}, {"kIC", 82, 146, 162},
-    {"kDC", 83, 147, 163},
+    {"kUP", 72, 141, 152},  {"kDN", 80, 145, 160},  {"kLFT", 75, 115, 155}, {"kRIT", 77, 116, 157},
+    {"kHOM", 71, 119, 151}, {"kEND", 79, 117, 159}, {"kPRV", 73, 132, 153}, {"kNXT", 81, 118, 161},
+    {"kIC", 82, 146, 162},  {"kDC", 83, 147, 163},
 };
 
 // Alt with a letter or digit: the PC extended code. Only these take Esc and the key after
@@ -62,11 +61,11 @@ struct AltEntry {
   int pcCode;
 };
 constexpr AltEntry kAltChars[] = {
-    {'q', 16}, {'w', 17}, {'e', 18}, {'r', 19}, {'t', 20}, {'y', 21}, {'u', 22},  {'i', 23},
-    {'o', 24}, {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33}, {'g', 34},  {'h', 35},
-    {'j', 36}, {'k', 37}, {'l', 38}, {'z', 44}, {'x', 45}, {'c', 46}, {'v', 47},  {'b', 48},
-    {'n', 49}, {'m', 50}, {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124},
-    {'6', 125}, {'7', 126}, {'8', 127}, {'9', 128}, {'0', 129},
+    {'q', 16},  {'w', 17},  {'e', 18},  {'r', 19},  {'t', 20},  {'y', 21},  {'u', 22},  {'i', 23},
+    {'o', 24},  {'p', 25},  {'a', 30},  {'s', 31},  {'d', 32},  {'f', 33},  {'g', 34},  {'h', 35},
+    {'j', 36},  {'k', 37},  {'l', 38},  {'z', 44},  {'x', 45},  {'c', 46},  {'v', 47},  {'b', 48},
+    {'n', 49},  {'m', 50},  {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124}, {'6', 125},
+    {'7', 126}, {'8', 127}, {'9', 128}, {'0', 129},
 };
 
 template <typename Table>
@@ -110,12 +109,16 @@ std::optional<DecodedKey> KeyCode(const KeyUnit& unit) {
 
 std::optional<DecodedKey> Character(char32_t cp) {
   switch (cp) {
-    case 0: return DecodedKey{Extended(3), false};  // Ctrl+2
+    case 0:
+      return DecodedKey{Extended(3), false};  // Ctrl+2
     case 8:
-    case 127: return DecodedKey{"\b", false};
+    case 127:
+      return DecodedKey{"\b", false};
     case 10:
-    case 13: return DecodedKey{"\r", false};
-    default: break;
+    case 13:
+      return DecodedKey{"\r", false};
+    default:
+      break;
   }
   if (cp < 128) return DecodedKey{std::string(1, static_cast<char>(cp)), false};
   std::optional<unsigned char> ch = UnicodeToCp437(cp);

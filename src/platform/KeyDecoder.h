@@ -30,8 +30,8 @@ struct DecodedKey {
 std::ostream& operator<<(std::ostream& os, const DecodedKey& key);
 
 struct DecodeStep {
-  std::size_t consumed = 1;        // units used, at least 1 when any were given
-  std::optional<DecodedKey> key;   // nothing for a unit or sequence with no PC key
+  std::size_t consumed = 1;       // units used, at least 1 when any were given
+  std::optional<DecodedKey> key;  // nothing for a unit or sequence with no PC key
 };
 
 // Joins the bytes of UTF-8 characters among units (characters 0..255 as read) into one

@@ -1,6 +1,5 @@
 #include "platform/WallClock.h"
 
-
 namespace gs {
 namespace {
 constexpr std::int64_t kTickNumerator = 182;

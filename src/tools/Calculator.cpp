@@ -38,7 +38,8 @@ struct SavedCursor {
 };
 
 SavedCursor CursorOf(const Console& con) {
-  return {con.CursorRow(), con.CursorColumn(), con.CursorStart(), con.CursorStop(), con.CursorVisible()};
+  return {con.CursorRow(), con.CursorColumn(), con.CursorStart(), con.CursorStop(),
+          con.CursorVisible()};
 }
 
 void Put(Console& con, int row, int column, const std::string& text, int attr) {
@@ -64,8 +65,9 @@ bool IsFigure(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 // The operator character of a number's ending key: "=" for Equals and for Enter.
 char OperatorChar(int ending) {
-  return ending >= CalcKey::Plus && ending <= CalcKey::Divide ? kOperatorKeys[static_cast<std::size_t>(ending - 1)]
-                                                              : '=';
+  return ending >= CalcKey::Plus && ending <= CalcKey::Divide
+             ? kOperatorKeys[static_cast<std::size_t>(ending - 1)]
+             : '=';
 }
 
 // The text of the result line from the total column on. A total that the window cannot
@@ -79,7 +81,8 @@ struct ResultText {
 ResultText ResultOf(double total, bool divisionByZero) {
   if (divisionByZero) return {std::string(kTotalWidth - 1, ' ') + kInfinity};
   const std::string figure = std::isfinite(total) ? TapeFigure(total, kTotalWidth) : std::string();
-  const bool fits = !figure.empty() && static_cast<int>(figure.size()) <= kInteriorRight - kTotalColumn + 1;
+  const bool fits =
+      !figure.empty() && static_cast<int>(figure.size()) <= kInteriorRight - kTotalColumn + 1;
   if (total > kTotalLimit || !fits) return {std::string(kTotalWidth, '%'), true};
   return {figure};
 }
@@ -112,9 +115,15 @@ bool RunCalculation(Windows& windows) {
       finished = false;
     } else {
       switch (lastOperator) {
-        case '+': total += entry; break;
-        case '-': total -= entry; break;
-        case '*': total *= entry; break;
+        case '+':
+          total += entry;
+          break;
+        case '-':
+          total -= entry;
+          break;
+        case '*':
+          total *= entry;
+          break;
         case '/':
           if (entry == 0) {
             total = 0;
@@ -123,7 +132,9 @@ bool RunCalculation(Windows& windows) {
             total /= entry;
           }
           break;
-        default: finished = true; break;  // after "=" the number just typed is not used
+        default:
+          finished = true;
+          break;  // after "=" the number just typed is not used
       }
     }
 
@@ -157,7 +168,8 @@ bool AnotherCalculation(Windows& windows) {
   if (!con.InKeyNoWait().empty()) return false;
   for (std::string key = con.InKey();; key = con.InKey()) {
     windows.HotKeyFilter(key);
-    if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    if (key.size() == 1)
+      key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     if (key == std::string(1, kEsc)) return false;
     if (key == "A") return true;
   }
@@ -170,10 +182,8 @@ double CalculatorValue(const std::string& field) {
   bool point = false;
   for (char c : field) {
     if (c == ' ') continue;
-    if (c == '.' && !point)
-      point = true;
-    else if (c < '0' || c > '9')
-      break;
+    if (c == '.' && !point) point = true;
+    else if (c < '0' || c > '9') break;
     number += c;
   }
   double value = 0;
@@ -186,7 +196,8 @@ std::string TapeFigure(double value, int width) {
   // The shortest decimal text that reads back as the same value, so that the rounding to
   // two places works on the digits the user typed (2.675 gives 2.68).
   char digits[512];
-  const auto converted = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+  const auto converted =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
   if (converted.ec != std::errc{} || !std::isfinite(value))
     return "%" + std::string(static_cast<std::size_t>(std::max(width - 1, 0)), ' ');
   const std::string text(digits, converted.ptr);
@@ -225,12 +236,23 @@ int CalculatorEntry(Windows& windows, std::string& field, int row, int column) {
           p = column + (at == std::string::npos ? 0 : static_cast<int>(at) + 1);  // just after it
           break;
         }
-        case Key::Home: p = column; break;
-        case Key::Ins: start = start == kOvertypeStart ? kInsertStart : kOvertypeStart; break;
-        case Key::Del: put(p, field.substr(offset(p) + 1) + " "); break;
-        case Key::Right: ++p; break;
-        case Key::Left: --p; break;
-        default: break;
+        case Key::Home:
+          p = column;
+          break;
+        case Key::Ins:
+          start = start == kOvertypeStart ? kInsertStart : kOvertypeStart;
+          break;
+        case Key::Del:
+          put(p, field.substr(offset(p) + 1) + " ");
+          break;
+        case Key::Right:
+          ++p;
+          break;
+        case Key::Left:
+          --p;
+          break;
+        default:
+          break;
       }
     } else if (key.size() == 1) {
       const char c = key[0];
@@ -250,7 +272,8 @@ int CalculatorEntry(Windows& windows, std::string& field, int row, int column) {
         }
       } else if (IsFigure(c)) {
         put(p, std::string(1, c));
-        if (start == kInsertStart && p < last) put(p + 1, field.substr(offset(p), offset(last) - offset(p)));
+        if (start == kInsertStart && p < last)
+          put(p + 1, field.substr(offset(p), offset(last) - offset(p)));
         ++p;
       }
     }

@@ -17,8 +17,9 @@ constexpr int kFirstCellColumn = kLeft + 1, kLastColumn = kRight - 1;
 constexpr int kCellWidth = 3;
 constexpr int kClearedFromRow = 12;  // rows 9 to 11 always get every cell of a month
 
-const std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
+const std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 
 // A divider across the window, joined to the double frame on both sides.
 const std::string kDivider = "\xC7" + std::string(kRight - kLeft - 1, '\xC4') + "\xB6";
@@ -30,7 +31,9 @@ struct Month {
   std::int16_t year;  // wraps around at the ends of the 16-bit range
 };
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // The month a number of months after (or before) a month, the year kept to 16 bits.
 Month MonthsLater(Month m, int months) {
@@ -43,11 +46,16 @@ Month MonthsLater(Month m, int months) {
 Month AfterKey(Month shown, const std::string& key, Month today) {
   if (key.size() == 2 && key[0] == '\0') {
     switch (static_cast<unsigned char>(key[1])) {
-      case Key::Up: return MonthsLater(shown, 1);
-      case Key::Down: return MonthsLater(shown, -1);
-      case Key::Left: return MonthsLater(shown, -12);
-      case Key::Right: return MonthsLater(shown, 12);
-      default: return shown;
+      case Key::Up:
+        return MonthsLater(shown, 1);
+      case Key::Down:
+        return MonthsLater(shown, -1);
+      case Key::Left:
+        return MonthsLater(shown, -12);
+      case Key::Right:
+        return MonthsLater(shown, 12);
+      default:
+        return shown;
     }
   }
   return key == std::string(1, static_cast<char>(kEnter)) ? today : shown;
@@ -89,14 +97,16 @@ void DrawMonth(Windows& windows, Month shown, Month today, int todayDay) {
   const int blanks = (FirstWeekday(shown.month, shown.year) + 1) % 7;  // Sunday first
   int row = kFirstWeekRow, column = kFirstCellColumn;
   if (blanks > 0) {
-    Write(con, row, column, std::string(static_cast<std::size_t>(kCellWidth * blanks), ' '), scheme.FrameAttr);
+    Write(con, row, column, std::string(static_cast<std::size_t>(kCellWidth * blanks), ' '),
+          scheme.FrameAttr);
     column += kCellWidth * blanks;
   }
   const bool todaysMonth = shown.month == today.month && shown.year == today.year;
   const int days = DaysInMonth(shown.month, shown.year);
   for (int d = 1; d <= days; ++d) {
     Write(con, row, column, " ", scheme.TextAttr);
-    Write(con, row, column + 1, TwoDigits(d), todaysMonth && d == todayDay ? scheme.HighlightAttr : scheme.TextAttr);
+    Write(con, row, column + 1, TwoDigits(d),
+          todaysMonth && d == todayDay ? scheme.HighlightAttr : scheme.TextAttr);
     column += kCellWidth;
     if ((blanks + d) % 7 == 0) {
       ++row;
@@ -125,7 +135,8 @@ int FirstWeekday(int month, int year) {
 }
 
 int DaysInMonth(int month, int year) {
-  const std::int32_t next = month == 12 ? FirstDayNumber(1, year + 1) : FirstDayNumber(month + 1, year);
+  const std::int32_t next =
+      month == 12 ? FirstDayNumber(1, year + 1) : FirstDayNumber(month + 1, year);
   return next - FirstDayNumber(month, year);
 }
 
@@ -136,7 +147,8 @@ void ShowCalendar(Windows& windows, const CalendarDate& today) {
   const Month current{std::clamp(today.month, 1, 12), static_cast<std::int16_t>(today.year)};
 
   windows.OpenWindow(kTop, kLeft, kBottom, kRight);
-  for (int divider : {kTitleRow + 1, kHeadingRow + 1}) Write(con, divider, kLeft, kDivider, scheme.FrameAttr);
+  for (int divider : {kTitleRow + 1, kHeadingRow + 1})
+    Write(con, divider, kLeft, kDivider, scheme.FrameAttr);
 
   Month shown = current;
   for (;;) {

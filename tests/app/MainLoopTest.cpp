@@ -1,5 +1,3 @@
-#include "app/MainLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/Commands.h"
+#include "app/MainLoop.h"
 #include "app/MenuDefinition.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
@@ -19,7 +18,8 @@ namespace {
 using test::Attrs;
 using test::Row;
 
-constexpr int kTopics[] = {10, 20, 30, 40, 50, 60, 80, 90, 100, 105, 106, 107, 108, 109, 110, 120, 130, 150, 220, 230, 240, 260};
+constexpr int kTopics[] = {10,  20,  30,  40,  50,  60,  80,  90,  100, 105, 106,
+                           107, 108, 109, 110, 120, 130, 150, 220, 230, 240, 260};
 
 // The headless terminal with a look at the program at every wait and at the shell.
 struct WatchedTerminal : HeadlessTerminal {
@@ -37,7 +37,9 @@ struct WatchedTerminal : HeadlessTerminal {
 
 std::string FrameRow(const ScreenFrame& frame, int row) {
   std::string bytes;
-  for (int c = 1; c <= kColumns; ++c) bytes += static_cast<char>(frame.cells[static_cast<std::size_t>((row - 1) * kColumns + c - 1)].ch);
+  for (int c = 1; c <= kColumns; ++c)
+    bytes +=
+        static_cast<char>(frame.cells[static_cast<std::size_t>((row - 1) * kColumns + c - 1)].ch);
   return bytes;
 }
 
@@ -65,7 +67,8 @@ struct MainLoopTest : ::testing::Test {
 
   MainLoopTest() {
     test::SeasonOptions options;
-    for (int topic : kTopics) options.help.push_back({topic, {"head", "", "Help topic " + std::to_string(topic)}});
+    for (int topic : kTopics)
+      options.help.push_back({topic, {"head", "", "Help topic " + std::to_string(topic)}});
     test::WriteMinimalSeason(dir.path(), options);
   }
 
@@ -89,10 +92,12 @@ void ExpectSameScreen(Program& a, Program& b, const std::string& what) {
   int differing = 0;
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kColumns; ++c)
-      if ((a.con.ScreenChar(r, c) != b.con.ScreenChar(r, c) || a.con.ScreenAttr(r, c) != b.con.ScreenAttr(r, c)) &&
+      if ((a.con.ScreenChar(r, c) != b.con.ScreenChar(r, c) ||
+           a.con.ScreenAttr(r, c) != b.con.ScreenAttr(r, c)) &&
           ++differing <= 5)
-        ADD_FAILURE() << what << ": cell " << r << "," << c << " is " << b.con.ScreenChar(r, c) << "/"
-                      << b.con.ScreenAttr(r, c) << ", was " << a.con.ScreenChar(r, c) << "/" << a.con.ScreenAttr(r, c);
+        ADD_FAILURE() << what << ": cell " << r << "," << c << " is " << b.con.ScreenChar(r, c)
+                      << "/" << b.con.ScreenAttr(r, c) << ", was " << a.con.ScreenChar(r, c) << "/"
+                      << a.con.ScreenAttr(r, c);
   EXPECT_EQ(differing, 0) << what;
   EXPECT_EQ(a.con.CursorRow(), b.con.CursorRow()) << what;
   EXPECT_EQ(a.con.CursorColumn(), b.con.CursorColumn()) << what;
@@ -109,8 +114,10 @@ TEST(MenuDefinitionTest, CheckMarkTextIsTwentyCharactersAndTheMark) {
   } cases[] = {
       {"Last Year's Stats   ", true, std::string("Last Year's Stats   ") + kCheckMark},
       {"Last Year's Stats   ", false, std::string("Last Year's Stats   ") + '\0'},
-      {std::string("Delete Import File  ") + kCheckMark, false, std::string("Delete Import File  ") + '\0'},
-      {std::string("Delete Import File  ") + '\0', true, std::string("Delete Import File  ") + kCheckMark},
+      {std::string("Delete Import File  ") + kCheckMark, false,
+       std::string("Delete Import File  ") + '\0'},
+      {std::string("Delete Import File  ") + '\0', true,
+       std::string("Delete Import File  ") + kCheckMark},
       {"Short", true, std::string("Short               ") + kCheckMark},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckMarkText(c.text, c.on), c.want) << c.text;
@@ -148,12 +155,13 @@ TEST(MenuDefinitionTest, HelpTopicOfEachPlace) {
   struct Case {
     int row, column, topic;
   } cases[] = {
-      {0, 0, 10},  {1, 0, 10},  {2, 0, 0},    {0, 3, 10},  {0, 6, 260}, {1, 6, 0},   {1, 1, 20},
-      {2, 1, 30},  {5, 1, 60},  {6, 1, 0},    {7, 1, 150}, {1, 2, 220}, {2, 2, 0},   {1, 3, 230},
-      {2, 3, 240}, {1, 4, 80},  {2, 4, 90},   {4, 4, 105}, {5, 4, 107}, {6, 4, 106}, {7, 4, 108},
-      {8, 4, 109}, {1, 5, 110}, {3, 5, 130},  {4, 5, 0},   {9, 0, 0},   {0, 7, 0},
+      {0, 0, 10},  {1, 0, 10},  {2, 0, 0},   {0, 3, 10},  {0, 6, 260}, {1, 6, 0},   {1, 1, 20},
+      {2, 1, 30},  {5, 1, 60},  {6, 1, 0},   {7, 1, 150}, {1, 2, 220}, {2, 2, 0},   {1, 3, 230},
+      {2, 3, 240}, {1, 4, 80},  {2, 4, 90},  {4, 4, 105}, {5, 4, 107}, {6, 4, 106}, {7, 4, 108},
+      {8, 4, 109}, {1, 5, 110}, {3, 5, 130}, {4, 5, 0},   {9, 0, 0},   {0, 7, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(MenuHelpTopic(c.row, c.column), c.topic) << c.row << "," << c.column;
+  for (const Case& c : cases)
+    EXPECT_EQ(MenuHelpTopic(c.row, c.column), c.topic) << c.row << "," << c.column;
 }
 
 // ---------------------------------------------------------------- the loop
@@ -270,7 +278,8 @@ TEST_F(MainLoopTest, ImportDataShowsItsHelpAndWritesNoFile) {
   EXPECT_EQ(Row(p->con, 9, 6, 19), "Help topic 150");
   EXPECT_EQ(Listing(), files);
   auto before = Start([](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Idle(1); });
-  auto after = Start([](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Press("\r").Press(" ").Idle(1); });
+  auto after = Start(
+      [](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Press("\r").Press(" ").Idle(1); });
   ExpectSameScreen(*before, *after, "after Import Data");
   EXPECT_EQ(Listing(), files);
 }
@@ -313,7 +322,8 @@ TEST_F(MainLoopTest, DosAccessPutsBackEveryCell) {
     Program p(dir.path());
     p.term.SetShellWorks(works);
     ASSERT_TRUE(p.app.Startup(""));
-    for (int r = 1; r <= kRows; ++r) p.con.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, 16 * (r % 8) + r % 16);
+    for (int r = 1; r <= kRows; ++r)
+      p.con.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, 16 * (r % 8) + r % 16);
     const auto cells = p.con.cells();
     DosAccess(p.app);
     EXPECT_EQ(p.term.ShellRuns(), 1);
@@ -385,15 +395,22 @@ TEST_F(MainLoopTest, RandomBrowsingLeavesTheScreenBelowTheMenuAlone) {
   auto baseline = Start([](HeadlessTerminal& t) { t.Idle(1); });
   const std::vector<std::function<void(HeadlessTerminal&, std::mt19937&)>> inputs = {
       [](HeadlessTerminal& t, std::mt19937& r) {
-        const int codes[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Home, Key::End, Key::PgUp, Key::Ins};
+        const int codes[] = {Key::Up,   Key::Down, Key::Left, Key::Right,
+                             Key::Home, Key::End,  Key::PgUp, Key::Ins};
         t.Extended(codes[r() % 8]);
       },
-      [](HeadlessTerminal& t, std::mt19937& r) { t.Type(std::string(1, "abcdehimpstvxz-0 9"[r() % 18])); },
+      [](HeadlessTerminal& t, std::mt19937& r) {
+        t.Type(std::string(1, "abcdehimpstvxz-0 9"[r() % 18]));
+      },
       [](HeadlessTerminal& t, std::mt19937& r) { t.Alt("DARSM"[r() % 5]); },
       [](HeadlessTerminal& t, std::mt19937&) { t.Press("\x1b"); },
-      [](HeadlessTerminal& t, std::mt19937&) { t.Extended(Key::F1).Extended(Key::PgDn).Press("\x1b"); },
+      [](HeadlessTerminal& t, std::mt19937&) {
+        t.Extended(Key::F1).Extended(Key::PgDn).Press("\x1b");
+      },
       [](HeadlessTerminal& t, std::mt19937& r) { t.Extended(Key::F10).Type(r() % 2 ? "n" : "N"); },
-      [](HeadlessTerminal& t, std::mt19937& r) { t.MouseMove(static_cast<int>(r() % 25) + 1, static_cast<int>(r() % 80) + 1); },
+      [](HeadlessTerminal& t, std::mt19937& r) {
+        t.MouseMove(static_cast<int>(r() % 25) + 1, static_cast<int>(r() % 80) + 1);
+      },
       [](HeadlessTerminal& t, std::mt19937& r) {
         const int row = static_cast<int>(r() % 25) + 1, column = static_cast<int>(r() % 80) + 1;
         t.MouseDown(row, column, 2).Idle(1).MouseUp(row, column, 2);
@@ -408,9 +425,11 @@ TEST_F(MainLoopTest, RandomBrowsingLeavesTheScreenBelowTheMenuAlone) {
     });
     ASSERT_TRUE(p->scriptEnded) << seed;
     EXPECT_EQ(p->term.ShellRuns(), 0) << seed;
-    for (int r = 13; r <= 25; ++r) ASSERT_EQ(Row(p->con, r), Row(baseline->con, r)) << "seed " << seed << " row " << r;
     for (int r = 13; r <= 25; ++r)
-      ASSERT_EQ(Attrs(p->con, r, 1, 80), Attrs(baseline->con, r, 1, 80)) << "seed " << seed << " row " << r;
+      ASSERT_EQ(Row(p->con, r), Row(baseline->con, r)) << "seed " << seed << " row " << r;
+    for (int r = 13; r <= 25; ++r)
+      ASSERT_EQ(Attrs(p->con, r, 1, 80), Attrs(baseline->con, r, 1, 80))
+          << "seed " << seed << " row " << r;
     EXPECT_EQ(Row(p->con, 1), Row(baseline->con, 1)) << seed;
     EXPECT_FALSE(p->con.BoxOpen()) << seed;
   }

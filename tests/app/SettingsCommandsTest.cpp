@@ -21,7 +21,8 @@ constexpr char kMark = static_cast<char>(251);
 std::string Config(int scheme, int vigorish, int autoVig, int previous, int deleteImport) {
   std::string bytes(10, '\0');
   const int values[] = {scheme, vigorish, autoVig, previous, deleteImport};
-  for (int k = 0; k < 5; ++k) PutInt16(reinterpret_cast<unsigned char*>(bytes.data() + 2 * k), values[k]);
+  for (int k = 0; k < 5; ++k)
+    PutInt16(reinterpret_cast<unsigned char*>(bytes.data() + 2 * k), values[k]);
   return bytes;
 }
 
@@ -92,8 +93,10 @@ TEST(SettingsListsTest, Texts) {
   EXPECT_EQ(weeks[1], "09/07/96");
   EXPECT_EQ(weeks[15], "12/14/96");
   EXPECT_EQ(weeks[16], "Bowls");
-  EXPECT_EQ(VigorishModeItems(-1), (std::vector<std::string>{"", std::string("Auto Vig   ") + kMark, std::string("Manual Vig \0", 12)}));
-  EXPECT_EQ(VigorishModeItems(0), (std::vector<std::string>{"", std::string("Auto Vig   \0", 12), std::string("Manual Vig ") + kMark}));
+  EXPECT_EQ(VigorishModeItems(-1), (std::vector<std::string>{"", std::string("Auto Vig   ") + kMark,
+                                                             std::string("Manual Vig \0", 12)}));
+  EXPECT_EQ(VigorishModeItems(0), (std::vector<std::string>{"", std::string("Auto Vig   \0", 12),
+                                                            std::string("Manual Vig ") + kMark}));
   EXPECT_EQ(ColorSchemeItems()[7], "Yellow / Green");
   EXPECT_EQ(PreviousGamesItems().back(), "11");
   EXPECT_EQ(HomeAdvantageItems().size(), 11u);
@@ -264,15 +267,14 @@ TEST_F(SettingsCommandsTest, DateOfGamesListAndEscKeepsTheWeek) {
 TEST_F(SettingsCommandsTest, CurrentSettingsWindow) {
   Start();
   ASSERT_FALSE(Run(CurrentSettings));
-  EXPECT_EQ(test::Rows(*con, 14, 40, 19, 68),
-            (std::vector<std::string>{
-                "╔═══════════════════════════╗",
-                "║ Date Of Games...09/07/96  ║",
-                "║ Week Number... 1          ║",
-                "║ Vigorish...Manual         ║",
-                "║ Previous Games Used... 11 ║",
-                "╚═══════════════════════════╝",
-            }));
+  EXPECT_EQ(test::Rows(*con, 14, 40, 19, 68), (std::vector<std::string>{
+                                                  "╔═══════════════════════════╗",
+                                                  "║ Date Of Games...09/07/96  ║",
+                                                  "║ Week Number... 1          ║",
+                                                  "║ Vigorish...Manual         ║",
+                                                  "║ Previous Games Used... 11 ║",
+                                                  "╚═══════════════════════════╝",
+                                              }));
   EXPECT_EQ(Attr(15, 42), s().scheme.TextAttr);
   EXPECT_EQ(Attr(14, 40), s().scheme.FrameAttr);
   EXPECT_EQ(Attr(20, 70), ShadowAttr);
@@ -290,7 +292,7 @@ TEST_F(SettingsCommandsTest, HomeFieldAdvantageEscInTheValuesStillStores) {
   StoreHomeAdvantage(3, 3);
   const std::string before = Sched();
   Start();
-  term.Extended(Key::Down).Extended(Key::Down).Press("\r");  // team 3
+  term.Extended(Key::Down).Extended(Key::Down).Press("\r");    // team 3
   term.Extended(Key::Down).Extended(Key::Down).Press("\x1b");  // from "3" to "5"
   RunAndRestore(HomeFieldAdvantage, "Esc in the values");
   EXPECT_EQ(s().SelectedTeam, 3);
@@ -381,7 +383,8 @@ TEST_F(SettingsCommandsTest, DeleteImportFileToggleChangesOnlyItsMark) {
   Start();
   const auto listing = [&] {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   };
@@ -463,9 +466,9 @@ TEST_F(SettingsCommandsTest, SettingsChosenFromTheMenuAreSavedAtExit) {
   // A letter moves the highlight in the pull-down, Enter chooses.
   term.Alt('S').Type("v").Press("\r").Press("\r");
   for (int k = 0; k < 3; ++k) term.Extended(Key::Down);
-  term.Press("\r");                                 // Auto Vig 7 %
+  term.Press("\r");                                            // Auto Vig 7 %
   term.Type("p").Press("\r").Extended(Key::Home).Press("\r");  // Previous Games Used: 4
-  term.Type("d").Press("\r");                                   // Delete Import File on
+  term.Type("d").Press("\r");                                  // Delete Import File on
   term.Extended(Key::F10).Type("y");
   Console display(term, dir.path());
   App program(display);

@@ -17,7 +17,8 @@ struct StartupTest : ::testing::Test {
 
   std::vector<std::string> Listing() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -44,7 +45,8 @@ TEST_F(StartupTest, FirstMissingFileIsNamedInTheErrorBoxAndNothingIsWritten) {
     EXPECT_EQ(app.Run(""), 1) << c.named;
     const std::string message = "ERROR:  File < " + c.named + " > Is Not Found On Disk!";
     EXPECT_EQ(Row(con, 17, 14, 13 + static_cast<int>(message.size())), message) << c.named;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(season.path()), {}), before) << c.named;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(season.path()), {}), before)
+        << c.named;
     EXPECT_EQ(t.KeptRows(), std::make_pair(16, 19));
   }
 }
@@ -54,11 +56,12 @@ TEST_F(StartupTest, ErrorBoxGeometry) {
   con.PrintAt(std::string(80, '.'), 16, 1, 7);
   App app(con);
   EXPECT_FALSE(app.Startup(""));
-  EXPECT_EQ(Row(con, 16, 12, 67), "╔" + [] {
-    std::string s;
-    for (int k = 0; k < 54; ++k) s += "═";
-    return s;
-  }() + "╗");
+  EXPECT_EQ(
+      Row(con, 16, 12, 67), "╔" + [] {
+        std::string s;
+        for (int k = 0; k < 54; ++k) s += "═";
+        return s;
+      }() + "╗");
   EXPECT_EQ(con.ScreenChar(16, 11), '.');  // the box is drawn over what was there
   EXPECT_EQ(con.ScreenAttr(17, 14), 112);
   EXPECT_EQ(con.ScreenChar(18, 12), 200);
@@ -109,8 +112,8 @@ TEST_F(StartupTest, CurrentWeekFromTheSystemDate) {
     int week;
     int useLastYear;
   } cases[] = {
-      {{1996, 9, 6}, 1, -1},   {{1996, 9, 7}, 1, -1},   {{1996, 9, 8}, 2, -1},
-      {{1996, 10, 12}, 6, -1}, {{1996, 10, 13}, 7, 0},  {{1996, 12, 14}, 15, 0},
+      {{1996, 9, 6}, 1, -1},   {{1996, 9, 7}, 1, -1},  {{1996, 9, 8}, 2, -1},
+      {{1996, 10, 12}, 6, -1}, {{1996, 10, 13}, 7, 0}, {{1996, 12, 14}, 15, 0},
       {{1996, 12, 15}, 16, 0}, {{1997, 1, 1}, 16, 0},
   };
   test::WriteMinimalSeason(dir.path());
@@ -133,8 +136,8 @@ TEST_F(StartupTest, SwitchesAndDisplays) {
     int scheme;
     int desktop;
   } cases[] = {
-      {"", true, -1, 3, 39},     {"/B", true, 0, 3, 39},  {"/b", true, -1, 3, 39},
-      {"x/My", true, -1, 1, 7},  {"", false, 0, 3, 39},   {"/B /M", true, 0, 1, 7},
+      {"", true, -1, 3, 39},    {"/B", true, 0, 3, 39}, {"/b", true, -1, 3, 39},
+      {"x/My", true, -1, 1, 7}, {"", false, 0, 3, 39},  {"/B /M", true, 0, 1, 7},
   };
   test::WriteMinimalSeason(dir.path());
   for (const Case& c : cases) {
@@ -162,7 +165,8 @@ TEST_F(StartupTest, MonochromeSchemeIsSavedAndKeptOnTheNextRun) {
     EXPECT_EQ(app.session().settings.SchemeNumber, 1) << commandLine;
     EXPECT_THROW(app.ExitProgram(), ProgramExit);
   }
-  EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"), std::string("\x01\x00\x64\x00\x00\x00\x0b\x00\x00\x00", 10));
+  EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"),
+            std::string("\x01\x00\x64\x00\x00\x00\x0b\x00\x00\x00", 10));
 }
 
 TEST_F(StartupTest, SettingsFileContents) {
@@ -173,8 +177,12 @@ TEST_F(StartupTest, SettingsFileContents) {
   } cases[] = {
       {"full", std::string("\x05\x00\x46\x00\xff\xff\x04\x00\xff\xff", 10), {5, 70, -1, 4, -1}},
       {"short", std::string("\x07\x00\x50", 3), {7, 100, 0, 11, 0}},
-      {"longer", std::string("\x02\x00\x00\x00\x00\x00\x08\x00\x00\x00\x09\x09", 12), {2, 0, 0, 8, 0}},
-      {"out of range", std::string("\x63\x00\x10\x27\x05\x00\x00\x00\x07\x00", 10), {99, 100, -1, 11, -1}},
+      {"longer",
+       std::string("\x02\x00\x00\x00\x00\x00\x08\x00\x00\x00\x09\x09", 12),
+       {2, 0, 0, 8, 0}},
+      {"out of range",
+       std::string("\x63\x00\x10\x27\x05\x00\x00\x00\x07\x00", 10),
+       {99, 100, -1, 11, -1}},
   };
   test::WriteMinimalSeason(dir.path());
   for (const Case& c : cases) {
@@ -211,7 +219,8 @@ TEST_F(StartupTest, ExitProgramRepaintsTheOpeningScreenAndWritesTheSettings) {
   con.ClearRegion(1, 1, 25, 80, 0x4F);
   con.ShowClock(24, 70, 0x4F, 1);
   EXPECT_THROW(app.ExitProgram(), ProgramExit);
-  EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"), std::string("\x03\x00\x46\x00\x00\x00\x0b\x00\x00\x00", 10));
+  EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"),
+            std::string("\x03\x00\x46\x00\x00\x00\x0b\x00\x00\x00", 10));
   EXPECT_EQ(Row(con, 25, 1, 13), "Gridsage v4.0");
   EXPECT_EQ(con.ScreenAttr(10, 10), 39);
   EXPECT_EQ(con.ScreenAttr(25, 10), 48);

@@ -1,7 +1,6 @@
-#include "console/Console.h"
-
 #include <gtest/gtest.h>
 
+#include "console/Console.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
 
@@ -50,7 +49,8 @@ TEST_F(ConsoleTest, ClearKeepsColourWithNoColorAndPaintKeepsCharacters) {
 }
 
 TEST_F(ConsoleTest, SaveThenRestoreGivesBackExactCells) {
-  for (int r = 1; r <= kRows; ++r) con.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, r * 7);
+  for (int r = 1; r <= kRows; ++r)
+    con.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, r * 7);
   const auto before = con.cells();
   RegionBuffer saved = con.SaveRegion(4, 10, 12, 40);
   EXPECT_EQ(saved.size(), 9u * 31u);
@@ -93,11 +93,8 @@ TEST_F(ConsoleTest, DrawBoxStyleTableAndAnyOtherCharacter) {
     int style;
     std::string row1, row2, row3;
   } cases[] = {
-      {1, "┌─┐", "│ │", "└─┘"},
-      {2, "╔═╗", "║ ║", "╚═╝"},
-      {3, "╒═╕", "│ │", "╘═╛"},
-      {4, "╓─╖", "║ ║", "╙─╜"},
-      {42, "***", "* *", "***"},
+      {1, "┌─┐", "│ │", "└─┘"}, {2, "╔═╗", "║ ║", "╚═╝"},  {3, "╒═╕", "│ │", "╘═╛"},
+      {4, "╓─╖", "║ ║", "╙─╜"}, {42, "***", "* *", "***"},
   };
   for (const Case& c : cases) {
     con.ClearRegion(1, 1, 3, 3, 7);
@@ -141,7 +138,8 @@ TEST_F(ConsoleTest, DoubleBoxGeometryByWidth) {
 
 TEST_F(ConsoleTest, DoubleBoxClosesExactlyAndIsCutAtRow22) {
   ColorScheme scheme;
-  for (int r = 1; r <= kRows; ++r) con.PrintAt(std::string(80, static_cast<char>('a' + r)), r, 1, r);
+  for (int r = 1; r <= kRows; ++r)
+    con.PrintAt(std::string(80, static_cast<char>('a' + r)), r, 1, r);
   const auto before = con.cells();
   con.DoubleBox(0, 0, scheme);  // nothing open: nothing changes
   EXPECT_EQ(con.cells(), before);
@@ -278,7 +276,7 @@ TEST_F(ConsoleTest, ClockText) {
     TimeOfDay t;
     const char* text;
   } cases[] = {
-      {{13, 5, 9}, "01:05:09 pm"}, {{0, 30, 0}, "12:30:00 am"}, {{12, 0, 1}, "12:00:01 pm"},
+      {{13, 5, 9}, "01:05:09 pm"},   {{0, 30, 0}, "12:30:00 am"}, {{12, 0, 1}, "12:00:01 pm"},
       {{11, 59, 59}, "11:59:59 am"}, {{23, 0, 0}, "11:00:00 pm"},
   };
   for (const Case& c : cases) EXPECT_EQ(Console::ClockText(c.t), c.text);
@@ -315,7 +313,8 @@ TEST_F(ConsoleTest, LoadScreenImageSkipsHeaderAndIgnoresMissingFile) {
   local.LoadScreenImage("NONE.DAT");
   EXPECT_EQ(local.cells(), before);
   std::string image = "HEADER!";
-  for (int k = 0; k < kCells; ++k) image += std::string{static_cast<char>('A' + k % 26), static_cast<char>(k % 256)};
+  for (int k = 0; k < kCells; ++k)
+    image += std::string{static_cast<char>('A' + k % 26), static_cast<char>(k % 256)};
   image += "XX";  // beyond the screen: not shown
   test::WriteFile(dir / "IMG.DAT", image);
   local.LoadScreenImage("IMG.DAT");

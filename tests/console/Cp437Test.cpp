@@ -1,6 +1,6 @@
-#include "console/Cp437.h"
-
 #include <gtest/gtest.h>
+
+#include "console/Cp437.h"
 
 namespace gs {
 namespace {
@@ -11,13 +11,13 @@ TEST(Cp437, GlyphsOfTheCharactersTheScreensUse) {
     char32_t glyph;
   };
   const Case cases[] = {
-      {0, U' '},     {1, U'☺'},    {2, U'☻'},    {8, U'◘'},    {16, U'►'},   {17, U'◄'},
-      {24, U'↑'},    {25, U'↓'},   {31, U'▼'},   {32, U' '},   {65, U'A'},   {126, U'~'},
-      {127, U'⌂'},   {130, U'é'},  {156, U'£'},  {176, U'░'},  {177, U'▒'},  {178, U'▓'},
-      {179, U'│'},   {186, U'║'},  {187, U'╗'},  {188, U'╝'},  {191, U'┐'},  {196, U'─'},
-      {200, U'╚'},   {201, U'╔'},  {205, U'═'},  {217, U'┘'},  {218, U'┌'},  {219, U'█'},
-      {225, U'ß'},   {227, U'π'},  {236, U'∞'},  {241, U'±'},  {248, U'°'},  {251, U'√'},
-      {254, U'■'},   {255, U'\u00A0'},
+      {0, U' '},   {1, U'☺'},        {2, U'☻'},   {8, U'◘'},   {16, U'►'},  {17, U'◄'},
+      {24, U'↑'},  {25, U'↓'},       {31, U'▼'},  {32, U' '},  {65, U'A'},  {126, U'~'},
+      {127, U'⌂'}, {130, U'é'},      {156, U'£'}, {176, U'░'}, {177, U'▒'}, {178, U'▓'},
+      {179, U'│'}, {186, U'║'},      {187, U'╗'}, {188, U'╝'}, {191, U'┐'}, {196, U'─'},
+      {200, U'╚'}, {201, U'╔'},      {205, U'═'}, {217, U'┘'}, {218, U'┌'}, {219, U'█'},
+      {225, U'ß'}, {227, U'π'},      {236, U'∞'}, {241, U'±'}, {248, U'°'}, {251, U'√'},
+      {254, U'■'}, {255, U'\u00A0'},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Cp437ToUnicode(static_cast<unsigned char>(c.code)), c.glyph) << "code " << c.code;
@@ -43,12 +43,14 @@ TEST(Cp437, Utf8WithoutACp437CharacterOrMalformedBecomesQuestionMarks) {
     std::string cp437;
   };
   const Case cases[] = {
-      {"€", "?"},              // not in code page 437
-      {"a\xFF" "b", "a?b"},    // a byte that starts no character
-      {"\xC3", "?"},           // cut short
-      {"\xC3(", "?("},         // bad continuation
-      {"\xC0\x80", "??"},      // overlong form of 0
-      {"\xED\xA0\x80", "???"}, // a surrogate
+      {"€", "?"},  // not in code page 437
+      {"a\xFF"
+       "b",
+       "a?b"},                  // a byte that starts no character
+      {"\xC3", "?"},            // cut short
+      {"\xC3(", "?("},          // bad continuation
+      {"\xC0\x80", "??"},       // overlong form of 0
+      {"\xED\xA0\x80", "???"},  // a surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437) << c.utf8;
 }

@@ -1,8 +1,7 @@
-#include "console/Files.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "console/Files.h"
 #include "support/Screen.h"
 
 namespace gs {
@@ -22,7 +21,9 @@ TEST_F(FilesTest, ReadLineSplitsAtCarriageReturnAndSkipsTheNextByte) {
       {"crlf", "A\r\nB\r\n", {"A", "B", ""}},
       {"no final line end", "first\r\nlast", {"first", "last", ""}},
       {"end-of-file mark", "one\r\ntwo\x1a", {"one", "two", ""}},
-      {"long line", std::string(600, 'x') + "\r\n", {std::string(512, 'x'), std::string(88, 'x'), ""}},
+      {"long line",
+       std::string(600, 'x') + "\r\n",
+       {std::string(512, 'x'), std::string(88, 'x'), ""}},
       {"empty file", "", {""}},
   };
   for (const Case& c : cases) {

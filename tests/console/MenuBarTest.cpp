@@ -1,9 +1,8 @@
-#include "console/MenuBar.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "console/MenuBar.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
 
@@ -44,7 +43,8 @@ struct Choice {
   bool operator==(const Choice&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Choice& c) {
-  return out << "{column " << c.column << ", row " << c.row << ", key " << (c.key.empty() ? -1 : c.key[0]) << "}";
+  return out << "{column " << c.column << ", row " << c.row << ", key "
+             << (c.key.empty() ? -1 : c.key[0]) << "}";
 }
 
 struct Area {
@@ -55,11 +55,15 @@ struct Area {
 // oracle the restore checks compare with.
 std::optional<Area> BoxArea(const MenuTextTable& text, int column) {
   int start = 2;
-  for (int k = 0; k < column; ++k) start += static_cast<int>(text[0][static_cast<std::size_t>(k)].size()) + 2;
+  for (int k = 0; k < column; ++k)
+    start += static_cast<int>(text[0][static_cast<std::size_t>(k)].size()) + 2;
   int n = 0, w = 0;
-  while (n < kMenuRows && !text[static_cast<std::size_t>(n + 1)][static_cast<std::size_t>(column)].empty()) {
+  while (n < kMenuRows &&
+         !text[static_cast<std::size_t>(n + 1)][static_cast<std::size_t>(column)].empty()) {
     ++n;
-    w = std::max(w, static_cast<int>(text[static_cast<std::size_t>(n)][static_cast<std::size_t>(column)].size()));
+    w = std::max(w,
+                 static_cast<int>(
+                     text[static_cast<std::size_t>(n)][static_cast<std::size_t>(column)].size()));
   }
   if (n == 0) return std::nullopt;
   int left = start - 1;
@@ -85,7 +89,8 @@ struct MenuBarTest : ::testing::Test {
     // Every cell different from its neighbours, so that a wrong restore shows.
     for (int r = 1; r <= kRows; ++r)
       for (int c = 1; c <= kColumns; ++c)
-        con.PrintAt(std::string(1, static_cast<char>('a' + (r * 7 + c) % 26)), r, c, (r * 13 + c * 3) % 255);
+        con.PrintAt(std::string(1, static_cast<char>('a' + (r * 7 + c) % 26)), r, c,
+                    (r * 13 + c * 3) % 255);
     background = con.cells();
   }
 
@@ -122,7 +127,8 @@ struct MenuBarTest : ::testing::Test {
   }
   int HighlightedLines(const Area& box) const {
     int lines = 0;
-    for (int r = box.top + 1; r < box.bottom - 1; ++r) lines += con.ScreenAttr(r, box.left + 1) == scheme.HighlightAttr;
+    for (int r = box.top + 1; r < box.bottom - 1; ++r)
+      lines += con.ScreenAttr(r, box.left + 1) == scheme.HighlightAttr;
     return lines;
   }
 };
@@ -167,15 +173,9 @@ TEST_F(MenuBarTest, DropDownGeometryFrameShadowAndAttributes) {
   Open(4, 1);
   // Settings starts at column 36: the box is columns 35 to 61 for items of 23 characters.
   const std::vector<std::string> want = {
-      Line("╒", "═", 25, "╕"),
-      "│ Date Of Games...        │",
-      "│ Vigorish...             │",
-      "│ Home Field Advantage... │",
-      "│ Previous Games Used...  │",
-      "│ Last Year's Stats   √   │",
-      "│ Delete Import File      │",
-      "│ Screen Colors...        │",
-      "│ Current Settings        │",
+      Line("╒", "═", 25, "╕"),       "│ Date Of Games...        │", "│ Vigorish...             │",
+      "│ Home Field Advantage... │", "│ Previous Games Used...  │", "│ Last Year's Stats   √   │",
+      "│ Delete Import File      │", "│ Screen Colors...        │", "│ Current Settings        │",
       Line("└", "─", 25, "┘"),
   };
   EXPECT_EQ(Rows(con, 2, 35, 11, 61), want);
@@ -186,7 +186,8 @@ TEST_F(MenuBarTest, DropDownGeometryFrameShadowAndAttributes) {
   EXPECT_EQ(Attrs(con, 9, 37, 59), std::vector<int>(23, 52));  // disabled
   EXPECT_EQ(Attrs(con, 2, 35, 61), std::vector<int>(27, 49));
   // Shadow: columns 62 and 63 of rows 3 to 12, row 12 from column 37; characters kept.
-  for (int r = 3; r <= 12; ++r) EXPECT_EQ(Attrs(con, r, 62, 63), std::vector<int>(2, ShadowAttr)) << r;
+  for (int r = 3; r <= 12; ++r)
+    EXPECT_EQ(Attrs(con, r, 62, 63), std::vector<int>(2, ShadowAttr)) << r;
   EXPECT_EQ(Attrs(con, 12, 37, 61), std::vector<int>(25, ShadowAttr));
   EXPECT_EQ(con.ScreenChar(12, 40), background[11 * 80 + 39].ch);
   EXPECT_EQ(con.ScreenAttr(12, 36), background[11 * 80 + 35].attr);
@@ -205,12 +206,14 @@ TEST_F(MenuBarTest, SwitchingColumnsWrapsAndRestoresWhatTheOldBoxCovered) {
     const int before = column;
     term.Extended(right ? Key::Right : Key::Left);
     Step();
-    const int want = right ? (before + 1) % (kMenuColumns + 1) : (before + kMenuColumns) % (kMenuColumns + 1);
+    const int want =
+        right ? (before + 1) % (kMenuColumns + 1) : (before + kMenuColumns) % (kMenuColumns + 1);
     ASSERT_EQ(column, want) << k;
     ExpectOnlyBarAndBoxDrawn("after switch " + std::to_string(k));
     // Only the new title is highlighted.
     for (int t = 0; t <= kMenuColumns; ++t)
-      EXPECT_EQ(con.ScreenAttr(1, MenuTitleStart(text, t)), t == column ? 11 : 48) << k << " title " << t;
+      EXPECT_EQ(con.ScreenAttr(1, MenuTitleStart(text, t)), t == column ? 11 : 48)
+          << k << " title " << t;
     if (std::optional<Area> box = BoxArea(text, column)) {
       EXPECT_EQ(HighlightedLines(*box), 1) << k;
       EXPECT_EQ(row, 1) << k;
@@ -518,10 +521,27 @@ TEST_F(MenuBarTest, NoMouseMeansMouseEventsAreIgnored) {
 // a choosable item, nothing outside the bar and the box changes, and tearing down gives
 // back the screen exactly.
 TEST_F(MenuBarTest, RandomInputNeverLeavesTheBarOrTheBox) {
-  const std::vector<std::string> keys = {
-      ExtendedKey(Key::Up),  ExtendedKey(Key::Down), ExtendedKey(Key::Left), ExtendedKey(Key::Right),
-      ExtendedKey(Key::Home), ExtendedKey(Key::End), ExtendedKey(Key::F1),   ExtendedKey(Key::PgDn),
-      "\r", "\x1b", "d", "D", "v", "-", "s", "c", "x", " ", "1", std::string(1, '\x7f'), std::string(1, '\xfb')};
+  const std::vector<std::string> keys = {ExtendedKey(Key::Up),
+                                         ExtendedKey(Key::Down),
+                                         ExtendedKey(Key::Left),
+                                         ExtendedKey(Key::Right),
+                                         ExtendedKey(Key::Home),
+                                         ExtendedKey(Key::End),
+                                         ExtendedKey(Key::F1),
+                                         ExtendedKey(Key::PgDn),
+                                         "\r",
+                                         "\x1b",
+                                         "d",
+                                         "D",
+                                         "v",
+                                         "-",
+                                         "s",
+                                         "c",
+                                         "x",
+                                         " ",
+                                         "1",
+                                         std::string(1, '\x7f'),
+                                         std::string(1, '\xfb')};
   const std::string altKeys = "DASRMFQZVC19";
   for (unsigned seed = 1; seed <= 40; ++seed) {
     std::mt19937 rng(seed);
@@ -537,11 +557,21 @@ TEST_F(MenuBarTest, RandomInputNeverLeavesTheBarOrTheBox) {
     for (int k = 0; k < 60; ++k) {
       switch (pick(6)) {
         case 0:
-        case 1: term.Press(keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))]); break;
-        case 2: term.Alt(altKeys[static_cast<std::size_t>(pick(static_cast<int>(altKeys.size())))]); break;
-        case 3: term.MouseDown(1 + pick(14), 1 + pick(80), 1 + pick(2)); break;
-        case 4: term.MouseUp(1 + pick(14), 1 + pick(80), 1 + pick(2)); break;
-        default: term.MouseMove(1 + pick(14), 1 + pick(80)).Idle(pick(2)); break;
+        case 1:
+          term.Press(keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))]);
+          break;
+        case 2:
+          term.Alt(altKeys[static_cast<std::size_t>(pick(static_cast<int>(altKeys.size())))]);
+          break;
+        case 3:
+          term.MouseDown(1 + pick(14), 1 + pick(80), 1 + pick(2));
+          break;
+        case 4:
+          term.MouseUp(1 + pick(14), 1 + pick(80), 1 + pick(2));
+          break;
+        default:
+          term.MouseMove(1 + pick(14), 1 + pick(80)).Idle(pick(2));
+          break;
       }
     }
     term.MouseUp(25, 80, 1).MouseUp(25, 80, 2).Idle(1);
@@ -550,8 +580,11 @@ TEST_F(MenuBarTest, RandomInputNeverLeavesTheBarOrTheBox) {
       ASSERT_TRUE(column >= 0 && column <= kMenuColumns) << seed;
       ASSERT_TRUE(row >= 0 && row <= kMenuRows) << seed;
       if (std::optional<Area> box = BoxArea(text, column)) {
-        const std::string& item = text[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-        ASSERT_TRUE(row == 0 || (!item.empty() && item != "-" && !disabled[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]))
+        const std::string& item =
+            text[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        ASSERT_TRUE(row == 0 ||
+                    (!item.empty() && item != "-" &&
+                     !disabled[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]))
             << "seed " << seed << " row " << row << " column " << column;
         ASSERT_LE(HighlightedLines(*box), 1) << seed;
       }

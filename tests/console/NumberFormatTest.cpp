@@ -37,9 +37,9 @@ TEST(NumberText, MatchesTheTable) {
       {1.0f / 3.0f, " .3333333"},
       {2.0f / 3.0f, " .6666667"},
       {123456.7f, " 123456.7"},
-      {std::nextafter(2.0f, 0.0f), " 2"},            // 1.99999988 carries
-      {std::nextafter(1.0f, 0.0f), " .9999999"},     // .99999994 does not
-      {1234567.5f, " 1234568"},                      // an exact half goes up
+      {std::nextafter(2.0f, 0.0f), " 2"},         // 1.99999988 carries
+      {std::nextafter(1.0f, 0.0f), " .9999999"},  // .99999994 does not
+      {1234567.5f, " 1234568"},                   // an exact half goes up
       {-1234567.5f, "-1234568"},
       {9999999.0f, " 9999999"},
       // 10 million and more

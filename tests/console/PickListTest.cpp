@@ -1,7 +1,6 @@
-#include "console/PickList.h"
-
 #include <gtest/gtest.h>
 
+#include "console/PickList.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
 
@@ -68,7 +67,9 @@ struct PickListTest : ::testing::Test {
     Call();
   }
   // The entry shown on a screen row of the list.
-  std::string Shown(int row) const { return Row(con, row, list.LeftColumn() + 2, list.LeftColumn() + 1 + width); }
+  std::string Shown(int row) const {
+    return Row(con, row, list.LeftColumn() + 2, list.LeftColumn() + 1 + width);
+  }
 };
 
 TEST_F(PickListTest, ShortListDoesNotScrollAndEndsAtItsLastRow) {
@@ -146,7 +147,7 @@ TEST_F(PickListTest, UpAndDownWrapOnlyWhenTheListDoesNotScroll) {
   struct Case {
     int entries, start, key, expected;
   } cases[] = {
-      {3, 1, Key::Up, 3},     {3, 3, Key::Down, 1},  {80, 1, Key::Up, 1},
+      {3, 1, Key::Up, 3},      {3, 3, Key::Down, 1}, {80, 1, Key::Up, 1},
       {80, 80, Key::Down, 80}, {3, 2, Key::Up, 1},   {80, 5, Key::Down, 6},
   };
   for (const Case& c : cases) {
@@ -358,7 +359,8 @@ TEST_F(PickListTest, HeldDownArrowRepeatsAfterSixTicksThenEveryTwo) {
   EXPECT_EQ(fired[1], 6);
   EXPECT_EQ(fired[2], 8);
   EXPECT_EQ(fired[3], 10);
-  for (std::size_t k = 0; k < offsets.size(); ++k) EXPECT_EQ(offsets[k], static_cast<int>(k) + 1) << k;
+  for (std::size_t k = 0; k < offsets.size(); ++k)
+    EXPECT_EQ(offsets[k], static_cast<int>(k) + 1) << k;
   EXPECT_EQ(selected, 17 + static_cast<int>(fired.size()));
 }
 
@@ -405,7 +407,9 @@ TEST_F(PickListTest, ClickOnTheTrackPagesTowardsIt) {
 
 TEST_F(PickListTest, TearDownPutsBackExactlyTheCellsUnderTheBoxAndShadow) {
   for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) con.PrintAt(std::string(1, static_cast<char>(33 + (r * 7 + c) % 90)), r, c, (r * 13 + c) % 256);
+    for (int c = 1; c <= kColumns; ++c)
+      con.PrintAt(std::string(1, static_cast<char>(33 + (r * 7 + c) % 90)), r, c,
+                  (r * 13 + c) % 256);
   const auto before = con.cells();
   Build(3, 34, Teams(), 14, 21, 30);
   Press(Key::PgDn);
@@ -464,7 +468,8 @@ TEST_F(PickListTest, AnIdlePollDrawsNothing) {
 }
 
 TEST_F(PickListTest, PickTeamEscClearsTheTeamAndClosesTheList) {
-  for (int r = 1; r <= kRows; ++r) con.PrintAt(std::string(80, static_cast<char>('a' + r % 26)), r, 1, r);
+  for (int r = 1; r <= kRows; ++r)
+    con.PrintAt(std::string(80, static_cast<char>('a' + r % 26)), r, 1, r);
   const auto before = con.cells();
   int team = 12, topic = 10;
   con.Locate(3, 34, 0);
@@ -478,7 +483,8 @@ TEST_F(PickListTest, PickTeamEscClearsTheTeamAndClosesTheList) {
 }
 
 TEST_F(PickListTest, PickTeamEnterLeavesTheListUpUntilTheCallerRestoresIt) {
-  for (int r = 1; r <= kRows; ++r) con.PrintAt(std::string(80, static_cast<char>('a' + r % 26)), r, 1, r);
+  for (int r = 1; r <= kRows; ++r)
+    con.PrintAt(std::string(80, static_cast<char>('a' + r % 26)), r, 1, r);
   const auto before = con.cells();
   int team = 5, topic = 10;
   con.Locate(3, 34, 0);

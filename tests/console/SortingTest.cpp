@@ -29,8 +29,8 @@ TEST(SortIndex, GivesTheWorkedOrders) {
       {{5, 3, 5, 1}, {0, 1, 2, 3}, 4, true, {2, 0, 1, 3}},
       {{2, 2, 2}, {0, 1, 2}, 3, false, {2, 1, 0}},
       {{1, 2, 3, 4, 5}, {0, 1, 2, 3, 4}, 5, false, {0, 1, 2, 3, 4}},
-      {{5, 3, 5, 1}, {0, 1, 2, 3}, 2, false, {1, 0, 2, 3}},   // only the first two
-      {{5, 3, 5, 1}, {0, 1, 2, 3}, 1, false, {0, 1, 2, 3}},   // below 2: untouched
+      {{5, 3, 5, 1}, {0, 1, 2, 3}, 2, false, {1, 0, 2, 3}},  // only the first two
+      {{5, 3, 5, 1}, {0, 1, 2, 3}, 1, false, {0, 1, 2, 3}},  // below 2: untouched
       {{5, 3, 5, 1}, {3, 2, 1, 0}, 0, true, {3, 2, 1, 0}},
       {{5, 3, 5, 1}, {0, 1, 2, 3}, -4, false, {0, 1, 2, 3}},
       {{5, 3, 5, 1}, {0, 1, 2, 3}, 100, false, {3, 1, 0, 2}},  // count cut to the index
@@ -42,15 +42,18 @@ TEST(SortIndex, GivesTheWorkedOrders) {
   for (const auto& c : cases) {
     Index index = c.index;
     SortIndex(c.keys, index, c.count, c.descending);
-    EXPECT_EQ(index, c.expected) << "count " << c.count << (c.descending ? " descending" : " ascending")
-                                 << " first key " << c.keys[0];
+    EXPECT_EQ(index, c.expected) << "count " << c.count
+                                 << (c.descending ? " descending" : " ascending") << " first key "
+                                 << c.keys[0];
   }
 }
 
 // The steps transcribed literally, recursion and all, as the order to compare with.
 void ReferenceSort(const Keys& keys, Index& index, int lo, int hi, bool descending) {
   if (lo == hi) return;
-  auto key = [&](int e) { return keys[static_cast<std::size_t>(index[static_cast<std::size_t>(e)])]; };
+  auto key = [&](int e) {
+    return keys[static_cast<std::size_t>(index[static_cast<std::size_t>(e)])];
+  };
   const int pivot = key((lo + hi) / 2);
   int i = lo, j = hi;
   do {
@@ -108,7 +111,8 @@ TEST(SortIndex, LargerInputsAreSortedPermutationsInTheStepsOrder) {
 TEST(SortIndex, AlreadySortedLongInputStaysInOrder) {
   const int size = 20000;
   Keys keys(static_cast<std::size_t>(size));
-  for (int k = 0; k < size; ++k) keys[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k - 10000);
+  for (int k = 0; k < size; ++k)
+    keys[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k - 10000);
   Index index(static_cast<std::size_t>(size));
   FillSequence(index, 0, size);
   SortIndex(keys, index, size, true);
@@ -150,19 +154,18 @@ struct LastCase {
 TEST(LastNonEmpty, GivesThePositionWithinTheRun) {
   const std::vector<std::string> list = {"", "a", "", "b", "", ""};
   const std::vector<LastCase> cases = {
-      {list, 5, 5, 3},                 // elements 1..5: the last non-empty is element 3
-      {list, 2, 2, 1},                 // elements 1..2
-      {list, 5, 2, 0},                 // elements 4..5 are empty
-      {list, 3, 1, 1},
-      {{"", "", ""}, 2, 3, 0},
-      {list, 5, 0, 0},
-      {{"", " "}, 1, 2, 2},            // a blank is not empty
-      {list, 9, 9, 3},                 // elements beyond the array count as empty
-      {list, 3, 6, 6},                 // the run starts before element 0
+      {list, 5, 5, 3},  // elements 1..5: the last non-empty is element 3
+      {list, 2, 2, 1},  // elements 1..2
+      {list, 5, 2, 0},  // elements 4..5 are empty
+      {list, 3, 1, 1}, {{"", "", ""}, 2, 3, 0},
+      {list, 5, 0, 0}, {{"", " "}, 1, 2, 2},  // a blank is not empty
+      {list, 9, 9, 3},                        // elements beyond the array count as empty
+      {list, 3, 6, 6},                        // the run starts before element 0
       {{}, 0, 4, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LastNonEmpty(c.items, c.last, c.count), c.expected) << "last " << c.last << " count " << c.count;
+    EXPECT_EQ(LastNonEmpty(c.items, c.last, c.count), c.expected)
+        << "last " << c.last << " count " << c.count;
   }
 }
 

@@ -1,10 +1,9 @@
-#include "console/Windows.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <ostream>
 
+#include "console/Windows.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/RecordingHotKeys.h"
 #include "support/Screen.h"
@@ -27,7 +26,9 @@ const std::string kBackspace = "\b";
 const std::string kF1 = ExtendedKey(Key::F1);
 const std::string kF10 = ExtendedKey(Key::F10);
 
-std::vector<int> Same(int value, int count) { return std::vector<int>(static_cast<std::size_t>(count), value); }
+std::vector<int> Same(int value, int count) {
+  return std::vector<int>(static_cast<std::size_t>(count), value);
+}
 
 // Key texts from pieces: an extended key stays whole, any other piece is one key a character.
 std::vector<std::string> Keys(std::initializer_list<std::string> pieces) {
@@ -64,12 +65,15 @@ TEST_F(WindowsTest, OpenWindowDrawsTheFrameInFrameAttrWithItsShadow) {
   windows.OpenWindow(14, 40, 19, 68);
 
   EXPECT_EQ(Row(con, 14, 40, 68), "╔" + Repeat("═", 27) + "╗");
-  for (int r = 15; r <= 18; ++r) EXPECT_EQ(Row(con, r, 40, 68), "║" + std::string(27, ' ') + "║") << r;
+  for (int r = 15; r <= 18; ++r)
+    EXPECT_EQ(Row(con, r, 40, 68), "║" + std::string(27, ' ') + "║") << r;
   EXPECT_EQ(Row(con, 19, 40, 68), "╚" + Repeat("═", 27) + "╝");
   for (int r = 14; r <= 19; ++r) EXPECT_EQ(Attrs(con, r, 40, 68), Same(49, 29)) << r;
 
   // The shadow darkens two columns on the right and the row below, keeping the characters.
-  const auto at = [&](int r, int c) { return before[static_cast<std::size_t>((r - 1) * kColumns + c - 1)]; };
+  const auto at = [&](int r, int c) {
+    return before[static_cast<std::size_t>((r - 1) * kColumns + c - 1)];
+  };
   for (int r = 15; r <= 19; ++r)
     for (int c = 69; c <= 70; ++c) {
       EXPECT_EQ(con.ScreenAttr(r, c), ShadowAttr) << r << "," << c;
@@ -102,7 +106,8 @@ TEST_F(WindowsTest, CloseWindowPutsBackExactlyRows14To20AndColumns40To70) {
   windows.CloseWindow(14, 40, 19, 68);
 
   // Only the four cells outside the 7 x 31 rectangle keep what was drawn over them.
-  EXPECT_EQ(ChangedCells(before, con), (std::vector<std::string>{"13,40", "14,39", "20,71", "21,70"}));
+  EXPECT_EQ(ChangedCells(before, con),
+            (std::vector<std::string>{"13,40", "14,39", "20,71", "21,70"}));
   EXPECT_EQ(con.ScreenChar(21, 70), '#');
 }
 
@@ -318,7 +323,8 @@ TEST_P(NumberFieldTest, TypesTheValue) {
   EXPECT_EQ(term.BeepCount(), c.beeps);
   // Nothing is written outside the field, the field is in FrameAttr, the cursor stays.
   EXPECT_EQ(Row(con, 10, 1, 29), std::string(29, 'x'));
-  EXPECT_EQ(Row(con, 10, 30 + c.width, 80), std::string(static_cast<std::size_t>(51 - c.width), 'x'));
+  EXPECT_EQ(Row(con, 10, 30 + c.width, 80),
+            std::string(static_cast<std::size_t>(51 - c.width), 'x'));
   if (c.shown.find('x') == std::string::npos) {
     EXPECT_EQ(Attrs(con, 10, 30, 30 + c.width - 1), Same(49, c.width));
   }
@@ -333,30 +339,40 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NumberFieldTest,
     ::testing::Values(
         FieldCase{"HalfPoint", 5, -1, Keys({"13.", kEnter}), 0, " 13.5", 13.5f, -1, 0},
-        FieldCase{"BackspaceRemovesTheHalf", 5, -1, Keys({"13.", kBackspace, kEnter}), 0, "   13", 13, -1, 0},
-        FieldCase{"BackspaceThenRemovesADigit", 5, -1, Keys({"13.\b\b", kEnter}), 0, "    1", 1, -1, 0},
+        FieldCase{"BackspaceRemovesTheHalf", 5, -1, Keys({"13.", kBackspace, kEnter}), 0, "   13",
+                  13, -1, 0},
+        FieldCase{"BackspaceThenRemovesADigit", 5, -1, Keys({"13.\b\b", kEnter}), 0, "    1", 1, -1,
+                  0},
         FieldCase{"NegativeHalf", 5, -1, Keys({"-7.", kEnter}), 0, " -7.5", -7.5f, -1, 0},
         FieldCase{"MinusAndHalfOnly", 5, -1, Keys({"-.", kEnter}), 0, "  -.5", -0.5f, -1, 0},
         FieldCase{"HalfAlone", 4, -1, Keys({".", kEnter}), 0, "  .5", 0.5f, -1, 0},
         FieldCase{"NoDigitAfterTheHalf", 5, -1, Keys({"1.5", kEnter}), 0, "  1.5", 1.5f, -1, 0},
         FieldCase{"OneHalfOnly", 5, -1, Keys({"1..", kEnter}), 0, "  1.5", 1.5f, -1, 0},
         FieldCase{"NoRoomForTheHalf", 3, -1, Keys({"12.", kEnter}), 0, " 12", 12, -1, 0},
-        FieldCase{"NoRoomForTheHalfInWidth5", 5, -1, Keys({"1234.", kEnter}), 0, " 1234", 1234, -1, 0},
+        FieldCase{"NoRoomForTheHalfInWidth5", 5, -1, Keys({"1234.", kEnter}), 0, " 1234", 1234, -1,
+                  0},
         FieldCase{"Status1DigitsOnly", 5, 1, Keys({"-1.2", kEnter}), 0, "   12", 12, 1, 0},
         FieldCase{"Status0MinusFirst", 5, 0, Keys({"-12", kEnter}), 0, "  -12", -12, 0, 0},
-        FieldCase{"Status0MinusOnlyFirstAndNoPoint", 5, 0, Keys({"1-2.", kEnter}), 0, "   12", 12, 0, 0},
+        FieldCase{"Status0MinusOnlyFirstAndNoPoint", 5, 0, Keys({"1-2.", kEnter}), 0, "   12", 12,
+                  0, 0},
         FieldCase{"MinusAlone", 5, 0, Keys({"-", kEnter}), 5, "    -", 0, 0, 0},
-        FieldCase{"FullFieldWarblesAndClears", 3, 0, Keys({"9999", kEnter}), 4, "   ", 0, FieldEmpty, 1},
+        FieldCase{"FullFieldWarblesAndClears", 3, 0, Keys({"9999", kEnter}), 4, "   ", 0,
+                  FieldEmpty, 1},
         FieldCase{"TypingGoesOnAfterTheWarble", 3, 0, Keys({"999912", kEnter}), 0, " 12", 12, 0, 1},
-        FieldCase{"FullNegativeField", 3, 0, Keys({"-99", "9", kEnter}), 0, "   ", 0, FieldEmpty, 1},
+        FieldCase{"FullNegativeField", 3, 0, Keys({"-99", "9", kEnter}), 0, "   ", 0, FieldEmpty,
+                  1},
         FieldCase{"BackspaceOnAFullField", 3, 0, Keys({"999\b5", kEnter}), 0, "995", 995, 0, 0},
-        FieldCase{"ExtendedKeyOnAFullFieldWarbles", 2, 1, Keys({"12", kUp, "3", kEnter}), 0, " 3", 3, 1, 1},
+        FieldCase{"ExtendedKeyOnAFullFieldWarbles", 2, 1, Keys({"12", kUp, "3", kEnter}), 0, " 3",
+                  3, 1, 1},
         FieldCase{"BackspaceOnAnEmptyField", 5, -1, Keys({"\b\b1", kEnter}), 0, "    1", 1, -1, 0},
         FieldCase{"BackspaceRemovesTheMinus", 5, 0, Keys({"-\b5", kEnter}), 0, "    5", 5, 0, 0},
-        FieldCase{"OtherKeysAreIgnored", 5, -1, Keys({"a", kLeft, "+4 ", kEnter}), 0, "    4", 4, -1, 0},
+        FieldCase{"OtherKeysAreIgnored", 5, -1, Keys({"a", kLeft, "+4 ", kEnter}), 0, "    4", 4,
+                  -1, 0},
         FieldCase{"EnterOnAnEmptyField", 5, -1, Keys({kEnter}), 7.5f, "xxxxx", 0, FieldEmpty, 0},
-        FieldCase{"EnterAfterEverythingWasErased", 5, 0, Keys({"12\b\b", kEnter}), 7, "     ", 0, FieldEmpty, 0},
-        FieldCase{"EscKeepsTheValue", 5, -1, Keys({"12", kEsc}), 42.5f, "   12", 42.5f, FieldCancelled, 0},
+        FieldCase{"EnterAfterEverythingWasErased", 5, 0, Keys({"12\b\b", kEnter}), 7, "     ", 0,
+                  FieldEmpty, 0},
+        FieldCase{"EscKeepsTheValue", 5, -1, Keys({"12", kEsc}), 42.5f, "   12", 42.5f,
+                  FieldCancelled, 0},
         FieldCase{"EscOnAnEmptyField", 5, 0, Keys({kEsc}), 3, "xxxxx", 3, FieldCancelled, 0}),
     [](const ::testing::TestParamInfo<FieldCase>& param) { return std::string(param.param.name); });
 
@@ -374,7 +390,8 @@ TEST_F(WindowsTest, NumberFieldLetsHelpAndADeclinedExitPassWhileTyping) {
   EXPECT_EQ(hot.helpCalls, 1);
   EXPECT_EQ(Row(con, 10, 30, 34), "  123");
   // The exit box is gone again: only the field's cells changed.
-  EXPECT_EQ(ChangedCells(before, con), (std::vector<std::string>{"10,30", "10,31", "10,32", "10,33", "10,34"}));
+  EXPECT_EQ(ChangedCells(before, con),
+            (std::vector<std::string>{"10,30", "10,31", "10,32", "10,33", "10,34"}));
   EXPECT_EQ(con.CursorRow(), 10);
   EXPECT_EQ(con.CursorColumn(), 30);
 }
@@ -385,8 +402,8 @@ TEST(FieldValueTest, SpellsTheNumberOfAFieldText) {
     std::optional<float> value;
   };
   const Case cases[] = {
-      {"   13", 13.0f}, {" 13.5", 13.5f}, {" -7.5", -7.5f}, {"  -.5", -0.5f},
-      {"  .5", 0.5f},  {"  999", 999.0f}, {"     ", std::nullopt}, {"", std::nullopt},
+      {"   13", 13.0f}, {" 13.5", 13.5f},  {" -7.5", -7.5f},        {"  -.5", -0.5f},
+      {"  .5", 0.5f},   {"  999", 999.0f}, {"     ", std::nullopt}, {"", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.field + "\"");

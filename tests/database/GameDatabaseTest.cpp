@@ -1,7 +1,6 @@
-#include "database/GameDatabase.h"
-
 #include <gtest/gtest.h>
 
+#include "database/GameDatabase.h"
 #include "database/GameFileFixture.h"
 
 namespace gs {
@@ -53,7 +52,8 @@ TEST_F(GameDatabaseTest, SlotOneIsRecord19AtByte432AndRecord12AtByte264) {
 TEST_F(GameDatabaseTest, TeamIndexThreeIs25GivesTwelveGamesInBytes1008To1295) {
   Bytes schedule(kScheduleSize, 0);
   PutUniformIndex(schedule, 12);  // team 3 starts at 25, team 4 at 37
-  for (int k = 1; k <= 12; ++k) PutGame(schedule, 1008 + 24 * static_cast<std::size_t>(k - 1), Game(k, 3, 100 + k));
+  for (int k = 1; k <= 12; ++k)
+    PutGame(schedule, 1008 + 24 * static_cast<std::size_t>(k - 1), Game(k, 3, 100 + k));
   PutGame(schedule, 1296, Game(1, 4, 99));
   WriteSchedule(schedule);
 
@@ -67,7 +67,8 @@ TEST_F(GameDatabaseTest, TeamIndexThreeIs25GivesTwelveGamesInBytes1008To1295) {
   EXPECT_EQ(GameDatabase::SlotRecordNumber(Season::CurrentSeason, 25), 43);
   EXPECT_EQ(GameDatabase::SlotRecordNumber(Season::CurrentSeason, 36), 54);
   for (int k = 1; k <= 12; ++k) {
-    EXPECT_EQ(db.ReadGame(Season::CurrentSeason, db.TeamSlot(Season::CurrentSeason, 3, k)).home, 100 + k);
+    EXPECT_EQ(db.ReadGame(Season::CurrentSeason, db.TeamSlot(Season::CurrentSeason, 3, k)).home,
+              100 + k);
   }
   EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 37).home, 99);
 }
@@ -102,9 +103,17 @@ TEST_F(GameDatabaseTest, FindGameOfWeekLooksOnlyAtTheFirstWSlotsAndFindsNothingI
     int week;
     std::optional<int> slot;
   };
-  const Case cases[] = {{1, 11}, {2, 12}, {3, std::nullopt}, {4, 13}, {11, 20},
-                        {12, std::nullopt}, {16, std::nullopt}, {0, std::nullopt}, {-5, std::nullopt}};
-  for (const Case& c : cases) EXPECT_EQ(db.FindGameOfWeek(Season::CurrentSeason, 2, c.week), c.slot) << c.week;
+  const Case cases[] = {{1, 11},
+                        {2, 12},
+                        {3, std::nullopt},
+                        {4, 13},
+                        {11, 20},
+                        {12, std::nullopt},
+                        {16, std::nullopt},
+                        {0, std::nullopt},
+                        {-5, std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(db.FindGameOfWeek(Season::CurrentSeason, 2, c.week), c.slot) << c.week;
   EXPECT_FALSE(db.FindGameOfWeek(Season::CurrentSeason, 95, 1));
   EXPECT_FALSE(db.FindGameOfWeek(Season::CurrentSeason, 0, 1));
 }
@@ -115,7 +124,8 @@ TEST_F(GameDatabaseTest, WritingASpreadChangesBothCopiesAndNothingElse) {
   PutUniformIndex(schedule, 10);
   // Team 1 (slots 1..10) visits team 4 (slots 31..40) in week 5: team 1's 5th game, team 4's 4th.
   for (int k = 1; k <= 10; ++k) PutGame(schedule, CurrentSlotOffset(k), Game(k, 1, 100 + k));
-  for (int k = 1; k <= 10; ++k) PutGame(schedule, CurrentSlotOffset(30 + k), Game(k < 4 ? k : k + 1, 4, 110 + k));
+  for (int k = 1; k <= 10; ++k)
+    PutGame(schedule, CurrentSlotOffset(30 + k), Game(k < 4 ? k : k + 1, 4, 110 + k));
   GameRecord game = Game(5, 1, 4, 1000);
   game.homePoints = 17;
   PutGame(schedule, CurrentSlotOffset(5), game);
@@ -170,7 +180,8 @@ TEST_F(GameDatabaseTest, WeekDatesOfBothSeasons) {
   EXPECT_EQ(dates[15], 961214);
   EXPECT_EQ(dates[16], 0);
   EXPECT_EQ(LoadWeekDates(dir / "STATS95C.DAT", Season::PreviousSeason)[1], 950902);
-  EXPECT_EQ(db.ReadWeekDates(Season::PreviousSeason), LoadWeekDates(dir / "STATS95C.DAT", Season::PreviousSeason));
+  EXPECT_EQ(db.ReadWeekDates(Season::PreviousSeason),
+            LoadWeekDates(dir / "STATS95C.DAT", Season::PreviousSeason));
   EXPECT_EQ(db.ReadWeekDates(Season::CurrentSeason), dates);
 }
 

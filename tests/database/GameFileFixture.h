@@ -26,7 +26,8 @@ inline int Get16(const Bytes& bytes, std::size_t offset) {
 }
 
 inline void PutText(Bytes& bytes, std::size_t offset, const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) bytes.at(offset + i) = static_cast<unsigned char>(text[i]);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    bytes.at(offset + i) = static_cast<unsigned char>(text[i]);
 }
 
 // The twelve words of a game at a byte offset, in stored order.
@@ -36,9 +37,10 @@ inline void PutGame(Bytes& bytes, std::size_t offset, std::initializer_list<int>
 }
 
 inline void PutGame(Bytes& bytes, std::size_t offset, const GameRecord& g) {
-  PutGame(bytes, offset, {g.week, g.visitor, g.visitorPoints, g.visitorRushing, g.visitorPassing,
-                          g.visitorTurnovers, g.home, g.homePoints, g.homeRushing, g.homePassing,
-                          g.homeTurnovers, g.spread});
+  PutGame(
+      bytes, offset,
+      {g.week, g.visitor, g.visitorPoints, g.visitorRushing, g.visitorPassing, g.visitorTurnovers,
+       g.home, g.homePoints, g.homeRushing, g.homePassing, g.homeTurnovers, g.spread});
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
@@ -52,12 +54,20 @@ inline Bytes ReadBytes(const std::filesystem::path& path) {
 
 // Byte offsets of the layouts.
 inline constexpr std::size_t kScheduleSize = 22560;
-inline std::size_t CurrentSlotOffset(int slot) { return 432 + 24 * static_cast<std::size_t>(slot - 1); }
-inline std::size_t PreviousSlotOffset(int slot) { return 264 + 24 * static_cast<std::size_t>(slot - 1); }
+inline std::size_t CurrentSlotOffset(int slot) {
+  return 432 + 24 * static_cast<std::size_t>(slot - 1);
+}
+inline std::size_t PreviousSlotOffset(int slot) {
+  return 264 + 24 * static_cast<std::size_t>(slot - 1);
+}
 inline std::size_t IndexOffset(int t) { return 2 * static_cast<std::size_t>(t - 1); }
 inline std::size_t HomeAdvantageOffset(int t) { return 162 + 2 * static_cast<std::size_t>(t - 1); }
-inline std::size_t CurrentWeekDateOffset(int w) { return 324 + 6 * static_cast<std::size_t>(w - 1); }
-inline std::size_t PreviousWeekDateOffset(int w) { return 162 + 6 * static_cast<std::size_t>(w - 1); }
+inline std::size_t CurrentWeekDateOffset(int w) {
+  return 324 + 6 * static_cast<std::size_t>(w - 1);
+}
+inline std::size_t PreviousWeekDateOffset(int w) {
+  return 162 + 6 * static_cast<std::size_t>(w - 1);
+}
 inline std::size_t BowlNameOffset(int b) { return 21936 + 12 * static_cast<std::size_t>(b - 1); }
 inline std::size_t BowlGameOffset(int b) { return 22152 + 24 * static_cast<std::size_t>(b - 1); }
 

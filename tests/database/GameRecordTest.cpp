@@ -1,6 +1,6 @@
-#include "database/GameRecord.h"
-
 #include <gtest/gtest.h>
+
+#include "database/GameRecord.h"
 
 namespace gs {
 namespace {
@@ -27,7 +27,8 @@ TEST(GameRecord, EncodesTwelveLittleEndianWordsInStoredOrder) {
   EncodeGame(Sample(), bytes);
   const int expected[12] = {3, 12, 21, -14, 230, 2, 40, 28, 180, 150, 1, -65};
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)), expected[i]) << "word " << i;
+    EXPECT_EQ(static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)), expected[i])
+        << "word " << i;
   }
   EXPECT_EQ(DecodeGame(bytes), Sample());
 }
@@ -41,9 +42,7 @@ TEST(GameRecord, EnteredWhenHomePointsVisitorPointsAndVisitorRushingDoNotSumToZe
       {0, 0, 0, 0, false},    // nothing entered
       {0, 0, 0, 150, false},  // 0-0 with no visitor rushing yards: not entered
       {0, 0, 35, 0, true},    // a scoreless game with visitor yards counts
-      {14, 0, 0, 0, true},
-      {0, 7, 0, 0, true},
-      {3, 0, -3, 0, false},  // the sum is what counts
+      {14, 0, 0, 0, true},   {0, 7, 0, 0, true}, {3, 0, -3, 0, false},  // the sum is what counts
   };
   for (const Case& c : cases) {
     GameRecord g;
@@ -51,7 +50,8 @@ TEST(GameRecord, EnteredWhenHomePointsVisitorPointsAndVisitorRushingDoNotSumToZe
     g.visitorPoints = static_cast<std::int16_t>(c.visitorPoints);
     g.visitorRushing = static_cast<std::int16_t>(c.visitorRushing);
     g.homeRushing = static_cast<std::int16_t>(c.homeRushing);
-    EXPECT_EQ(IsEntered(g), c.entered) << c.homePoints << ' ' << c.visitorPoints << ' ' << c.visitorRushing;
+    EXPECT_EQ(IsEntered(g), c.entered)
+        << c.homePoints << ' ' << c.visitorPoints << ' ' << c.visitorRushing;
   }
 }
 
@@ -95,7 +95,7 @@ TEST(GameRecord, SpreadCoding) {
     int spread;
     bool noLine, pickEm;
   };
-  const Case cases[] = {{1000, true, false}, {-1000, true, false}, {999, false, false},
+  const Case cases[] = {{1000, true, false},  {-1000, true, false}, {999, false, false},
                         {-999, false, false}, {0, false, true},     {35, false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(IsNoLine(c.spread), c.noLine) << c.spread;

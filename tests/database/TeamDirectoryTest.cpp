@@ -1,9 +1,8 @@
-#include "database/TeamDirectory.h"
-
 #include <gtest/gtest.h>
 
 #include "database/Conferences.h"
 #include "database/GameFileFixture.h"
+#include "database/TeamDirectory.h"
 
 namespace gs {
 namespace {
@@ -40,8 +39,8 @@ TEST(TeamDirectory, TeamNameOfMapsIdsToBothTables) {
     std::string name;
   };
   const Case cases[] = {
-      {1, "Team 1        "},   {80, "Team 80       "},   {81, "Other 1       "},
-      {95, "Other 15      "},  {140, "Other 60      "},  {0, std::string(14, ' ')},
+      {1, "Team 1        "},       {80, "Team 80       "},     {81, "Other 1       "},
+      {95, "Other 15      "},      {140, "Other 60      "},    {0, std::string(14, ' ')},
       {141, std::string(14, ' ')}, {-3, std::string(14, ' ')}, {32767, std::string(14, ' ')},
   };
   for (const Case& c : cases) EXPECT_EQ(TeamNameOf(teams, c.id), c.name) << c.id;

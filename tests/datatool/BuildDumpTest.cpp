@@ -6,8 +6,8 @@
 #include "database/GameFileFixture.h"
 #include "datatool/Commands.h"
 #include "datatool/SeasonBuild.h"
-#include "datatool/Sources.h"
 #include "datatool/SmallSeason.h"
+#include "datatool/Sources.h"
 
 namespace gs::datatool {
 namespace {
@@ -17,18 +17,23 @@ using gs::test::ReadBytes;
 using gs::test::ReadFile;
 using gs::test::TempDir;
 
-const char* const kDataFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "TEAMS96C.DAT", "GSG.TXT", "GSG.IDX", "GSG_OPN.DAT"};
+const char* const kDataFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "TEAMS96C.DAT",
+                                  "GSG.TXT",      "GSG.IDX",      "GSG_OPN.DAT"};
 const char* const kTables[] = {"teams.csv",    "opponents.csv",       "home_field.csv", "weeks.csv",
                                "schedule.csv", "previous_season.csv", "bowls.csv"};
 
-std::filesystem::path ShippedSources() { return std::filesystem::path(__FILE__).parent_path() / "../../data"; }
+std::filesystem::path ShippedSources() {
+  return std::filesystem::path(__FILE__).parent_path() / "../../data";
+}
 
-void WriteSmallSources(const std::filesystem::path& dir, const SeasonData& data = testing::SmallSeason()) {
+void WriteSmallSources(const std::filesystem::path& dir,
+                       const SeasonData& data = testing::SmallSeason()) {
   Diagnostics d;
   ASSERT_TRUE(WriteSources(data, dir, SourceSet::All, d));
 }
 
-int Build(const std::filesystem::path& source, const std::filesystem::path& out, std::string* messages = nullptr) {
+int Build(const std::filesystem::path& source, const std::filesystem::path& out,
+          std::string* messages = nullptr) {
   std::ostringstream err;
   const int status = BuildCommand(source, out, err);
   if (messages) *messages = err.str();
@@ -46,8 +51,8 @@ std::string CheckErrors(const std::filesystem::path& dir) {
   return errors;
 }
 
-void ExpectSameFiles(const std::filesystem::path& a, const std::filesystem::path& b, const char* const* names,
-                     std::size_t count) {
+void ExpectSameFiles(const std::filesystem::path& a, const std::filesystem::path& b,
+                     const char* const* names, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     EXPECT_EQ(ReadBytes(a / names[i]), ReadBytes(b / names[i])) << names[i];
   }
@@ -64,7 +69,8 @@ TEST(BuildDump, BuildsTheLayoutFromTheSources) {
   ASSERT_EQ(schedule.size(), 22560u);
   // Team 1 plays in weeks 1, 2 and 3: slots 1..3; team 2 in weeks 1, 3, 15: slots 4..6.
   const int index[] = {1, 4, 7, 10};
-  for (int t = 1; t <= 4; ++t) EXPECT_EQ(gs::test::Get16(schedule, gs::test::IndexOffset(t)), index[t - 1]);
+  for (int t = 1; t <= 4; ++t)
+    EXPECT_EQ(gs::test::Get16(schedule, gs::test::IndexOffset(t)), index[t - 1]);
   EXPECT_EQ(gs::test::Get16(schedule, gs::test::IndexOffset(80)), 10);
   EXPECT_EQ(gs::test::Get16(schedule, gs::test::IndexOffset(81)), 11);
   GameDatabase db(dir / "out");
@@ -161,7 +167,8 @@ TEST(BuildDump, ABadFieldIsReportedAndNothingIsWritten) {
   EXPECT_EQ(ReadBytes(dir / "out" / "SCHED96C.DAT"), before);
   EXPECT_FALSE(std::filesystem::exists(dir / "out" / "GSG.TXT"));
   for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) {
-    EXPECT_EQ(entry.path().filename().string().rfind(".gridsage", 0), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().rfind(".gridsage", 0), std::string::npos)
+        << entry.path();
   }
 }
 
@@ -175,8 +182,7 @@ TEST(BuildDump, RulesAcrossRowsNameTheirLines) {
       {"two games in a week",
        [](SeasonData& d) { d.current.games.push_back({testing::Unplayed(2, 1, 85)}); },
        "schedule.csv:5: \"Team 1\" already plays in week 2 (line 4)"},
-      {"one copy missing",
-       [](SeasonData& d) { d.current.games[0].copyOf = 1; },
+      {"one copy missing", [](SeasonData& d) { d.current.games[0].copyOf = 1; },
        "schedule.csv:2: \"Team 2\"'s copy of this game is missing"},
       {"copies with different spreads",
        [](SeasonData& d) {
@@ -186,8 +192,7 @@ TEST(BuildDump, RulesAcrossRowsNameTheirLines) {
          d.current.games.back().game.spread = 10;
        },
        "the two copies of this game have different spreads"},
-      {"a team in two bowls",
-       [](SeasonData& d) { d.bowls[2].game = testing::Unplayed(0, 50, 60); },
+      {"a team in two bowls", [](SeasonData& d) { d.bowls[2].game = testing::Unplayed(0, 50, 60); },
        "bowls.csv:15: \"Team 50\" already plays in the bowl on line 3"},
       {"a bowl of another opponent",
        [](SeasonData& d) { d.bowls[3].game = testing::Unplayed(0, 5, 100); },
@@ -200,7 +205,8 @@ TEST(BuildDump, RulesAcrossRowsNameTheirLines) {
        [](SeasonData& d) {
          d.current.games.clear();
          for (int t = 1; t <= kTrackedTeams; ++t) {
-           for (int w = 1; w <= kWeeks; ++w) d.current.games.push_back({testing::Unplayed(w, 81 + (t + w) % 60, t)});
+           for (int w = 1; w <= kWeeks; ++w)
+             d.current.games.push_back({testing::Unplayed(w, 81 + (t + w) % 60, t)});
          }
        },
        "schedule.csv: 1200 stored games do not fit the 896 slots"},

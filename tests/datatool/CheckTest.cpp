@@ -1,11 +1,10 @@
-#include "datatool/Check.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <sstream>
 
 #include "database/GameFileFixture.h"
+#include "datatool/Check.h"
 #include "datatool/Commands.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/SmallSeason.h"
@@ -25,7 +24,8 @@ struct SeasonFiles {
 
 SeasonFiles SmallFiles() {
   DataImages images = BuildImages(testing::SmallSeason());
-  return {images.schedule, images.stats, images.teams, images.helpText, images.helpIndex, images.opening};
+  return {images.schedule, images.stats,     images.teams,
+          images.helpText, images.helpIndex, images.opening};
 }
 
 void Write(const std::filesystem::path& dir, const SeasonFiles& f) {
@@ -47,7 +47,9 @@ std::vector<std::string> Errors(const std::filesystem::path& dir) {
   return errors;
 }
 
-std::size_t Word(int slot, int field) { return CurrentSlotOffset(slot) + 2 * static_cast<std::size_t>(field); }
+std::size_t Word(int slot, int field) {
+  return CurrentSlotOffset(slot) + 2 * static_cast<std::size_t>(field);
+}
 enum Field { kWeek = 0, kVisitor = 1, kHome = 6, kSpread = 11 };
 
 TEST(Check, TheSmallSeasonIsClean) {
@@ -65,7 +67,11 @@ TEST(Check, NamesEachFaultWithItsFileAndRecord) {
     std::string expected;
   };
   const Case cases[] = {
-      {"weeks out of order", [](SeasonFiles& f) { Put16(f.schedule, Word(2, kWeek), 3); Put16(f.schedule, Word(3, kWeek), 2); },
+      {"weeks out of order",
+       [](SeasonFiles& f) {
+         Put16(f.schedule, Word(2, kWeek), 3);
+         Put16(f.schedule, Word(3, kWeek), 2);
+       },
        "SCHED96C.DAT: 24-byte record 21 (slot 3, team 1 game 3): week 2 comes after week 3"},
       {"two games in a week", [](SeasonFiles& f) { Put16(f.schedule, Word(2, kWeek), 1); },
        "SCHED96C.DAT: 24-byte record 20 (slot 2, team 1 game 2): a second game in week 1"},
@@ -75,59 +81,86 @@ TEST(Check, NamesEachFaultWithItsFileAndRecord) {
        "SCHED96C.DAT: 24-byte record 23 (slot 5, team 2 game 2): team id 0 is not 1..140"},
       {"id 141", [](SeasonFiles& f) { Put16(f.schedule, Word(5, kHome), 141); },
        "SCHED96C.DAT: 24-byte record 23 (slot 5, team 2 game 2): team id 141 is not 1..140"},
-      {"another team's game", [](SeasonFiles& f) { Put16(f.schedule, Word(1, kVisitor), 6); Put16(f.schedule, Word(1, kHome), 5); },
-       "SCHED96C.DAT: 24-byte record 19 (slot 1, team 1 game 1): a game of 6 at 5 in team 1's list"},
+      {"another team's game",
+       [](SeasonFiles& f) {
+         Put16(f.schedule, Word(1, kVisitor), 6);
+         Put16(f.schedule, Word(1, kHome), 5);
+       },
+       "SCHED96C.DAT: 24-byte record 19 (slot 1, team 1 game 1): a game of 6 at 5 in team 1's "
+       "list"},
       {"a game stored once", [](SeasonFiles& f) { Put16(f.schedule, Word(4, kWeek), 2); },
-       "SCHED96C.DAT: 24-byte record 19 (slot 1, team 1 game 1): team 2 has no game in week 1: the game is stored once"},
-      {"copies with different spreads", [](SeasonFiles& f) { Put16(f.schedule, Word(1, kSpread), -70); },
-       "SCHED96C.DAT: 24-byte record 22 (slot 4, team 2 game 1): spread -65 but -70 in team 1's copy (slot 1)"},
+       "SCHED96C.DAT: 24-byte record 19 (slot 1, team 1 game 1): team 2 has no game in week 1: the "
+       "game is stored once"},
+      {"copies with different spreads",
+       [](SeasonFiles& f) { Put16(f.schedule, Word(1, kSpread), -70); },
+       "SCHED96C.DAT: 24-byte record 22 (slot 4, team 2 game 1): spread -65 but -70 in team 1's "
+       "copy (slot 1)"},
       {"a copy that is another game", [](SeasonFiles& f) { Put16(f.schedule, Word(4, kHome), 4); },
-       "SCHED96C.DAT: 24-byte record 19 (slot 1, team 1 game 1): team 2's week 1 game (slot 4) is 2 at 4, not this game"},
-      {"a spread beyond 100 points", [](SeasonFiles& f) { Put16(f.schedule, Word(10, kSpread), 1001); },
-       "SCHED96C.DAT: 24-byte record 28 (slot 10, team 80 game 1): spread 1001 is beyond 1000 (100 points)"},
+       "SCHED96C.DAT: 24-byte record 19 (slot 1, team 1 game 1): team 2's week 1 game (slot 4) is "
+       "2 at 4, not this game"},
+      {"a spread beyond 100 points",
+       [](SeasonFiles& f) { Put16(f.schedule, Word(10, kSpread), 1001); },
+       "SCHED96C.DAT: 24-byte record 28 (slot 10, team 80 game 1): spread 1001 is beyond 1000 (100 "
+       "points)"},
       {"index before slot 1", [](SeasonFiles& f) { Put16(f.schedule, IndexOffset(1), 0); },
        "SCHED96C.DAT: 2-byte record 1 (TeamIndex 1): team 1's first slot 0 is before slot 1"},
       {"a falling index", [](SeasonFiles& f) { Put16(f.schedule, IndexOffset(3), 2); },
-       "SCHED96C.DAT: 2-byte record 3 (TeamIndex 3): below TeamIndex 2 (4): team 2 would have -2 games"},
+       "SCHED96C.DAT: 2-byte record 3 (TeamIndex 3): below TeamIndex 2 (4): team 2 would have -2 "
+       "games"},
       {"an index past the slots", [](SeasonFiles& f) { Put16(f.schedule, IndexOffset(81), 900); },
        "SCHED96C.DAT: 2-byte record 81 (TeamIndex 81): 900 is past the last slot 896 + 1"},
       {"more games than weeks", [](SeasonFiles& f) { Put16(f.schedule, IndexOffset(81), 40); },
-       "SCHED96C.DAT: 2-byte record 81 (TeamIndex 81): team 80 would have 30 games; one a week makes at most 15"},
+       "SCHED96C.DAT: 2-byte record 81 (TeamIndex 81): team 80 would have 30 games; one a week "
+       "makes at most 15"},
       {"a short schedule", [](SeasonFiles& f) { f.schedule.resize(22000); },
        "SCHED96C.DAT: is 22000 bytes; its layout needs 22560"},
       {"short previous season", [](SeasonFiles& f) { f.stats.resize(300); },
        "STATS95C.DAT: is 300 bytes; its layout needs 336"},
-      {"a previous season's week 0", [](SeasonFiles& f) { Put16(f.stats, PreviousSlotOffset(1), 0); },
+      {"a previous season's week 0",
+       [](SeasonFiles& f) { Put16(f.stats, PreviousSlotOffset(1), 0); },
        "STATS95C.DAT: 24-byte record 12 (slot 1, team 1 game 1): week 0 is not 1..15"},
-      {"home-field advantage 10", [](SeasonFiles& f) { Put16(f.schedule, HomeAdvantageOffset(1), 10); },
+      {"home-field advantage 10",
+       [](SeasonFiles& f) { Put16(f.schedule, HomeAdvantageOffset(1), 10); },
        "SCHED96C.DAT: 2-byte record 82 (home-field advantage of team 1): 10 is not 0..9"},
-      {"a date that is no date", [](SeasonFiles& f) { PutText(f.schedule, CurrentWeekDateOffset(1), "96x907"); },
+      {"a date that is no date",
+       [](SeasonFiles& f) { PutText(f.schedule, CurrentWeekDateOffset(1), "96x907"); },
        "SCHED96C.DAT: 6-byte record 55 (week 1 date): \"96x907\" is not a date YYMMDD"},
-      {"a date before the week before", [](SeasonFiles& f) { PutText(f.stats, PreviousWeekDateOffset(2), "950901"); },
+      {"a date before the week before",
+       [](SeasonFiles& f) { PutText(f.stats, PreviousWeekDateOffset(2), "950901"); },
        "STATS95C.DAT: 6-byte record 29 (week 2 date): not after the date of the week before"},
-      {"a team in two bowls", [](SeasonFiles& f) { PutGame(f.schedule, BowlGameOffset(15), testing::Unplayed(0, 20, 51)); },
+      {"a team in two bowls",
+       [](SeasonFiles& f) {
+         PutGame(f.schedule, BowlGameOffset(15), testing::Unplayed(0, 20, 51));
+       },
        "SCHED96C.DAT: 24-byte record 938 (bowl 15): team 20 also plays in bowl 14"},
-      {"a bowl of another opponent", [](SeasonFiles& f) { PutGame(f.schedule, BowlGameOffset(1), testing::Unplayed(0, 95, 3)); },
+      {"a bowl of another opponent",
+       [](SeasonFiles& f) { PutGame(f.schedule, BowlGameOffset(1), testing::Unplayed(0, 95, 3)); },
        "SCHED96C.DAT: 24-byte record 924 (bowl 1): team id 95 is not a tracked team 1..80"},
-      {"a bowl with only a home team", [](SeasonFiles& f) { PutGame(f.schedule, BowlGameOffset(2), testing::Unplayed(0, 0, 5)); },
+      {"a bowl with only a home team",
+       [](SeasonFiles& f) { PutGame(f.schedule, BowlGameOffset(2), testing::Unplayed(0, 0, 5)); },
        "SCHED96C.DAT: 24-byte record 925 (bowl 2): a home team 5 but no visitor"},
-      {"a bowl team playing itself", [](SeasonFiles& f) { PutGame(f.schedule, BowlGameOffset(3), testing::Unplayed(0, 7, 7)); },
+      {"a bowl team playing itself",
+       [](SeasonFiles& f) { PutGame(f.schedule, BowlGameOffset(3), testing::Unplayed(0, 7, 7)); },
        "SCHED96C.DAT: 24-byte record 926 (bowl 3): team 7 plays itself"},
       {"conference 0", [](SeasonFiles& f) { Put16(f.teams, 0, 0); },
        "TEAMS96C.DAT: 2-byte record 1 (conference of team 1): 0 is not a conference code 1..9"},
       {"short team names", [](SeasonFiles& f) { f.teams.resize(2000); },
        "TEAMS96C.DAT: is 2000 bytes; its layout needs 2128"},
-      {"a help offset outside the text", [](SeasonFiles& f) { PutText(f.helpIndex, 0, std::string("\x0F\x27\0\0", 4)); },
+      {"a help offset outside the text",
+       [](SeasonFiles& f) { PutText(f.helpIndex, 0, std::string("\x0F\x27\0\0", 4)); },
        "GSG.IDX: 6-byte record 1 (topic 10): offset 9999 is outside GSG.TXT"},
       {"a topic without its end", [](SeasonFiles& f) { f.helpText.resize(f.helpText.size() - 3); },
        "GSG.TXT: 6-byte record 1 (topic 10): no \"|\" line ends the topic within 85 lines"},
-      {"a help line too long", [](SeasonFiles& f) { f.helpText.insert(f.helpText.begin() + 18, 62, 'x'); },
-       "GSG.TXT: 6-byte record 1 (topic 10): line 3 is 70 characters; at most 69 fit the help window"},
+      {"a help line too long",
+       [](SeasonFiles& f) { f.helpText.insert(f.helpText.begin() + 18, 62, 'x'); },
+       "GSG.TXT: 6-byte record 1 (topic 10): line 3 is 70 characters; at most 69 fit the help "
+       "window"},
       {"half a help record", [](SeasonFiles& f) { f.helpIndex.resize(7); },
        "GSG.IDX: is 7 bytes, not whole 6-byte records"},
       {"a short opening screen", [](SeasonFiles& f) { f.opening.resize(4000); },
        "GSG_OPN.DAT: is 4000 bytes; the screen image needs 4007"},
-      {"a missing file", [](SeasonFiles& f) { f.writeStats = false; }, "STATS95C.DAT: not found or cannot be read"},
+      {"a missing file", [](SeasonFiles& f) { f.writeStats = false; },
+       "STATS95C.DAT: not found or cannot be read"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -136,7 +169,8 @@ TEST(Check, NamesEachFaultWithItsFileAndRecord) {
     Write(dir.path(), files);
     std::vector<std::string> errors = Errors(dir.path());
     EXPECT_NE(std::find(errors.begin(), errors.end(), c.expected), errors.end())
-        << c.what << "\n" << ::testing::PrintToString(errors);
+        << c.what << "\n"
+        << ::testing::PrintToString(errors);
     std::ostringstream report;
     EXPECT_EQ(CheckCommand(dir.path(), report), 1) << c.what;
   }

@@ -1,6 +1,6 @@
-#include "datatool/Cp437.h"
-
 #include <gtest/gtest.h>
+
+#include "datatool/Cp437.h"
 
 namespace gs::datatool {
 namespace {
@@ -18,8 +18,8 @@ TEST(Cp437, MapsTheBoxAndShadeCharacters) {
     const char* utf8;
     unsigned char code;
   };
-  const Case cases[] = {{"░", 176}, {"▒", 177}, {"▓", 178}, {"│", 179}, {"═", 205}, {"╔", 201},
-                        {"█", 219}, {"▀", 223}, {"√", 251}, {"↓", 25},  {"☺", 1},   {"é", 130},
+  const Case cases[] = {{"░", 176}, {"▒", 177}, {"▓", 178}, {"│", 179},     {"═", 205}, {"╔", 201},
+                        {"█", 219}, {"▀", 223}, {"√", 251}, {"↓", 25},      {"☺", 1},   {"é", 130},
                         {"A", 65},  {"⌂", 127}, {"␀", 0},   {"\u00A0", 255}};
   for (const Case& c : cases) {
     Cp437Text mapped = Utf8ToCp437(c.utf8);
@@ -35,11 +35,11 @@ TEST(Cp437, RefusesWhatHasNoCode) {
     int column;
   };
   const Case cases[] = {
-      {"ab€", 3},             // no code page 437 code
-      {"a\tb", 2},            // a plain control character
-      {"x\xC3", 2},           // cut short
-      {"\xC0\xAF", 1},        // overlong
-      {"ok \xED\xA0\x80", 4}, // a surrogate
+      {"ab€", 3},              // no code page 437 code
+      {"a\tb", 2},             // a plain control character
+      {"x\xC3", 2},            // cut short
+      {"\xC0\xAF", 1},         // overlong
+      {"ok \xED\xA0\x80", 4},  // a surrogate
   };
   for (const Case& c : cases) {
     Cp437Text mapped = Utf8ToCp437(c.utf8);

@@ -1,7 +1,6 @@
-#include "datatool/Csv.h"
-
 #include <gtest/gtest.h>
 
+#include "datatool/Csv.h"
 #include "support/Screen.h"
 
 namespace gs::datatool {
@@ -9,8 +8,10 @@ namespace {
 
 TEST(Csv, ParsesQuotedFieldsAndLineEndings) {
   Diagnostics d;
-  std::optional<CsvTable> table =
-      ParseCsv("\xEF\xBB\xBF" "a,b,c\r\n1,\"x, y\",\"say \"\"hi\"\"\"\n\n2,\"two\nlines\",\n3,, z \n", "t.csv", d);
+  std::optional<CsvTable> table = ParseCsv(
+      "\xEF\xBB\xBF"
+      "a,b,c\r\n1,\"x, y\",\"say \"\"hi\"\"\"\n\n2,\"two\nlines\",\n3,, z \n",
+      "t.csv", d);
   ASSERT_TRUE(table) << d.problems().front().Text();
   EXPECT_EQ(table->header, (std::vector<std::string>{"a", "b", "c"}));
   ASSERT_EQ(table->rows.size(), 3u);
@@ -42,9 +43,11 @@ TEST(Csv, SyntaxErrorsNameLineAndColumn) {
 }
 
 TEST(Csv, WritesFieldsThatReadBack) {
-  const std::vector<std::string> fields = {"plain", "a,b", "say \"x\"", " lead", "trail ", "", "two\nlines"};
+  const std::vector<std::string> fields = {"plain",  "a,b", "say \"x\"", " lead",
+                                           "trail ", "",    "two\nlines"};
   Diagnostics d;
-  std::optional<CsvTable> table = ParseCsv(CsvLine({"1", "2", "3", "4", "5", "6", "7"}) + CsvLine(fields), "t.csv", d);
+  std::optional<CsvTable> table =
+      ParseCsv(CsvLine({"1", "2", "3", "4", "5", "6", "7"}) + CsvLine(fields), "t.csv", d);
   ASSERT_TRUE(table);
   ASSERT_EQ(table->rows.size(), 1u);
   EXPECT_EQ(table->rows[0].fields, fields);
@@ -72,7 +75,8 @@ TEST(CsvSource, ChecksTheHeaderAndReportsBadFieldsByColumn) {
 
   write("team,week\nA,3\nB,x\nC,99\nD,\nÉcole €,4\n");
   Diagnostics fields;
-  std::optional<CsvSource> csv = CsvSource::Load(file, {{"week"}, {"team"}, {"note", false}}, fields);
+  std::optional<CsvSource> csv =
+      CsvSource::Load(file, {{"week"}, {"team"}, {"note", false}}, fields);
   ASSERT_TRUE(csv);
   const auto& rows = csv->rows();
   EXPECT_EQ(csv->Integer(rows[0], "week", 1, 15), 3);
@@ -90,7 +94,8 @@ TEST(CsvSource, ChecksTheHeaderAndReportsBadFieldsByColumn) {
       "t.csv:6:1: team: character 7: character has no code page 437 code",
   };
   ASSERT_EQ(fields.problems().size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(fields.problems()[i].Text(), expected[i]);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(fields.problems()[i].Text(), expected[i]);
 }
 
 }  // namespace

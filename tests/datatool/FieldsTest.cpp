@@ -1,7 +1,6 @@
-#include "datatool/Fields.h"
-
 #include <gtest/gtest.h>
 
+#include "datatool/Fields.h"
 #include "datatool/SmallSeason.h"
 
 namespace gs::datatool {
@@ -13,10 +12,25 @@ TEST(Fields, SpreadsInPointsOrNoLine) {
     std::optional<int> tenths;
   };
   const Case cases[] = {
-      {"NL", 1000},    {"-7", -70},   {"3.5", 35},    {"+3.5", 35},  {"0", 0},        {"-0.5", -5},
-      {".5", 5},       {"-100", -1000}, {"100", 1000}, {"3276.7", 32767}, {"-3276.8", -32768},
-      {"3276.8", std::nullopt}, {"3.", std::nullopt}, {"3.25", std::nullopt}, {"", std::nullopt},
-      {"nl", std::nullopt},     {"7 ", std::nullopt}, {"-", std::nullopt},    {"1e2", std::nullopt},
+      {"NL", 1000},
+      {"-7", -70},
+      {"3.5", 35},
+      {"+3.5", 35},
+      {"0", 0},
+      {"-0.5", -5},
+      {".5", 5},
+      {"-100", -1000},
+      {"100", 1000},
+      {"3276.7", 32767},
+      {"-3276.8", -32768},
+      {"3276.8", std::nullopt},
+      {"3.", std::nullopt},
+      {"3.25", std::nullopt},
+      {"", std::nullopt},
+      {"nl", std::nullopt},
+      {"7 ", std::nullopt},
+      {"-", std::nullopt},
+      {"1e2", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseSpread(c.text), c.tenths) << '"' << c.text << '"';
   for (int tenths : {1000, -1000, 0, -5, 35, -70, 32767, -32768, 999}) {
@@ -32,8 +46,9 @@ TEST(Fields, WeekDatesAreRealDates) {
     const char* iso;
     std::optional<std::string> stored;
   };
-  const Case cases[] = {{"1996-09-07", "960907"}, {"2000-02-29", "000229"}, {"1996-02-29", "960229"},
-                        {"1995-02-29", std::nullopt}, {"1996-13-01", std::nullopt}, {"1996-9-7", std::nullopt},
+  const Case cases[] = {{"1996-09-07", "960907"},     {"2000-02-29", "000229"},
+                        {"1996-02-29", "960229"},     {"1995-02-29", std::nullopt},
+                        {"1996-13-01", std::nullopt}, {"1996-9-7", std::nullopt},
                         {"1949-09-07", std::nullopt}, {"960907", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(StoredDateOf(c.iso), c.stored) << c.iso;
   EXPECT_TRUE(IsStoredDate("960907"));

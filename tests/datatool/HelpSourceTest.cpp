@@ -1,6 +1,6 @@
-#include "datatool/HelpSource.h"
-
 #include <gtest/gtest.h>
+
+#include "datatool/HelpSource.h"
 
 namespace gs::datatool {
 namespace {
@@ -10,7 +10,8 @@ std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.e
 TEST(HelpSource, BuildsTopicsWithTwoHiddenLinesAndAnIndex) {
   Diagnostics d;
   auto topics = ParseHelpSource(
-      "comment before the first topic\n@topic 10 Main menu\nFirst line\n\n@@ at sign\n\n\n@topic 20\r\nOnly \xE2\x96\x93\n",
+      "comment before the first topic\n@topic 10 Main menu\nFirst line\n\n@@ at sign\n\n\n@topic "
+      "20\r\nOnly \xE2\x96\x93\n",
       "help.txt", d);
   ASSERT_TRUE(topics);
   ASSERT_EQ(topics->size(), 2u);

@@ -28,7 +28,8 @@ struct BuiltHelp {
 };
 
 BuiltHelp BuildShippedHelp() {
-  const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../data/help.txt";
+  const std::filesystem::path source =
+      std::filesystem::path(__FILE__).parent_path() / "../../data/help.txt";
   Diagnostics diagnostics;
   std::optional<std::vector<HelpTopic>> topics = ReadHelpSource(source, diagnostics);
   std::ostringstream problems;
@@ -40,7 +41,8 @@ BuiltHelp BuildShippedHelp() {
   HelpFiles files = BuildHelpFiles(*topics);
   built.text.assign(files.text.begin(), files.text.end());
   const std::string index(files.index.begin(), files.index.end());
-  for (const HelpIndexEntry& entry : ReadHelpIndex(index)) built.offsets[entry.topic].push_back(entry.offset);
+  for (const HelpIndexEntry& entry : ReadHelpIndex(index))
+    built.offsets[entry.topic].push_back(entry.offset);
   return built;
 }
 
@@ -72,8 +74,8 @@ TEST(HelpTexts, EveryShownLineFitsTheWindow) {
   for (const auto& [topic, offsets] : help.offsets) {
     const StoredTopic stored = ReadStoredTopic(help.text, offsets.front());
     for (std::size_t n = 2; n < stored.lines.size(); ++n) {
-      EXPECT_LE(stored.lines[n].size(), kWindowWidth) << "topic " << topic << ", line " << n + 1 << ": \""
-                                                      << stored.lines[n] << "\"";
+      EXPECT_LE(stored.lines[n].size(), kWindowWidth)
+          << "topic " << topic << ", line " << n + 1 << ": \"" << stored.lines[n] << "\"";
     }
   }
 }
@@ -88,7 +90,8 @@ TEST(HelpTexts, PagingReachesEveryLine) {
   for (const auto& [topic, offsets] : help.offsets) {
     const StoredTopic stored = ReadStoredTopic(help.text, offsets.front());
     const int m = static_cast<int>(stored.lines.size()) + 1;
-    EXPECT_LE(m - 1, LastReachableLine(m)) << "topic " << topic << " has " << m - 3 << " shown lines";
+    EXPECT_LE(m - 1, LastReachableLine(m))
+        << "topic " << topic << " has " << m - 3 << " shown lines";
   }
 }
 

@@ -1,6 +1,6 @@
-#include "datatool/OpeningSource.h"
-
 #include <gtest/gtest.h>
+
+#include "datatool/OpeningSource.h"
 
 namespace gs::datatool {
 namespace {
@@ -17,18 +17,28 @@ TEST(OpeningSource, AttributeNamesAndNumbers) {
     std::optional<int> attribute;
   };
   const Case cases[] = {
-      {"yellow on blue", 0x1E}, {"white", 0x0F},          {"blink lightred on cyan", 0xBC}, {"0x1F", 0x1F},
-      {"0XfF", 0xFF},           {"48", 48},               {"black on black", 0},            {"white on yellow", std::nullopt},
-      {"on blue", std::nullopt}, {"purple", std::nullopt}, {"256", std::nullopt},             {"0x123", std::nullopt},
-      {"white on", std::nullopt}, {"", std::nullopt},
+      {"yellow on blue", 0x1E},
+      {"white", 0x0F},
+      {"blink lightred on cyan", 0xBC},
+      {"0x1F", 0x1F},
+      {"0XfF", 0xFF},
+      {"48", 48},
+      {"black on black", 0},
+      {"white on yellow", std::nullopt},
+      {"on blue", std::nullopt},
+      {"purple", std::nullopt},
+      {"256", std::nullopt},
+      {"0x123", std::nullopt},
+      {"white on", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseAttribute(c.text), c.attribute) << c.text;
   for (int a = 0; a < 256; ++a) EXPECT_EQ(ParseAttribute(AttributeText(a)), a) << AttributeText(a);
 }
 
 TEST(OpeningSource, BuildsTheHeaderAndTheCells) {
-  const std::string source = "# a comment\n@screen\n╔═X\n" + Rows(24, "") + "@attributes\nab\n" + Rows(24, "a") +
-                             "@colors\na yellow on blue\nb 0x70\n";
+  const std::string source = "# a comment\n@screen\n╔═X\n" + Rows(24, "") + "@attributes\nab\n" +
+                             Rows(24, "a") + "@colors\na yellow on blue\nb 0x70\n";
   Diagnostics d;
   std::optional<OpeningScreen> screen = ParseOpeningSource(source, "opening.txt", d);
   ASSERT_TRUE(screen) << d.problems().front().Text();
@@ -37,8 +47,8 @@ TEST(OpeningSource, BuildsTheHeaderAndTheCells) {
   EXPECT_EQ(image[0], 0xFD);
   const unsigned char firstCells[] = {201, 0x1E, 205, 0x70, 'X', 0x70, ' ', 0x70};
   for (std::size_t i = 0; i < sizeof firstCells; ++i) EXPECT_EQ(image[7 + i], firstCells[i]) << i;
-  EXPECT_EQ(image[7 + 160], ' ');       // row 2 is blank
-  EXPECT_EQ(image[7 + 161], 0x1E);      // in the only key of its row
+  EXPECT_EQ(image[7 + 160], ' ');   // row 2 is blank
+  EXPECT_EQ(image[7 + 161], 0x1E);  // in the only key of its row
   EXPECT_EQ(image[4006], 0x1E);
 
   const std::string image_text(image.begin(), image.end());
@@ -66,10 +76,12 @@ TEST(OpeningSource, ReportsFaultsWithTheirLine) {
   };
   const Case cases[] = {
       {"@screen\n" + rows + "@attributes\n" + Rows(25, "a"), "opening.txt: no @colors section"},
-      {"@screen\n" + std::string(81, 'x') + "\n" + Rows(24, "") + "@attributes\n" + Rows(25, "a") + "@colors\na 7\n",
+      {"@screen\n" + std::string(81, 'x') + "\n" + Rows(24, "") + "@attributes\n" + Rows(25, "a") +
+           "@colors\na 7\n",
        "opening.txt:2:81: row is longer than 80 characters"},
       {"@screen\n" + rows + "@attributes\n" + Rows(25, "a") + "@colors\na seven\n",
-       "opening.txt:54:2: expected a key, a blank and an attribute such as \"yellow on blue\" or 0x1E"},
+       "opening.txt:54:2: expected a key, a blank and an attribute such as \"yellow on blue\" or "
+       "0x1E"},
       {"@screen\n" + rows + "@attributes\nab\n" + Rows(24, "a") + "@colors\na 7\n",
        "opening.txt:28:2: key \"b\" has no line in @colors"},
       {"@screen\n" + Rows(24, "") + "@attributes\n" + Rows(25, "a") + "@colors\na 7\n",

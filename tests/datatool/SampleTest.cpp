@@ -1,19 +1,19 @@
-#include "datatool/Sample.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "database/Conferences.h"
+#include "datatool/Sample.h"
 #include "datatool/SeasonBuild.h"
 
 namespace gs::datatool {
 namespace {
 
 bool SameTables(const SeasonData& a, const SeasonData& b) {
-  return a.teamName == b.teamName && a.conference == b.conference && a.homeAdvantage == b.homeAdvantage &&
-         a.otherName == b.otherName && a.current.games == b.current.games && a.previous.games == b.previous.games &&
+  return a.teamName == b.teamName && a.conference == b.conference &&
+         a.homeAdvantage == b.homeAdvantage && a.otherName == b.otherName &&
+         a.current.games == b.current.games && a.previous.games == b.previous.games &&
          a.current.weekDates == b.current.weekDates && a.previous.weekDates == b.previous.weekDates;
 }
 
@@ -88,7 +88,8 @@ TEST(Sample, ResultsForThePlayedWeeksOnly) {
     EXPECT_FALSE(data.bowls[static_cast<std::size_t>(b)].name.empty());
     EXPECT_EQ(data.bowls[static_cast<std::size_t>(b)].game.visitor, 0);
   }
-  for (const GameRow& row : GenerateSample({1996, 0}).current.games) EXPECT_FALSE(IsEntered(row.game));
+  for (const GameRow& row : GenerateSample({1996, 0}).current.games)
+    EXPECT_FALSE(IsEntered(row.game));
 }
 
 TEST(Sample, AddsDaysAcrossMonthsAndYears) {

@@ -10,7 +10,8 @@
 
 namespace gs::datatool::testing {
 
-inline GameRecord Played(int week, int visitor, int home, int spread, StatBlock away, StatBlock homeBlock) {
+inline GameRecord Played(int week, int visitor, int home, int spread, StatBlock away,
+                         StatBlock homeBlock) {
   GameRecord g;
   g.week = static_cast<std::int16_t>(week);
   g.visitor = static_cast<std::int16_t>(visitor);
@@ -35,11 +36,14 @@ inline SeasonData SmallSeason() {
       data.homeAdvantage[static_cast<std::size_t>(t)] = t % 10;
     }
   }
-  for (int k = 1; k <= kOtherTeams; ++k) data.otherName[static_cast<std::size_t>(k)] = "Other " + std::to_string(k);
-  const char* current[] = {"960907", "960914", "960921", "960928", "961005", "961012", "961019", "961026",
-                           "961102", "961109", "961116", "961123", "961130", "961207", "961214"};
-  const char* previous[] = {"950902", "950909", "950916", "950923", "950930", "951007", "951014", "951021",
-                            "951028", "951104", "951111", "951118", "951125", "951202", "951209"};
+  for (int k = 1; k <= kOtherTeams; ++k)
+    data.otherName[static_cast<std::size_t>(k)] = "Other " + std::to_string(k);
+  const char* current[] = {"960907", "960914", "960921", "960928", "961005",
+                           "961012", "961019", "961026", "961102", "961109",
+                           "961116", "961123", "961130", "961207", "961214"};
+  const char* previous[] = {"950902", "950909", "950916", "950923", "950930",
+                            "951007", "951014", "951021", "951028", "951104",
+                            "951111", "951118", "951125", "951202", "951209"};
   for (int w = 1; w <= kWeeks; ++w) {
     data.current.weekDates[static_cast<std::size_t>(w)] = current[w - 1];
     data.previous.weekDates[static_cast<std::size_t>(w)] = previous[w - 1];
@@ -56,9 +60,9 @@ inline SeasonData SmallSeason() {
       {Played(1, 1, 2, 30, {21, 100, 200, 1}, {14, 90, 250, 4})},
       {Played(4, 81, 1, kNoLine, {3, 80, 70, 5}, {56, 300, 250, 0})},
   };
-  const char* bowls[] = {"Las Vegas", "Aloha", "Liberty",      "Holiday", "Independence", "Sun",
-                         "Copper",    "Peach", "Alamo",        "Hall of Fame", "Gator",  "Citrus",
-                         "Cotton",    "Rose",  "Fiesta",       "Sugar",   "Orange"};
+  const char* bowls[] = {"Las Vegas", "Aloha", "Liberty", "Holiday",      "Independence", "Sun",
+                         "Copper",    "Peach", "Alamo",   "Hall of Fame", "Gator",        "Citrus",
+                         "Cotton",    "Rose",  "Fiesta",  "Sugar",        "Orange"};
   for (int b = 1; b <= kBowls; ++b) {
     data.bowls[static_cast<std::size_t>(b)].name = bowls[b - 1];
     data.bowls[static_cast<std::size_t>(b)].game.spread = kNoLine;

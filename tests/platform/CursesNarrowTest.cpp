@@ -1,6 +1,6 @@
-#include "platform/CursesNarrow.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/CursesNarrow.h"
 
 namespace gs {
 namespace {

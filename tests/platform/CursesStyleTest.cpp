@@ -1,13 +1,13 @@
-#include "platform/CursesStyle.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/CursesStyle.h"
 
 namespace gs {
 namespace {
 
 // Terminal colour numbers.
-constexpr int kBlack = 0, kRed = 1, kGreen = 2, kYellow = 3, kBlue = 4, kMagenta = 5,
-              kCyan = 6, kWhite = 7, kBright = 8;
+constexpr int kBlack = 0, kRed = 1, kGreen = 2, kYellow = 3, kBlue = 4, kMagenta = 5, kCyan = 6,
+              kWhite = 7, kBright = 8;
 
 TEST(CursesStyle, PcColoursInTheTerminalsOrder) {
   const int expected[8] = {kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kYellow, kWhite};
@@ -23,14 +23,14 @@ TEST(CursesStyle, AttributesOnEachKindOfTerminal) {
   const Case cases[] = {
       // 16 colours: bright foregrounds are colours of their own.
       {7, ColorDepth::Sixteen, {kWhite, kBlack}},
-      {39, ColorDepth::Sixteen, {kWhite, kGreen}},        // grey on green (desktop)
-      {55, ColorDepth::Sixteen, {kWhite, kCyan}},         // grey on cyan
-      {48, ColorDepth::Sixteen, {kBlack, kCyan}},         // black on cyan (bar)
-      {49, ColorDepth::Sixteen, {kBlue, kCyan}},          // blue on cyan
+      {39, ColorDepth::Sixteen, {kWhite, kGreen}},            // grey on green (desktop)
+      {55, ColorDepth::Sixteen, {kWhite, kCyan}},             // grey on cyan
+      {48, ColorDepth::Sixteen, {kBlack, kCyan}},             // black on cyan (bar)
+      {49, ColorDepth::Sixteen, {kBlue, kCyan}},              // blue on cyan
       {30, ColorDepth::Sixteen, {kYellow + kBright, kBlue}},  // yellow on blue
       {31, ColorDepth::Sixteen, {kWhite + kBright, kBlue}},   // white on blue
       {64, ColorDepth::Sixteen, {kBlack, kRed}},
-      {8, ColorDepth::Sixteen, {kBlack + kBright, kBlack}},   // shadow: dark grey
+      {8, ColorDepth::Sixteen, {kBlack + kBright, kBlack}},  // shadow: dark grey
       {0x6E, ColorDepth::Sixteen, {kYellow + kBright, kYellow}},
       {48 + 128, ColorDepth::Sixteen, {kBlack, kCyan, false, true}},  // blinking
       {0xFF, ColorDepth::Sixteen, {kWhite + kBright, kWhite, false, true}},

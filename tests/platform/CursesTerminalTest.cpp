@@ -1,7 +1,5 @@
 // The terminal backend on a pseudo-terminal: the test plays the terminal, reads what the
 // backend sends and types what a user would.
-#include "platform/CursesTerminal.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -14,6 +12,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+
+#include "platform/CursesTerminal.h"
 
 // After the test framework: the terminal library's header defines many short macros.
 #include <curses.h>
@@ -151,7 +151,7 @@ TEST_F(CursesTerminalTest, ShowsGlyphsInColourUnderAUtf8Locale) {
   const std::string sent = pty_.Received();
   EXPECT_NE(sent.find("╔═╗"), std::string::npos);
   EXPECT_NE(sent.find("↑↓►◄√∞◘☺▓"), std::string::npos);
-  EXPECT_NE(sent.find("a b"), std::string::npos);  // code 0 is a blank
+  EXPECT_NE(sent.find("a b"), std::string::npos);       // code 0 is a blank
   EXPECT_NE(sent.find("\x1b[93m"), std::string::npos);  // bright yellow foreground
   EXPECT_NE(sent.find("\x1b[44m"), std::string::npos);  // blue background
   EXPECT_NE(sent.find("\x1b[30m"), std::string::npos);  // black on grey
@@ -234,7 +234,7 @@ TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
   Put(frame, 1, 1, "Y", 0x1E);
   term_->Present(frame);
   const std::string eight = pty_.Received();
-  EXPECT_NE(eight.find(";1m"), std::string::npos) << eight;  // bright as bold
+  EXPECT_NE(eight.find(";1m"), std::string::npos) << eight;       // bright as bold
   EXPECT_NE(eight.find("\x1b[33m"), std::string::npos) << eight;  // brown/yellow
   EXPECT_NE(eight.find("\x1b[44m"), std::string::npos) << eight;
 }
@@ -257,8 +257,12 @@ TEST_F(CursesTerminalTest, KeysAsTheConsoleKnowsThem) {
       {tigetstr("kf1"), Ext(59), false},
       {tigetstr("kf10"), Ext(68), false},
       {"\x1b[1;3A", Ext(152), true},  // Alt+Up, an extended key of this terminal
-      {"\x1b" "d", Ext(32), true},
-      {"\x1b" "5", Ext(124), true},
+      {"\x1b"
+       "d",
+       Ext(32), true},
+      {"\x1b"
+       "5",
+       Ext(124), true},
       {"\r", "\r", false},
       {"\x7f", "\b", false},
       {"\t", "\t", false},
@@ -279,12 +283,12 @@ TEST_F(CursesTerminalTest, KeysAsTheConsoleKnowsThem) {
 TEST_F(CursesTerminalTest, GarbageInputGivesNoKeysAndNoHang) {
   Open();
   const std::vector<std::string> garbage = {
-      "\x1b[200~",          // bracketed paste
-      "\x1b[I\x1b[O",        // focus reports
-      "\xff\xfe",            // bytes that start no UTF-8 character
-      "\xc3\x80\x80",        // a character the code page lacks, then a stray byte
-      "\x1b[999;999;999R",  // a long report
-      "\x1bOZ",             // an unknown keypad key
+      "\x1b[200~",              // bracketed paste
+      "\x1b[I\x1b[O",           // focus reports
+      "\xff\xfe",               // bytes that start no UTF-8 character
+      "\xc3\x80\x80",           // a character the code page lacks, then a stray byte
+      "\x1b[999;999;999R",      // a long report
+      "\x1bOZ",                 // an unknown keypad key
       std::string(40, '\xff'),  // a long run of them
       std::string(1, '\xc3'),   // a character that never ends
   };
@@ -304,12 +308,12 @@ TEST_F(CursesTerminalTest, MousePressesMovesAndReleases) {
     int row, column, buttons;
   };
   const std::vector<Case> cases = {
-      {"\x1b[<35;10;4M", 4, 10, 0},  // a move with no button
-      {"\x1b[<0;5;3M", 3, 5, 1},     // left pressed
-      {"\x1b[<2;5;3M", 3, 5, 1 | 2}, // right pressed too
-      {"\x1b[<0;5;3m", 3, 5, 2},     // left released
-      {"\x1b[<2;6;3m", 3, 6, 0},     // right released
-      {"\x1b[<1;80;25M", 25, 80, 4}, // middle, at the last cell
+      {"\x1b[<35;10;4M", 4, 10, 0},   // a move with no button
+      {"\x1b[<0;5;3M", 3, 5, 1},      // left pressed
+      {"\x1b[<2;5;3M", 3, 5, 1 | 2},  // right pressed too
+      {"\x1b[<0;5;3m", 3, 5, 2},      // left released
+      {"\x1b[<2;6;3m", 3, 6, 0},      // right released
+      {"\x1b[<1;80;25M", 25, 80, 4},  // middle, at the last cell
       {"\x1b[<1;80;25m", 25, 80, 0},
   };
   for (const Case& c : cases) {
@@ -327,8 +331,8 @@ TEST_F(CursesTerminalTest, MouseInTheOlderReportFormat) {
   Open({.term = "tmux-256color"});  // its mouse reports: Esc [ M, button, column, row
   ASSERT_TRUE(term_->HasMouse());
   auto report = [](int button, int column, int row) {
-    return std::string("\x1b[M") + static_cast<char>(32 + button) +
-           static_cast<char>(32 + column) + static_cast<char>(32 + row);
+    return std::string("\x1b[M") + static_cast<char>(32 + button) + static_cast<char>(32 + column) +
+           static_cast<char>(32 + row);
   };
   struct Case {
     std::string report;
@@ -355,7 +359,7 @@ TEST_F(CursesTerminalTest, ADeadlineThatHasPassedReturnsNothing) {
   Open();
   EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
   term_->SleepUntil(term_->Ticks() - 1);  // returns at once
-  pty_.Type("z");  // input waiting still comes first
+  pty_.Type("z");                         // input waiting still comes first
   const std::optional<InputEvent> event = term_->WaitInput(term_->Ticks() - 1);
   ASSERT_TRUE(event.has_value());
   EXPECT_EQ(event->key, "z");

@@ -1,6 +1,6 @@
-#include "platform/KeyDecoder.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/KeyDecoder.h"
 // After the test framework: the terminal library's header defines many short macros.
 #include <curses.h>
 
@@ -154,7 +154,8 @@ TEST(KeyDecoder, Utf8BytesJoinIntoCharacters) {
   };
   for (const JoinCase& c : cases) {
     std::vector<int> values;
-    for (const KeyUnit& unit : JoinUtf8(c.bytes)) values.push_back(unit.isKeyCode ? -unit.value : unit.value);
+    for (const KeyUnit& unit : JoinUtf8(c.bytes))
+      values.push_back(unit.isKeyCode ? -unit.value : unit.value);
     EXPECT_EQ(values, c.joined) << c.what;
   }
 }

@@ -1,9 +1,8 @@
-#include "platform/PrinterSink.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "platform/ChildProcess.h"
+#include "platform/PrinterSink.h"
 #include "support/Screen.h"
 
 namespace gs {
@@ -60,7 +59,7 @@ TEST(PrinterSink, ACommandThatFailsIsNotReady) {
   EXPECT_EQ(failing.Print("report\f"), PrinterStatus::NotReady);
 
   PrinterSink deaf(dir.path(), "exit 0");  // reads nothing: the write breaks or succeeds
-  const std::string big(1 << 20, 'x');    // more than a pipe holds
+  const std::string big(1 << 20, 'x');     // more than a pipe holds
   EXPECT_EQ(deaf.Print(big + "\f"), PrinterStatus::NotReady);
 }
 
@@ -68,7 +67,8 @@ TEST(PrinterSink, ReadinessOfACommandIsWhetherItsProgramExists) {
   TempDir dir;
   EXPECT_EQ(PrinterSink(dir.path(), "sh -c true").Ready(), PrinterStatus::Ready);
   EXPECT_EQ(PrinterSink(dir.path(), "/bin/sh").Ready(), PrinterStatus::Ready);
-  EXPECT_EQ(PrinterSink(dir.path(), "no-such-printer-program -d lp").Ready(), PrinterStatus::NotReady);
+  EXPECT_EQ(PrinterSink(dir.path(), "no-such-printer-program -d lp").Ready(),
+            PrinterStatus::NotReady);
   EXPECT_EQ(PrinterSink(dir.path(), "/no/such/lp").Ready(), PrinterStatus::NotReady);
   // A command of blanks only is no command: the file is used.
   PrinterSink blank(dir.path(), "   ");

@@ -1,6 +1,6 @@
-#include "platform/WallClock.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/WallClock.h"
 
 namespace gs {
 namespace {
@@ -13,12 +13,9 @@ TEST(WallClock, TicksSinceMidnight) {
     std::int64_t nanos, ticks;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 0},
-      {0, 0, 0, 54'945'054, 0},  // just short of the first tick
-      {0, 0, 0, 54'945'055, 1},
-      {0, 0, 10, 0, 182},
-      {12, 0, 0, 0, 786240},
-      {23, 59, 59, 999'999'999, 1572479},  // the day has 1572480 ticks
+      {0, 0, 0, 0, 0},          {0, 0, 0, 54'945'054, 0},  // just short of the first tick
+      {0, 0, 0, 54'945'055, 1}, {0, 0, 10, 0, 182},
+      {12, 0, 0, 0, 786240},    {23, 59, 59, 999'999'999, 1572479},  // the day has 1572480 ticks
   };
   for (const Case& c : cases)
     EXPECT_EQ(TicksOfNanos(NanosOfDay(c.hour, c.minute, c.second, c.nanos)), c.ticks)
@@ -42,13 +39,12 @@ TEST(WallClock, MillisecondsUntilATick) {
     int ms;
   };
   const Case cases[] = {
-      {786240, 0, 0},                   // reached
-      {786000, 0, 0},                   // long past
-      {786241, 0, 55},                  // 54.945 ms, rounded up
-      {786241, 54'945'055, 0},          // reached by then
-      {786241, 50'000'000, 5},
-      {786240 + 182, 0, 10000},         // ten seconds
-      {786240 + 18, 0, 990},            // 989.01 ms, rounded up
+      {786240, 0, 0},                                     // reached
+      {786000, 0, 0},                                     // long past
+      {786241, 0, 55},                                    // 54.945 ms, rounded up
+      {786241, 54'945'055, 0},                            // reached by then
+      {786241, 50'000'000, 5}, {786240 + 182, 0, 10000},  // ten seconds
+      {786240 + 18, 0, 990},                              // 989.01 ms, rounded up
   };
   for (const Case& c : cases)
     EXPECT_EQ(clock.MillisecondsUntil(c.tick, steadyStart + c.elapsedNanos), c.ms)

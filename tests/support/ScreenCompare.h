@@ -17,7 +17,8 @@ using ScreenCells = std::array<Cell, kCells>;
 inline void FillPattern(Console& con) {
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kColumns; ++c)
-      con.PrintAt(std::string(1, static_cast<char>('A' + (r * 7 + c) % 26)), r, c, (r * 16 + c * 3) % 256);
+      con.PrintAt(std::string(1, static_cast<char>('A' + (r * 7 + c) % 26)), r, c,
+                  (r * 16 + c * 3) % 256);
 }
 
 // "row,column" of every cell whose character or attribute is not the snapshot's.

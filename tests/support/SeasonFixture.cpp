@@ -65,8 +65,10 @@ void WriteMinimalSeason(const std::filesystem::path& dir, const SeasonOptions& o
   WriteFile(dir / "STATS95C.DAT", stats);
 
   std::string teams(2128, ' ');
-  for (int t = 1; t <= 80; ++t) Put16(teams, static_cast<std::size_t>(2 * (t - 1)), (t - 1) / 9 + 1);
-  for (int t = 1; t <= 80; ++t) teams.replace(static_cast<std::size_t>(168 + 14 * (t - 1)), 14, FixtureTeamName(t));
+  for (int t = 1; t <= 80; ++t)
+    Put16(teams, static_cast<std::size_t>(2 * (t - 1)), (t - 1) / 9 + 1);
+  for (int t = 1; t <= 80; ++t)
+    teams.replace(static_cast<std::size_t>(168 + 14 * (t - 1)), 14, FixtureTeamName(t));
   for (int k = 1; k <= 60; ++k) {
     std::string name = "Other " + std::to_string(k);
     name.resize(14, ' ');

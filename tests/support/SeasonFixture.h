@@ -16,7 +16,7 @@ struct HelpTopicSource {
 };
 
 struct SeasonOptions {
-  std::vector<int> weekDates;  // 15 YYMMDD dates; empty: the Saturdays from 960907
+  std::vector<int> weekDates;         // 15 YYMMDD dates; empty: the Saturdays from 960907
   std::vector<HelpTopicSource> help;  // empty: one short topic for 10
   bool helpText = true;               // write GSG.TXT
 };
@@ -29,7 +29,7 @@ void WriteHelpFiles(const std::filesystem::path& dir, const std::vector<HelpTopi
 // The 14-character name the fixture gives tracked team t: "Team 01" ... padded.
 std::string FixtureTeamName(int t);
 
-inline const char* const kRequiredFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "GSG.IDX", "GSG_OPN.DAT",
-                                             "TEAMS96C.DAT"};
+inline const char* const kRequiredFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "GSG.IDX",
+                                             "GSG_OPN.DAT", "TEAMS96C.DAT"};
 
 }  // namespace gs::test

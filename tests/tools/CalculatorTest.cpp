@@ -1,11 +1,10 @@
-#include "tools/Calculator.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
+#include "tools/Calculator.h"
 
 namespace gs {
 namespace {
@@ -33,7 +32,8 @@ struct CalculatorTest : ::testing::Test {
     // A screen of varied cells, so that putting it back is a real check.
     for (int r = 1; r <= kRows; ++r)
       for (int c = 1; c <= kColumns; ++c)
-        con.PrintAt(std::string(1, static_cast<char>('a' + (r * 7 + c) % 26)), r, c, (r * 13 + c * 5) % 256);
+        con.PrintAt(std::string(1, static_cast<char>('a' + (r * 7 + c) % 26)), r, c,
+                    (r * 13 + c * 5) % 256);
     con.Locate(3, 9, 0, 6, 7);
   }
 
@@ -427,8 +427,8 @@ TEST_F(CalculatorTest, CursorFollowsTheEditAndInsTogglesItsShape) {
       {{"12", "<Ins>", "<Ins>"}, 23, 7},
       {{"12", "<Left>", "<Left>", "<Left>"}, 21, 7},
       {{"123", "<Home>", "<End>"}, 24, 7},
-      {{"<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>",
-        "<Right>", "<Right>", "<Right>", "<Right>"},
+      {{"<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>",
+        "<Right>", "<Right>", "<Right>", "<Right>", "<Right>", "<Right>"},
        33,
        7},
   };
@@ -472,7 +472,8 @@ TEST(CalculatorValueTest, FieldTexts) {
       {"1.           ", 1},   {"9999999999999", 9999999999999.0},
       {"1 . 2 5", 1.25},      {"12x4", 12},
   };
-  for (const auto& [field, value] : cases) EXPECT_EQ(CalculatorValue(field), value) << "[" << field << "]";
+  for (const auto& [field, value] : cases)
+    EXPECT_EQ(CalculatorValue(field), value) << "[" << field << "]";
 }
 
 TEST(TapeFigureTest, MasksOfTheTape) {
@@ -535,7 +536,8 @@ TEST_F(CalculatorTest, RandomKeysNeverLeaveTraces) {
     Console cn(t);
     Windows w(cn, scheme);
     cn.MouseReset();
-    for (int r = 1; r <= kRows; ++r) cn.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, r);
+    for (int r = 1; r <= kRows; ++r)
+      cn.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, r);
     cn.Locate(2, 2, 0);
     const auto before = cn.cells();
     const int length = 1 + static_cast<int>(random() % 60);

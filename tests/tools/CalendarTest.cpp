@@ -1,5 +1,3 @@
-#include "tools/Calendar.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,6 +5,7 @@
 
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
+#include "tools/Calendar.h"
 
 namespace gs {
 namespace {
@@ -31,12 +30,15 @@ struct CalendarTest : ::testing::Test {
     con.MouseReset();
     for (int r = 1; r <= kRows; ++r)
       for (int c = 1; c <= kColumns; ++c)
-        con.PrintAt(std::string(1, static_cast<char>('a' + (r * 5 + c) % 26)), r, c, (r * 11 + c * 3) % 256);
+        con.PrintAt(std::string(1, static_cast<char>('a' + (r * 5 + c) % 26)), r, c,
+                    (r * 11 + c * 3) % 256);
     con.Locate(2, 70, 1, 0, 7);
   }
 
   // Shows the calendar on the script typed so far, which ends while it still waits.
-  void ShowUntilScriptEnds(const CalendarDate& today) { EXPECT_THROW(ShowCalendar(windows, today), ScriptEnded); }
+  void ShowUntilScriptEnds(const CalendarDate& today) {
+    EXPECT_THROW(ShowCalendar(windows, today), ScriptEnded);
+  }
   std::string Title() { return Row(con, 5, 17, 38); }
   std::vector<std::string> Weeks() { return Rows(con, 9, 17, 14, 38); }
 };
@@ -82,35 +84,35 @@ TEST_F(CalendarTest, MonthPages) {
       {{1996, 2, 10},
        {},
        " February   1996    ",
-       {"              1  2  3 ", "  4  5  6  7  8  9 10 ", " 11 12 13 14 15 16 17 ", " 18 19 20 21 22 23 24 ",
-        " 25 26 27 28 29       ", "                      "}},
+       {"              1  2  3 ", "  4  5  6  7  8  9 10 ", " 11 12 13 14 15 16 17 ",
+        " 18 19 20 21 22 23 24 ", " 25 26 27 28 29       ", "                      "}},
       {{1996, 2, 10},
        {Key::Right},
        " February   1997    ",
-       {"                    1 ", "  2  3  4  5  6  7  8 ", "  9 10 11 12 13 14 15 ", " 16 17 18 19 20 21 22 ",
-        " 23 24 25 26 27 28    ", "                      "}},
+       {"                    1 ", "  2  3  4  5  6  7  8 ", "  9 10 11 12 13 14 15 ",
+        " 16 17 18 19 20 21 22 ", " 23 24 25 26 27 28    ", "                      "}},
       {{1901, 2, 1},
        {Key::Left},
        " February   1900    ",
-       {"           1  2  3  4 ", "  5  6  7  8  9 10 11 ", " 12 13 14 15 16 17 18 ", " 19 20 21 22 23 24 25 ",
-        " 26 27 28 29          ", "                      "}},
+       {"           1  2  3  4 ", "  5  6  7  8  9 10 11 ", " 12 13 14 15 16 17 18 ",
+        " 19 20 21 22 23 24 25 ", " 26 27 28 29          ", "                      "}},
       {{1996, 1, 31},
        {},
        " January    1996    ",
-       {"     1  2  3  4  5  6 ", "  7  8  9 10 11 12 13 ", " 14 15 16 17 18 19 20 ", " 21 22 23 24 25 26 27 ",
-        " 28 29 30 31          ", "                      "}},
+       {"     1  2  3  4  5  6 ", "  7  8  9 10 11 12 13 ", " 14 15 16 17 18 19 20 ",
+        " 21 22 23 24 25 26 27 ", " 28 29 30 31          ", "                      "}},
       // Five week rows after six: row 14 is cleared.
       {{1996, 6, 1},
        {Key::Up},
        " July       1996    ",
-       {"     1  2  3  4  5  6 ", "  7  8  9 10 11 12 13 ", " 14 15 16 17 18 19 20 ", " 21 22 23 24 25 26 27 ",
-        " 28 29 30 31          ", "                      "}},
+       {"     1  2  3  4  5  6 ", "  7  8  9 10 11 12 13 ", " 14 15 16 17 18 19 20 ",
+        " 21 22 23 24 25 26 27 ", " 28 29 30 31          ", "                      "}},
       // A February that needs only four rows: rows 13 and 14 cleared after March.
       {{2015, 3, 1},
        {Key::Down},
        " February   2015    ",
-       {"  1  2  3  4  5  6  7 ", "  8  9 10 11 12 13 14 ", " 15 16 17 18 19 20 21 ", " 22 23 24 25 26 27 28 ",
-        "                      ", "                      "}},
+       {"  1  2  3  4  5  6  7 ", "  8  9 10 11 12 13 14 ", " 15 16 17 18 19 20 21 ",
+        " 22 23 24 25 26 27 28 ", "                      ", "                      "}},
   };
   for (const Case& c : cases) {
     HeadlessTerminal t;
@@ -154,12 +156,9 @@ TEST_F(CalendarTest, ArrowsStepMonthsAndYearsAndEnterComesBack) {
     Console cn(t);
     Windows w(cn, scheme);
     for (int key : c.keys) {
-      if (key == 0)
-        t.Press("\r");
-      else if (key < 0)
-        t.Type("x");
-      else
-        t.Extended(key);
+      if (key == 0) t.Press("\r");
+      else if (key < 0) t.Type("x");
+      else t.Extended(key);
     }
     EXPECT_THROW(ShowCalendar(w, c.today), ScriptEnded);
     std::ostringstream name;
@@ -187,8 +186,8 @@ TEST_F(CalendarTest, TodayIsHighlightedOnlyInItsOwnMonthAndYear) {
       {{Key::Left}, 0},
       {{Key::Up}, 0},
       {{Key::Up, Key::Right, 0}, 2},
-      {{Key::Left, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up,
-        Key::Up},
+      {{Key::Left, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up,
+        Key::Up, Key::Up, Key::Up},
        2},
   };
   for (const Case& c : cases) {
@@ -215,14 +214,16 @@ TEST_F(CalendarTest, EscAndTheRightButtonCloseWithTheScreenPutBack) {
        [](HeadlessTerminal& t) {
          t.Extended(Key::Up).Extended(Key::Left).Type("x\r").Extended(Key::Down).Press("\x1b");
        }},
-      {"right button", [](HeadlessTerminal& t) { t.Extended(Key::Up).MouseDown(8, 20, 2).Idle(1); }},
+      {"right button",
+       [](HeadlessTerminal& t) { t.Extended(Key::Up).MouseDown(8, 20, 2).Idle(1); }},
   };
   for (const Case& c : cases) {
     HeadlessTerminal t;
     Console cn(t);
     Windows w(cn, scheme);
     cn.MouseReset();
-    for (int r = 1; r <= kRows; ++r) cn.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, r * 9);
+    for (int r = 1; r <= kRows; ++r)
+      cn.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, r * 9);
     cn.Locate(20, 60, 1, 0, 7);
     const auto before = cn.cells();
     c.script(t);
@@ -260,9 +261,10 @@ TEST(CalendarArithmeticTest, DayNumbersWeekdaysAndMonthLengths) {
     std::int32_t day;
     int weekday, days;
   } cases[] = {
-      {1, 1996, 35126, 0, 31}, {6, 1996, 35278, 5, 30}, {2, 1996, 35157, 3, 29}, {2, 1997, 35523, 5, 28},
-      {2, 1900, 93, 2, 29},    {2, 2000, 36618, 1, 29}, {2, 2100, 73143, 0, 29}, {12, 1996, 35461, 6, 31},
-      {9, 1996, 35370, 6, 30}, {4, 1996, 35217, 0, 30}, {3, 1900, 122, 3, 31},   {1, 1900, 62, 6, 31},
+      {1, 1996, 35126, 0, 31}, {6, 1996, 35278, 5, 30},  {2, 1996, 35157, 3, 29},
+      {2, 1997, 35523, 5, 28}, {2, 1900, 93, 2, 29},     {2, 2000, 36618, 1, 29},
+      {2, 2100, 73143, 0, 29}, {12, 1996, 35461, 6, 31}, {9, 1996, 35370, 6, 30},
+      {4, 1996, 35217, 0, 30}, {3, 1900, 122, 3, 31},    {1, 1900, 62, 6, 31},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FirstDayNumber(c.month, c.year), c.day) << c.month << "/" << c.year;
@@ -280,7 +282,8 @@ TEST(CalendarArithmeticTest, FarYearsStayConsistent) {
       const int days = DaysInMonth(month, year);
       EXPECT_GE(days, 28) << month << "/" << year;
       EXPECT_LE(days, 31) << month << "/" << year;
-      EXPECT_EQ(FirstWeekday(nextMonth, nextYear), (FirstWeekday(month, year) + days) % 7) << month << "/" << year;
+      EXPECT_EQ(FirstWeekday(nextMonth, nextYear), (FirstWeekday(month, year) + days) % 7)
+          << month << "/" << year;
       EXPECT_GE(FirstWeekday(month, year), 0);
       EXPECT_LE(FirstWeekday(month, year), 6);
     }
@@ -324,13 +327,15 @@ TEST(CalendarRandomTest, RandomKeys) {
       "7",
       " ",
   };
-  const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+  const char* const names[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
   std::mt19937 random(6091996);
   ColorScheme scheme;
   for (int run = 0; run < 150; ++run) {
     const CalendarDate today{random() % 3 == 0 ? 32760 + static_cast<int>(random() % 8) : 1996,
-                             1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28)};
+                             1 + static_cast<int>(random() % 12),
+                             1 + static_cast<int>(random() % 28)};
     std::vector<std::string> keys;
     const int length = static_cast<int>(random() % 80);
     for (int k = 0; k < length; ++k) keys.push_back(alphabet[random() % alphabet.size()]);
@@ -350,7 +355,8 @@ TEST(CalendarRandomTest, RandomKeys) {
       HeadlessTerminal t;
       Console cn(t);
       Windows w(cn, scheme);
-      for (int r = 1; r <= kRows; ++r) cn.PrintAt(std::string(80, static_cast<char>('a' + r)), r, 1, r + 100);
+      for (int r = 1; r <= kRows; ++r)
+        cn.PrintAt(std::string(80, static_cast<char>('a' + r)), r, 1, r + 100);
       const auto before = cn.cells();
       for (const std::string& k : keys) t.Press(k);
       if (leave) {

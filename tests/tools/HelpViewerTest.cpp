@@ -1,5 +1,3 @@
-#include "tools/HelpViewer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "support/Screen.h"
 #include "support/ScreenCompare.h"
 #include "tools/HelpIndex.h"
+#include "tools/HelpViewer.h"
 
 namespace gs {
 namespace {
@@ -96,7 +95,8 @@ std::string Padded(const std::string& text) { return text + std::string(68 - tex
 // The rows that show lines first .. first + 11 of a numbered topic of `last` lines.
 std::vector<std::string> NumberedPage(int first, int last) {
   std::vector<std::string> rows;
-  for (int n = first; n < first + 12; ++n) rows.push_back(Padded(n <= last ? "line " + std::to_string(n) : ""));
+  for (int n = first; n < first + 12; ++n)
+    rows.push_back(Padded(n <= last ? "line " + std::to_string(n) : ""));
   return rows;
 }
 
@@ -123,7 +123,8 @@ TEST_F(HelpViewerTest, OpensTheBoxAndShowsLines3To14) {
   }
   EXPECT_EQ(Row(v.con, 21, 4, 75), "╚" + Repeat("═", 70) + "╝");
   for (int r = 8; r <= 21; ++r) EXPECT_EQ(Attrs(v.con, r, 4, 75), std::vector<int>(72, 49)) << r;
-  for (int r = 9; r <= 21; ++r) EXPECT_EQ(Attrs(v.con, r, 76, 77), std::vector<int>(2, ShadowAttr)) << r;
+  for (int r = 9; r <= 21; ++r)
+    EXPECT_EQ(Attrs(v.con, r, 76, 77), std::vector<int>(2, ShadowAttr)) << r;
   EXPECT_EQ(Attrs(v.con, 22, 6, 77), std::vector<int>(72, ShadowAttr));
 
   // The title line and the line after it are never shown.
@@ -143,7 +144,8 @@ struct PagingCase {
 
 std::ostream& operator<<(std::ostream& out, const PagingCase& c) {
   out << c.lines << " lines, keys";
-  for (const std::string& key : c.keys) out << " " << static_cast<int>(static_cast<unsigned char>(key[1]));
+  for (const std::string& key : c.keys)
+    out << " " << static_cast<int>(static_cast<unsigned char>(key[1]));
   return out;
 }
 
@@ -163,24 +165,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HelpPagingTest,
     ::testing::Values(
         // m = 15: one page and no arrow; the paging keys change nothing.
-        PagingCase{14, {}, 3, false}, PagingCase{14, {kPgDn}, 3, false}, PagingCase{14, {kDown}, 3, false},
-        PagingCase{14, {kEnd}, 3, false}, PagingCase{14, {kPgUp}, 3, false},
+        PagingCase{14, {}, 3, false}, PagingCase{14, {kPgDn}, 3, false},
+        PagingCase{14, {kDown}, 3, false}, PagingCase{14, {kEnd}, 3, false},
+        PagingCase{14, {kPgUp}, 3, false},
         // m = 16: line 15 is never shown.
-        PagingCase{15, {}, 3, false}, PagingCase{15, {kPgDn}, 3, false}, PagingCase{15, {kEnd}, 3, false},
+        PagingCase{15, {}, 3, false}, PagingCase{15, {kPgDn}, 3, false},
+        PagingCase{15, {kEnd}, 3, false},
         // m = 17: the smallest topic with a second page.
         PagingCase{16, {}, 3, true}, PagingCase{16, {kPgDn}, 15, false},
         // m = 21: two pages.
-        PagingCase{20, {}, 3, true}, PagingCase{20, {kPgDn}, 15, false}, PagingCase{20, {kDown}, 15, false},
-        PagingCase{20, {kPgDn, kPgDn}, 15, false}, PagingCase{20, {kPgDn, kPgUp}, 3, true},
-        PagingCase{20, {kPgDn, kUp}, 3, true}, PagingCase{20, {kEnd}, 15, false},
-        PagingCase{20, {kEnd, kHome}, 3, true}, PagingCase{20, {kUp}, 3, true}, PagingCase{20, {kPgUp}, 3, true},
+        PagingCase{20, {}, 3, true}, PagingCase{20, {kPgDn}, 15, false},
+        PagingCase{20, {kDown}, 15, false}, PagingCase{20, {kPgDn, kPgDn}, 15, false},
+        PagingCase{20, {kPgDn, kPgUp}, 3, true}, PagingCase{20, {kPgDn, kUp}, 3, true},
+        PagingCase{20, {kEnd}, 15, false}, PagingCase{20, {kEnd, kHome}, 3, true},
+        PagingCase{20, {kUp}, 3, true}, PagingCase{20, {kPgUp}, 3, true},
         // m = 31: three pages; End goes to the third.
         PagingCase{30, {kPgDn}, 15, true}, PagingCase{30, {kPgDn, kPgDn}, 27, false},
         PagingCase{30, {kEnd}, 27, false}, PagingCase{30, {kEnd, kPgUp}, 15, true}));
 
 TEST_F(HelpViewerTest, TopicAtTheEndOfTheFileReads85EmptyLines) {
   files.AddTopic(10, Numbered(5));
-  files.AddRecord(files.size(), 99);  // starts where the file ends
+  files.AddRecord(files.size(), 99);         // starts where the file ends
   files.AddRecord(files.size() + 1000, 98);  // beyond the end
   files.Write(dir);
   for (int topic : {99, 98}) {
@@ -197,12 +202,12 @@ TEST_F(HelpViewerTest, TopicAtTheEndOfTheFileReads85EmptyLines) {
   };
   const std::vector<Case> cases = {
       {{}, true},
-      {std::vector<std::string>(5, kPgDn), true},    // k = 60
-      {std::vector<std::string>(6, kPgDn), false},   // k = 72
-      {std::vector<std::string>(7, kPgDn), false},   // still 72
+      {std::vector<std::string>(5, kPgDn), true},                        // k = 60
+      {std::vector<std::string>(6, kPgDn), false},                       // k = 72
+      {std::vector<std::string>(7, kPgDn), false},                       // still 72
       {{kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgUp}, true},  // back to 60
-      {{kEnd}, false},                               // 72
-      {{kEnd, kPgUp}, true},                         // 60
+      {{kEnd}, false},                                                   // 72
+      {{kEnd, kPgUp}, true},                                             // 60
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys.size()) + " keys");
@@ -307,9 +312,17 @@ TEST_F(HelpViewerTest, TheFirstRecordOfARepeatedTopicWins) {
 TEST_F(HelpViewerTest, AnyOtherKeyClosesTheViewerAndRestoresScreenAndCursor) {
   files.AddTopic(20, Numbered(40));
   files.Write(dir);
-  const std::vector<std::string> leavingKeys = {
-      ExtendedKey(Key::F1), ExtendedKey(Key::F10), ExtendedKey(60), ExtendedKey(Key::Left),
-      ExtendedKey(Key::Right), ExtendedKey(Key::Ins), ExtendedKey(Key::Del), "x", "\r", "\x1b", " "};
+  const std::vector<std::string> leavingKeys = {ExtendedKey(Key::F1),
+                                                ExtendedKey(Key::F10),
+                                                ExtendedKey(60),
+                                                ExtendedKey(Key::Left),
+                                                ExtendedKey(Key::Right),
+                                                ExtendedKey(Key::Ins),
+                                                ExtendedKey(Key::Del),
+                                                "x",
+                                                "\r",
+                                                "\x1b",
+                                                " "};
   for (const std::string& key : leavingKeys) {
     SCOPED_TRACE(testing::PrintToString(key));
     Viewer v(dir);

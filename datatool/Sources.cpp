@@ -67,11 +67,15 @@ std::optional<int> ReadTeam(const CsvSource& csv, const CsvRow& row, std::string
 }
 
 std::optional<int> ReadSpreadField(const CsvSource& csv, const CsvRow& row) {
-  std::optional<int> spread = ParseSpread(csv.Text(row, "spread"));
+  const std::string text(csv.Text(row, "spread"));
+  std::optional<int> spread = ParseSpread(text);
   if (!spread) {
     csv.Error(row, "spread",
-              "\"" + std::string(csv.Text(row, "spread")) +
-                  "\" is not a spread in points with at most one decimal, or NL");
+              "\"" + text + "\" is not a spread in points with at most one decimal, or NL");
+  } else if (*spread < -kNoLine || *spread > kNoLine) {
+    // No game has a line beyond 100 points; 100 itself is the no-line mark.
+    csv.Error(row, "spread", "\"" + text + "\" is beyond 100 points");
+    spread.reset();
   }
   return spread;
 }

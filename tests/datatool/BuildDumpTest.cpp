@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "database/GameDatabase.h"
 #include "database/GameFileFixture.h"
@@ -170,6 +172,70 @@ TEST(BuildDump, ABadFieldIsReportedAndNothingIsWritten) {
     EXPECT_EQ(entry.path().filename().string().rfind(".gridsage", 0), std::string::npos)
         << entry.path();
   }
+}
+
+// Replaces the field of the named column on a line (1 is the header) of a CSV source that
+// has no quoted fields.
+void SetCsvField(const std::filesystem::path& file, int line, const std::string& column,
+                 const std::string& value) {
+  std::istringstream in(ReadFile(file));
+  std::vector<std::vector<std::string>> rows;
+  for (std::string text; std::getline(in, text);) {
+    std::vector<std::string> fields;
+    std::istringstream cells(text);
+    for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+    if (!text.empty() && text.back() == ',') fields.emplace_back();
+    rows.push_back(fields);
+  }
+  const auto& header = rows.at(0);
+  const auto at =
+      static_cast<std::size_t>(std::find(header.begin(), header.end(), column) - header.begin());
+  rows.at(static_cast<std::size_t>(line - 1)).at(at) = value;
+  std::string out;
+  for (const auto& fields : rows) {
+    for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + fields[i];
+    out += "\n";
+  }
+  gs::test::WriteFile(file, out);
+}
+
+TEST(BuildDump, AValueOutOfItsRangeIsABadField) {
+  struct Case {
+    const char* file;
+    int line;
+    const char* column;
+    const char* value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"schedule.csv", 2, "spread", "150",
+       "schedule.csv:2:4: spread: \"150\" is beyond 100 points\n"},
+      {"schedule.csv", 3, "spread", "-100.5",
+       "schedule.csv:3:4: spread: \"-100.5\" is beyond 100 points\n"},
+      {"bowls.csv", 15, "spread", "3276.7",
+       "bowls.csv:15:5: spread: \"3276.7\" is beyond 100 points\n"
+       "bowls.csv: no row for bowl 14\n"},
+      {"schedule.csv", 2, "week", "+-3", "schedule.csv:2:1: week: \"+-3\" is not a whole number\n"},
+      {"schedule.csv", 2, "home_points", "+-5",
+       "schedule.csv:2:9: home_points: \"+-5\" is not a whole number\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    WriteSmallSources(dir / "src");
+    SetCsvField(dir / "src" / c.file, c.line, c.column, c.value);
+    std::string messages;
+    EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1) << c.value;
+    EXPECT_EQ(messages, c.expected);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out")) << c.value;
+  }
+  // The edges of the range are spreads: 100 points either way is no line.
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  SetCsvField(dir / "src" / "schedule.csv", 2, "spread", "-100");
+  SetCsvField(dir / "src" / "bowls.csv", 15, "spread", "100");
+  EXPECT_EQ(Build(dir / "src", dir / "out"), 0);
+  GameDatabase db(dir / "out");
+  EXPECT_EQ(db.ReadBowlGame(14).spread, 1000);
 }
 
 TEST(BuildDump, RulesAcrossRowsNameTheirLines) {

@@ -193,6 +193,9 @@ double CalculatorValue(const std::string& field) {
 }
 
 std::string TapeFigure(double value, int width) {
+  // A zero total can come out as a negative zero (a negative total times 0); zero is
+  // shown without a sign.
+  if (value == 0) value = 0;
   // The shortest decimal text that reads back as the same value, so that the rounding to
   // two places works on the digits the user typed (2.675 gives 2.68).
   char digits[512];

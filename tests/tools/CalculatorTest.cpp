@@ -154,6 +154,17 @@ TEST_F(CalculatorTest, TotalsAboveTheLimitClickAndShowPercentSigns) {
   }
 }
 
+TEST_F(CalculatorTest, AZeroTotalHasNoMinusSign) {
+  // A negative total times zero is zero, not a negative number.
+  Keys("0-5*0=");
+  RunUntilScriptEnds();
+  EXPECT_EQ(Tape(8, 10), (std::vector<std::string>{
+                             "║  =         -5.00   ║",
+                             "║  *          0.00   ║",
+                             "║  =          0.00   ║",
+                         }));
+}
+
 TEST_F(CalculatorTest, AnOverflowedTotalGoesOn) {
   Keys("99999*9999999/10000=");
   RunUntilScriptEnds();
@@ -489,6 +500,7 @@ TEST(TapeFigureTest, MasksOfTheTape) {
       {0.125, 13, "         0.13"},
       {-5.25, 14, "         -5.25"},
       {-0.5, 14, "         -0.50"},
+      {-0.0, 14, "          0.00"},
       {999.995, 13, "      1000.00"},
       {0.1 + 0.2, 14, "          0.30"},
       {1234567.891, 13, "   1234567.89"},

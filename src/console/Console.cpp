@@ -330,6 +330,7 @@ void Console::Handle(const InputEvent& event) {
           mouse_.pressX[static_cast<std::size_t>(b)] = x;
           mouse_.pressY[static_cast<std::size_t>(b)] = y;
         }
+      mouse_.unseen |= pressed & 7;
       mouse_.buttons = event.buttons & 7;
       break;
     }
@@ -368,7 +369,10 @@ void Console::MouseState(int& x, int& y, int& buttons) {
   if (mouse_.buttons != 0) WaitForEvent(NextDeadline());
   x = mouse_.x;
   y = mouse_.y;
-  buttons = mouse_.buttons;
+  // A press is reported held at least once, even when its release arrived during that
+  // wait (a quick click, or press and release delivered together by the terminal).
+  buttons = mouse_.buttons | mouse_.unseen;
+  mouse_.unseen = 0;
 }
 
 void Console::MousePresses(int button, int& buttons, int& count, int& x, int& y) {
@@ -381,6 +385,7 @@ void Console::MousePresses(int button, int& buttons, int& count, int& x, int& y)
   x = mouse_.pressX[b];
   y = mouse_.pressY[b];
   mouse_.presses[b] = 0;
+  if (count > 0) mouse_.unseen &= ~(1 << (button - 1));  // the caller saw the press
 }
 
 void Console::MouseMoveTo(int x, int y) {

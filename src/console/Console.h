@@ -164,6 +164,7 @@ class Console {
     int pointerForeground = -2, pointerBackground = -2;
     std::array<int, 3> presses{};
     std::array<int, 3> pressX{}, pressY{};
+    int unseen = 0;  // buttons that went down since the last sample of the state
   } mouse_;
 
   struct Box {

@@ -244,6 +244,31 @@ TEST_F(ConsoleTest, MousePressesCountAndPositions) {
   EXPECT_EQ(mb, 0);
 }
 
+TEST_F(ConsoleTest, MouseStateReportsAPressOnceEvenWhenItsReleaseCameWithIt) {
+  con.MouseReset();
+  term.MouseDown(4, 7).MouseUp(4, 8);
+  EXPECT_EQ(con.InKey(), "");  // the press arrives
+  int x, y, buttons;
+  con.MouseState(x, y, buttons);  // the release arrives during the sample's wait
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(x, 8 * 7);
+  EXPECT_EQ(y, 8 * 3);
+  con.MouseState(x, y, buttons);
+  EXPECT_EQ(buttons, 0);
+  EXPECT_TRUE(term.ScriptEmpty());
+
+  // A press already counted by MousePresses is not reported again by MouseState.
+  int count;
+  con.MousePresses(1, buttons, count, x, y);  // counts the press above
+  term.MouseDown(4, 7).MouseUp(4, 7);
+  con.InKey();
+  con.InKey();
+  con.MousePresses(1, buttons, count, x, y);
+  EXPECT_EQ(count, 1);
+  con.MouseState(x, y, buttons);
+  EXPECT_EQ(buttons, 0);
+}
+
 TEST_F(ConsoleTest, NoMouseReportsZeros) {
   term.SetMouse(false);
   EXPECT_EQ(con.MouseReset(), 0);

@@ -268,6 +268,13 @@ TEST_F(WindowsTest, WaitKeyEndsWhenAMouseButtonIsHeld) {
   EXPECT_TRUE(term.ScriptEmpty());
 }
 
+TEST_F(WindowsTest, WaitKeyEndsOnAClickWhoseReleaseFollowsAtOnce) {
+  con.MouseReset();
+  term.MouseDown(5, 5).MouseUp(5, 5);
+  windows.WaitKey();
+  EXPECT_TRUE(term.ScriptEmpty());
+}
+
 TEST_F(WindowsTest, WaitKeyStillShowsHelpForF1TypedWithAButtonHeld) {
   con.MouseReset();
   term.MouseDown(5, 5).Press(kF1).Idle(1);

@@ -80,7 +80,13 @@ std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text,
       } else {
         topic.number = static_cast<int>(*value);
       }
-      if (auto mapped = mapLine(title, line)) topic.title = *mapped;
+      if (!title.empty() && title.front() == '|') {
+        // The title is the topic's first stored line; the viewer would end the topic there.
+        diagnostics.Error(fileName, line, static_cast<int>(source.size() - title.size()) + 1,
+                          "a title starting with \"|\" would end the topic");
+      } else if (auto mapped = mapLine(title, line)) {
+        topic.title = *mapped;
+      }
       topics.push_back(std::move(topic));
       continue;
     }

@@ -47,6 +47,7 @@ TEST(HelpSource, RefusesWhatTheViewerCannotShow) {
       {"@topic 10\n" + std::string(69, 'x') + "\n" + longLine + "\n",
        "help.txt:3:70: line is 70 characters long; at most 69 fit the help window"},
       {"@topic 10\n|ends early\n", "help.txt:2:1: a line starting with \"|\" would end the topic"},
+      {"@topic 10 |Title\nx\n", "help.txt:1:11: a title starting with \"|\" would end the topic"},
       {"@topic 10\n@note\n", "help.txt:2:1: a text line starting with \"@\" is written \"@@\""},
       {"@topic 10\nx\n@topic 10\n", "help.txt:3: topic 10 is already on line 1"},
       {"@topic ten\n", "help.txt:1:8: \"@topic\" needs a topic number 1..32767"},

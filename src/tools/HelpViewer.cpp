@@ -7,6 +7,16 @@ namespace {
 constexpr int kMaxLines = 85;
 constexpr std::size_t kLineBuffer = 512;
 constexpr int kPage = 12;
+constexpr int kLastCoveredRow = 22;  // the box saves rows 8 to 22: its frame and its shadow
+constexpr int kTextColumn = 6;
+
+// A line longer than its row runs over the frame and on into the next rows, but never past
+// the rows the box saved, so that closing the box puts back everything it wrote over.
+std::string FitCoveredRows(const std::string& line, int row) {
+  const auto room =
+      static_cast<std::size_t>((kLastCoveredRow - row) * kColumns + kColumns - kTextColumn + 1);
+  return line.substr(0, room);
+}
 
 }  // namespace
 
@@ -54,9 +64,10 @@ void ShowHelp(Console& con, const ColorScheme& scheme, const HelpIndex& index, i
     con.ClearRegion(9, 6, 20, 74, scheme.FrameAttr);
     con.MouseShow();
     for (int t = 3; t <= 14; ++t) {
-      con.Locate(t + 6, 6);
+      con.Locate(t + 6, kTextColumn);
       const auto n = static_cast<std::size_t>(k + t);
-      if (n < text.lines.size()) con.PrintDirect(text.lines[n], scheme.FrameAttr);
+      if (n < text.lines.size())
+        con.PrintDirect(FitCoveredRows(text.lines[n], t + 6), scheme.FrameAttr);
     }
     if (k + 16 < text.m) {
       con.Locate(20, 74);

@@ -252,6 +252,29 @@ TEST_F(HelpViewerTest, ALineLongerThan512BytesIsShownAsTwoLines) {
   EXPECT_EQ(Row(v.con, 11, 6, 10), "after");
 }
 
+TEST_F(HelpViewerTest, ALongLineOnTheLastRowsStaysInsideTheCoveredRows) {
+  // Line 14 is written on row 20; 300 characters would run on past row 22, the last row
+  // the box saved, and would be left on the screen after the viewer closed.
+  std::vector<std::string> lines = Numbered(13);
+  lines.push_back(std::string(300, 'w'));
+  files.AddTopic(20, lines);
+  files.Write(dir);
+  Viewer v(dir);
+  FillPattern(v.con);
+  const ScreenCells before = v.con.cells();
+  v.ShowAfter(20, {});
+  EXPECT_EQ(Row(v.con, 20, 6, 80), std::string(75, 'w'));
+  EXPECT_EQ(Row(v.con, 22, 1, 80), std::string(80, 'w'));
+  for (const std::string& cell : ChangedCells(before, v.con))
+    EXPECT_LE(std::stoi(cell), 22) << cell;  // "row,column": nothing below row 22
+
+  Viewer closing(dir);
+  FillPattern(closing.con);
+  closing.term.Type("x");
+  closing.Show(20);
+  EXPECT_TRUE(ChangedCells(before, closing.con).empty());
+}
+
 TEST_F(HelpViewerTest, ReadsTheTopicAtItsOffsetAndStopsAtTheBarLine) {
   files.AddTopic(10, {"first", "", "one"});
   files.AddTopic(20, {"second", "", "two", "three"});

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
@@ -53,6 +54,50 @@ constexpr NamedBase kNamedKeys[] = {
     {"kIC", 82, 146, 162},  {"kDC", 83, 147, 163},
 };
 
+// Sequences of the VT and xterm families that the terminal's description may lack (a
+// terminal multiplexer sends Home as Esc [ 1 ~ whatever description the program uses; a
+// vt100 description has no F5..F10). Esc [ number ~ for the editing and function keys, a
+// final letter after Esc [ or Esc O for the cursor keys and F1..F4, an optional second
+// number the modifiers (1 + 1 Shift + 2 Alt + 4 Ctrl).
+struct SequenceKey {
+  char final;        // the sequence's last character
+  int number;        // the first number of an Esc [ number ~ sequence, else 0
+  const char* base;  // a cursor key's name in kNamedKeys, or nothing
+  int function;      // a function key's number 1..12, or 0
+};
+constexpr SequenceKey kSequenceKeys[] = {
+    {'~', 1, "kHOM", 0},   {'~', 2, "kIC", 0},     {'~', 3, "kDC", 0},     {'~', 4, "kEND", 0},
+    {'~', 5, "kPRV", 0},   {'~', 6, "kNXT", 0},    {'~', 7, "kHOM", 0},    {'~', 8, "kEND", 0},
+    {'~', 11, nullptr, 1}, {'~', 12, nullptr, 2},  {'~', 13, nullptr, 3},  {'~', 14, nullptr, 4},
+    {'~', 15, nullptr, 5}, {'~', 17, nullptr, 6},  {'~', 18, nullptr, 7},  {'~', 19, nullptr, 8},
+    {'~', 20, nullptr, 9}, {'~', 21, nullptr, 10}, {'~', 23, nullptr, 11}, {'~', 24, nullptr, 12},
+    {'A', 0, "kUP", 0},    {'B', 0, "kDN", 0},     {'C', 0, "kRIT", 0},    {'D', 0, "kLFT", 0},
+    {'H', 0, "kHOM", 0},   {'F', 0, "kEND", 0},    {'P', 0, nullptr, 1},   {'Q', 0, nullptr, 2},
+    {'R', 0, nullptr, 3},  {'S', 0, nullptr, 4},
+};
+
+// The keypad in its application mode: Esc O and a letter, which the terminal's
+// description may lack or know only by a name of its own. Its digit keys are the cursor
+// keys they are labelled with, as the ones the library knows (KEY_A1 and so on); the
+// operator keys type their characters.
+struct KeypadEntry {
+  char final;
+  std::string_view name;
+  int pcCode;  // an extended code, or 0 for ch
+  char ch;
+};
+constexpr KeypadEntry kKeypadKeys[] = {
+    {'p', "kpZRO", 82, 0},  {'q', "kc1", 79, 0},    {'r', "kc2", 80, 0},    {'s', "kc3", 81, 0},
+    {'t', "kb1", 75, 0},    {'u', "kb2", 76, 0},    {'v', "kb3", 77, 0},    {'w', "ka1", 71, 0},
+    {'x', "ka2", 72, 0},    {'y', "ka3", 73, 0},    {'E', "kp5", 76, 0},    {'n', "kpDOT", 83, 0},
+    {'j', "kpMUL", 0, '*'}, {'k', "kpADD", 0, '+'}, {'l', "kpCMA", 0, ','}, {'m', "kpSUB", 0, '-'},
+    {'o', "kpDIV", 0, '/'}, {'X', "kpEQL", 0, '='}, {'M', "kent", 0, '\r'},
+};
+
+DecodedKey KeypadKey(const KeypadEntry& e) {
+  return e.pcCode ? DecodedKey{Extended(e.pcCode), false} : DecodedKey{std::string(1, e.ch), false};
+}
+
 // Alt with a letter or digit: the PC extended code. Only these take Esc and the key after
 // it as one Alt key; after Esc any other key (a cursor key, Enter, another Esc) is the
 // next key of its own, so that Esc typed just before it is not lost.
@@ -99,7 +144,11 @@ std::optional<DecodedKey> NamedKey(std::string_view name) {
 }
 
 std::optional<DecodedKey> KeyCode(const KeyUnit& unit) {
-  if (!unit.name.empty()) return NamedKey(unit.name);
+  if (!unit.name.empty()) {
+    for (const KeypadEntry& e : kKeypadKeys)
+      if (e.name == unit.name) return KeypadKey(e);
+    return NamedKey(unit.name);
+  }
   if (auto f = FunctionKey(unit.value)) return f;
   if (unit.value == KEY_BACKSPACE) return DecodedKey{"\b", false};
   if (unit.value == KEY_ENTER) return DecodedKey{"\r", false};
@@ -148,14 +197,75 @@ std::size_t ControlSequenceLength(std::span<const KeyUnit> units) {
   return i == 2 ? 0 : i;
 }
 
+// A cursor key of kNamedKeys with the modifier number of a sequence (1 or 0: none).
+std::optional<DecodedKey> ModifiedCursorKey(std::string_view base, int modifier) {
+  if (modifier <= 1) {
+    for (const NamedBase& named : kNamedKeys)
+      if (named.name == base) return DecodedKey{Extended(named.plain), false};
+    return std::nullopt;
+  }
+  if (modifier > 9) return std::nullopt;
+  return NamedKey(std::string(base) + static_cast<char>('0' + modifier));
+}
+
+// Function key n (1..12) with the modifier number of a sequence (1 or 0: none).
+std::optional<DecodedKey> ModifiedFunctionKey(int n, int modifier) {
+  const int bits = modifier > 1 ? modifier - 1 : 0;
+  const int group = (bits & 2) ? 4 : (bits & 4) ? 2 : (bits & 1) ? 1 : 0;
+  return FunctionKey(KEY_F0 + n + 12 * group);
+}
+
+// The key of a complete Esc [ (csi) or Esc O sequence of length units, if it is one of
+// kSequenceKeys or kKeypadChars.
+std::optional<DecodedKey> SequenceKeyOf(std::span<const KeyUnit> units, std::size_t length,
+                                        bool csi) {
+  std::array<int, 2> numbers{};
+  std::size_t count = 0;
+  bool digits = false;
+  for (std::size_t i = 2; i + 1 < length; ++i) {
+    const int c = units[i].value;
+    if (c >= '0' && c <= '9') {
+      if (count >= numbers.size()) return std::nullopt;
+      numbers[count] = std::min(numbers[count] * 10 + (c - '0'), 1000);
+      digits = true;
+    } else if (c == ';' && count + 1 < numbers.size()) {
+      ++count;
+      digits = false;
+    } else {
+      return std::nullopt;  // a private or longer report, not a key
+    }
+  }
+  if (digits) ++count;
+  const char final = static_cast<char>(units[length - 1].value);
+  if (!csi && count == 0) {
+    for (const KeypadEntry& e : kKeypadKeys)
+      if (e.final == final) return KeypadKey(e);
+  }
+  if (csi && final == 'Z' && count == 0) return DecodedKey{Extended(15), false};
+  if (csi && final == 'E' && count == 0) return DecodedKey{Extended(76), false};
+  const int number = final == '~' ? numbers[0] : 0;
+  const int modifier = final == '~' ? numbers[1] : count == 2 ? numbers[1] : 0;
+  if (final != '~' && count == 2 && numbers[0] != 1) return std::nullopt;
+  if (final != '~' && count == 1) return std::nullopt;
+  for (const SequenceKey& key : kSequenceKeys) {
+    if (key.final != final || key.number != number) continue;
+    if (key.base) return ModifiedCursorKey(key.base, modifier);
+    return ModifiedFunctionKey(key.function, modifier);
+  }
+  return std::nullopt;
+}
+
 DecodeStep DecodeEscape(std::span<const KeyUnit> units) {
   const DecodedKey esc{"\x1b", false};
   if (units.size() < 2 || units[1].isKeyCode) return {1, esc};
   const int next = units[1].value;
   if (next == '[') {
-    if (std::size_t length = ControlSequenceLength(units)) return {length, std::nullopt};
+    if (std::size_t length = ControlSequenceLength(units)) {
+      const bool complete = IsChar(units[length - 1], 0x40, 0x7E);
+      return {length, complete ? SequenceKeyOf(units, length, true) : std::nullopt};
+    }
   } else if (next == 'O' && units.size() > 2 && IsChar(units[2], 0x40, 0x7E)) {
-    return {3, std::nullopt};
+    return {3, SequenceKeyOf(units, 3, false)};
   }
   if (auto alt = AltCharacter(static_cast<char32_t>(next))) return {2, alt};
   return {1, esc};

@@ -280,6 +280,34 @@ TEST_F(CursesTerminalTest, KeysAsTheConsoleKnowsThem) {
   }
 }
 
+TEST_F(CursesTerminalTest, KeysTheTerminalDescriptionLacks) {
+  // Inside a terminal multiplexer, Home and End come as Esc [ 1 ~ and Esc [ 4 ~ and F5..F10
+  // as Esc [ 15 ~ .. Esc [ 21 ~ whatever the type of terminal the program was told.
+  struct Case {
+    const char* term;
+    std::string typed;
+    std::string key;
+  };
+  const std::vector<Case> cases = {
+      {"xterm-256color", "\x1b[1~", Ext(71)}, {"xterm-256color", "\x1b[4~", Ext(79)},
+      {"vt100", "\x1b[21~", Ext(68)},         {"vt100", "\x1b[15~", Ext(63)},
+      {"vt100", "\x1bOP", Ext(59)},           {"vt100", "\x1b[1~", Ext(71)},
+      {"xterm", "\x1b[21~", Ext(68)},         {"xterm", "\x1bOk", "+"},
+      {"xterm-256color", "\x1bOx", Ext(72)},  {"xterm-256color", "\x1bOo", "/"},
+  };
+  for (const Case& c : cases) {
+    Open({.term = c.term});
+    pty_.Type(c.typed + "k");
+    const std::optional<InputEvent> event = Wait();
+    ASSERT_TRUE(event.has_value()) << c.term << ' ' << c.typed.substr(1);
+    EXPECT_EQ(event->key, c.key) << c.term << ' ' << c.typed.substr(1);
+    const std::optional<InputEvent> next = Wait();
+    ASSERT_TRUE(next.has_value()) << c.term << ' ' << c.typed.substr(1);
+    EXPECT_EQ(next->key, "k") << c.term << ' ' << c.typed.substr(1);
+    term_.reset();
+  }
+}
+
 TEST_F(CursesTerminalTest, GarbageInputGivesNoKeysAndNoHang) {
   Open();
   const std::vector<std::string> garbage = {

@@ -73,6 +73,10 @@ TEST(KeyDecoder, ExtendedKeyNamesWithModifiers) {
       {"Ctrl+Alt+Del", {Named("kDC7")}, 1, DecodedKey{Ext(163), true}},
       {"a name without modifier", {Named("kUP")}, 1, std::nullopt},
       {"an unknown name", {Named("kxIN")}, 1, std::nullopt},
+      {"keypad 8 by name", {Named("ka2")}, 1, DecodedKey{Ext(72)}},
+      {"keypad 0 by name", {Named("kpZRO")}, 1, DecodedKey{Ext(82)}},
+      {"keypad plus by name", {Named("kpADD")}, 1, DecodedKey{"+"}},
+      {"keypad divide by name", {Named("kpDIV")}, 1, DecodedKey{"/"}},
   });
 }
 
@@ -128,7 +132,7 @@ TEST(KeyDecoder, UnknownEscapeSequencesAreSwallowedWhole) {
   std::vector<KeyUnit> withModifiers = {Ch(27), Ch('['), Ch('1'), Ch(';'), Ch('9'), Ch('Z')};
   std::vector<KeyUnit> cutShort = {Ch(27), Ch('['), Ch('1'), Ch(';')};
   std::vector<KeyUnit> focus = {Ch(27), Ch('['), Ch('I')};
-  std::vector<KeyUnit> ss3 = {Ch(27), Ch('O'), Ch('Q'), Ch('z')};
+  std::vector<KeyUnit> ss3 = {Ch(27), Ch('O'), Ch('Z'), Ch('z')};
   Check({
       {"bracketed paste start", csi, 6, std::nullopt},
       {"a modified key", withModifiers, 6, std::nullopt},
@@ -136,6 +140,72 @@ TEST(KeyDecoder, UnknownEscapeSequencesAreSwallowedWhole) {
       {"focus report", focus, 3, std::nullopt},
       {"single shift 3", ss3, 3, std::nullopt},
   });
+}
+
+// Units of a text, as the terminal library hands on bytes it did not know as a key.
+std::vector<KeyUnit> Chars(const std::string& text) {
+  std::vector<KeyUnit> units;
+  for (unsigned char c : text) units.push_back(Ch(c));
+  return units;
+}
+
+TEST(KeyDecoder, KeySequencesTheTerminalDescriptionLacks) {
+  // A terminal multiplexer sends Home as Esc [ 1 ~ whatever the description inside says,
+  // and a vt100 description has no F5..F10: the usual sequences still give the keys.
+  struct SequenceCase {
+    const char* what;
+    std::string typed;
+    std::optional<DecodedKey> key;
+  };
+  const std::vector<SequenceCase> cases = {
+      {"Home 1~", "\x1b[1~", DecodedKey{Ext(71)}},
+      {"Ins 2~", "\x1b[2~", DecodedKey{Ext(82)}},
+      {"Del 3~", "\x1b[3~", DecodedKey{Ext(83)}},
+      {"End 4~", "\x1b[4~", DecodedKey{Ext(79)}},
+      {"PgUp 5~", "\x1b[5~", DecodedKey{Ext(73)}},
+      {"PgDn 6~", "\x1b[6~", DecodedKey{Ext(81)}},
+      {"Home 7~", "\x1b[7~", DecodedKey{Ext(71)}},
+      {"End 8~", "\x1b[8~", DecodedKey{Ext(79)}},
+      {"F1 11~", "\x1b[11~", DecodedKey{Ext(59)}},
+      {"F5 15~", "\x1b[15~", DecodedKey{Ext(63)}},
+      {"F6 17~", "\x1b[17~", DecodedKey{Ext(64)}},
+      {"F10 21~", "\x1b[21~", DecodedKey{Ext(68)}},
+      {"F12 24~", "\x1b[24~", DecodedKey{Ext(134)}},
+      {"Shift+F10", "\x1b[21;2~", DecodedKey{Ext(93)}},
+      {"Ctrl+F10", "\x1b[21;5~", DecodedKey{Ext(103)}},
+      {"Alt+F4", "\x1b[1;3S", DecodedKey{Ext(107), true}},
+      {"F1 SS3", "\x1bOP", DecodedKey{Ext(59)}},
+      {"F4 SS3", "\x1bOS", DecodedKey{Ext(62)}},
+      {"F1 CSI", "\x1b[P", DecodedKey{Ext(59)}},
+      {"Up CSI", "\x1b[A", DecodedKey{Ext(72)}},
+      {"Up SS3", "\x1bOA", DecodedKey{Ext(72)}},
+      {"Left SS3", "\x1bOD", DecodedKey{Ext(75)}},
+      {"Home CSI", "\x1b[H", DecodedKey{Ext(71)}},
+      {"End SS3", "\x1bOF", DecodedKey{Ext(79)}},
+      {"keypad centre", "\x1b[E", DecodedKey{Ext(76)}},
+      {"Ctrl+Right", "\x1b[1;5C", DecodedKey{Ext(116)}},
+      {"Alt+Up", "\x1b[1;3A", DecodedKey{Ext(152), true}},
+      {"Ctrl+Del", "\x1b[3;5~", DecodedKey{Ext(147)}},
+      {"Shift+Tab", "\x1b[Z", DecodedKey{Ext(15)}},
+      {"keypad 0 as Ins", "\x1bOp", DecodedKey{Ext(82)}},
+      {"keypad 8 as Up", "\x1bOx", DecodedKey{Ext(72)}},
+      {"keypad 1 as End", "\x1bOq", DecodedKey{Ext(79)}},
+      {"keypad point as Del", "\x1bOn", DecodedKey{Ext(83)}},
+      {"keypad plus", "\x1bOk", DecodedKey{"+"}},
+      {"keypad minus", "\x1bOm", DecodedKey{"-"}},
+      {"keypad times", "\x1bOj", DecodedKey{"*"}},
+      {"keypad divide", "\x1bOo", DecodedKey{"/"}},
+      {"keypad Enter", "\x1bOM", DecodedKey{"\r"}},
+      {"an unknown number", "\x1b[99~", std::nullopt},
+      {"a private report", "\x1b[?1;2c", std::nullopt},
+      {"an unknown final", "\x1b[1;5Y", std::nullopt},
+  };
+  for (const SequenceCase& c : cases) {
+    const std::vector<KeyUnit> units = Chars(c.typed + "x");
+    const DecodeStep step = DecodeKey(units);
+    EXPECT_EQ(step.consumed, c.typed.size()) << c.what;
+    EXPECT_EQ(step.key, c.key) << c.what;
+  }
 }
 
 TEST(KeyDecoder, Utf8BytesJoinIntoCharacters) {

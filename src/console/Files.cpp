@@ -14,6 +14,8 @@ namespace gs {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 64;
+constexpr int kFirstHandle = 5;  // 0..4 are the standard devices
+constexpr int kLastHandle = 32767;
 const char* const kScratchName = "LIKE-WOW.MAN";
 
 bool ValidName(const std::string& name) {
@@ -81,10 +83,15 @@ int Files::FileOpen(const std::string& name) {
   if (!ValidName(name) || IsPattern(name)) return -1;
   std::filesystem::path full = Resolve(name);
   if (!IsRegularFile(full)) return -1;
+  // The next handle number that no open file holds; the numbers wrap at 32767.
+  int handle = -1;
+  for (int tries = kFirstHandle; tries <= kLastHandle && handle < 0; ++tries) {
+    if (!open_.contains(nextHandle_)) handle = nextHandle_;
+    nextHandle_ = nextHandle_ == kLastHandle ? kFirstHandle : nextHandle_ + 1;
+  }
+  if (handle < 0) return -1;
   int fd = ::open(full.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return -1;
-  int handle = nextHandle_++;
-  if (nextHandle_ > 32767) nextHandle_ = 5;
   open_[handle] = fd;
   return handle;
 }

@@ -35,6 +35,26 @@ TEST_F(FilesTest, ReadLineSplitsAtCarriageReturnAndSkipsTheNextByte) {
   }
 }
 
+TEST_F(FilesTest, AHandleStillOpenIsNeverGivenOutAgain) {
+  // A file held open for the whole run (as the settings file is) keeps its handle however
+  // many other files are opened and closed meanwhile: the handle numbers wrap at 32767.
+  test::WriteFile(dir / "HELD.DAT", "held");
+  test::WriteFile(dir / "OTHER.DAT", "other");
+  const int held = files.FileOpen("HELD.DAT");
+  ASSERT_GE(held, 5);
+  for (int k = 0; k < 33000; ++k) {
+    const int h = files.FileOpen("OTHER.DAT");
+    ASSERT_GE(h, 5) << k;
+    ASSERT_LE(h, 32767) << k;
+    ASSERT_NE(h, held) << k;
+    files.FileClose(h);
+  }
+  char bytes[4] = {};
+  ASSERT_TRUE(files.FileRead(held, bytes, 4));
+  EXPECT_EQ(std::string(bytes, 4), "held");
+  EXPECT_EQ(files.OpenCount(), 1);
+}
+
 TEST_F(FilesTest, ExistsMatchesFilesAndPatternsButNotDirectories) {
   test::WriteFile(dir / "SCHED96C.DAT", "x");
   std::filesystem::create_directory(dir / "FOLDER");

@@ -183,17 +183,16 @@ void PickList::Poll(std::vector<std::string>& items, int& selected, std::string&
 
 void PickList::ReleasePointer() { con_.MouseLimit(1, 1, screenRows_, kColumns); }
 
+// Fires only when the tick count is more than 1 past the next-repeat time, for a fresh
+// press too: a press acts at once because that time lies well behind it, and a new press
+// soon after the last firing waits for it like a held button. A next-repeat time further
+// ahead than a fresh press ever sets it is stale (the clock went back) and counts as passed.
 bool PickList::AutoRepeat(bool freshPress) {
   const std::int32_t now = con_.TickCount();
-  if (freshPress) {
-    nextRepeat_ = now + kFirstRepeatDelay;
-    return true;
-  }
-  if (TicksSince(now, nextRepeat_) > 1) {
-    nextRepeat_ = now;
-    return true;
-  }
-  return false;
+  const std::int32_t since = TicksSince(now, nextRepeat_);
+  if (since <= 1 && since >= -kFirstRepeatDelay) return false;
+  nextRepeat_ = freshPress ? now + kFirstRepeatDelay : now;
+  return true;
 }
 
 void PickList::PollMouse(const std::vector<std::string>& items, int& selected, std::string& key) {

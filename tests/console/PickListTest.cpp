@@ -364,6 +364,33 @@ TEST_F(PickListTest, HeldDownArrowRepeatsAfterSixTicksThenEveryTwo) {
   EXPECT_EQ(selected, 17 + static_cast<int>(fired.size()));
 }
 
+TEST_F(PickListTest, APressOnTheArrowSoonAfterTheLastRepeatWaitsForTheRepeatTime) {
+  // The first press fires and sets the next-repeat time 4 ticks on; a new press fires
+  // only when the tick count is more than 1 past that time, so from 6 ticks on.
+  struct Case {
+    int gap, fires;
+  } cases[] = {{1, 1}, {5, 1}, {6, 2}, {9, 2}};
+  for (const Case& c : cases) {
+    Build(3, 34, Teams(), 14, 21, 17);
+    term.MouseDown(20, 51).MouseUp(20, 51).Idle(c.gap).MouseDown(20, 51).MouseUp(20, 51).Idle(1);
+    const std::int64_t first = term.CurrentTick();
+    std::vector<std::int64_t> fired;
+    while (!term.ScriptEmpty()) {
+      Call();
+      if (IsExtended(key, Key::Down)) fired.push_back(term.CurrentTick() - first);
+    }
+    ASSERT_EQ(static_cast<int>(fired.size()), c.fires) << "gap " << c.gap;
+    EXPECT_EQ(fired[0], 0) << c.gap;
+    if (c.fires == 2) {
+      EXPECT_EQ(fired[1], c.gap) << c.gap;
+    }
+    EXPECT_EQ(selected, 17 + c.fires) << c.gap;
+    mode = kListTearDown;
+    Call();
+    term.SleepUntil(term.CurrentTick() + 20);  // the next case starts long after this one
+  }
+}
+
 TEST_F(PickListTest, UpArrowPressFirstMovesTheHighlightToTheSecondRow) {
   Build(3, 34, Teams(), 14, 21, 50);  // offset 33, highlight on row 20
   term.MouseDown(4, 51).MouseUp(4, 51);

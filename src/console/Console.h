@@ -86,8 +86,8 @@ class Console {
   std::string InKeyNoWait();
   int AltKeyDown() const;
   void FlushKeyboard() { keys_.clear(); }
-  void NumLockOn() { numLock_ = true; }
-  void NumLockOff() { numLock_ = false; }
+  void NumLockOn() { SetNumLock(true); }
+  void NumLockOff() { SetNumLock(false); }
   bool NumLock() const { return numLock_; }
 
   // Mouse, in virtual pixels of 8 per cell.
@@ -125,6 +125,10 @@ class Console {
 
  private:
   void WriteText(int row, int column, const std::string& text, int attr);
+  void SetNumLock(bool on) {
+    numLock_ = on;
+    term_.SetNumLock(on);
+  }
   Cell& At(int row, int column) {
     return cells_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
   }

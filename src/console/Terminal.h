@@ -95,6 +95,9 @@ class Terminal {
   // shell could not be started.
   virtual bool RunShell() = 0;
 
+  // Num Lock on: the numeric keypad types digits; off: it moves the cursor.
+  virtual void SetNumLock(bool /*on*/) {}
+
   // The program ends leaving the last frame's rows from..to readable on the terminal
   // (used by the start-up error box).
   virtual void KeepRowsOnExit(int fromRow, int toRow) = 0;

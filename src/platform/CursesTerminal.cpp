@@ -498,8 +498,18 @@ bool CursesTerminal::RunShell() {
   // The library would ask for the keypad's application keys again only when it next
   // reads, after the first key had come in the terminal's other mode.
   WriteAll(outFd_, Capability("smkx"));
+  if (numLock_) SetNumLock(true);
   if (mouseMotion_) WriteAll(outFd_, kMotionOn);
   return child >= 0;
+}
+
+void CursesTerminal::SetNumLock(bool on) {
+  // With Num Lock on the keypad types digits: a terminal whose keypad the library put in
+  // its application mode goes to the numeric mode, where each key sends what it is
+  // labelled with; off, it goes back, so that the keypad moves the cursor again.
+  numLock_ = on;
+  if (Capability("smkx").find("\x1b=") != std::string::npos)
+    WriteAll(outFd_, on ? "\x1b>" : "\x1b=");
 }
 
 void CursesTerminal::KeepRowsOnExit(int fromRow, int toRow) {

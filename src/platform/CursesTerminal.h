@@ -71,6 +71,7 @@ class CursesTerminal final : public Terminal {
   PrinterStatus PrinterReady() override;
   bool RunShell() override;
   void KeepRowsOnExit(int fromRow, int toRow) override;
+  void SetNumLock(bool on) override;
 
   bool Utf8() const { return utf8_; }
 
@@ -110,6 +111,7 @@ class CursesTerminal final : public Terminal {
   ColorDepth depth_ = ColorDepth::Mono;
   bool mouse_ = false;
   bool mouseMotion_ = false;
+  bool numLock_ = false;
   int rows_ = kRows;
   int columns_ = kColumns;
   bool tooSmall_ = false;

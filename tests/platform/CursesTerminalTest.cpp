@@ -179,6 +179,14 @@ TEST_F(CursesTerminalTest, SendsOnlyWhatChanged) {
   EXPECT_LT(one.size(), 40u) << one;
 }
 
+TEST_F(CursesTerminalTest, NumLockSwitchesTheKeypadBetweenDigitsAndCursorKeys) {
+  Open();
+  term_->SetNumLock(true);
+  EXPECT_EQ(pty_.Received(), "\x1b>");  // numeric keypad: the keys send their digits
+  term_->SetNumLock(false);
+  EXPECT_EQ(pty_.Received(), "\x1b=");  // application keypad again
+}
+
 TEST_F(CursesTerminalTest, CursorVisibilityAndShape) {
   Open();
   const std::string civis = tigetstr("civis");

@@ -1,6 +1,7 @@
 #include "platform/PrinterSink.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,7 +63,12 @@ PrinterStatus PrinterSink::Print(const std::string& bytes) {
 PrinterStatus PrinterSink::PrintToFile(const std::string& bytes) {
   const int fd = open(FilePath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return PrinterStatus::NotReady;
+  // A write that stops part way (a full disk) is taken back, so that the caller's retry
+  // does not print the same line twice.
+  struct stat before {};
+  const bool sized = fstat(fd, &before) == 0;
   const bool written = WriteAll(fd, bytes);
+  if (!written && sized) (void)ftruncate(fd, before.st_size);
   const bool closed = close(fd) == 0;
   return written && closed ? PrinterStatus::Ready : PrinterStatus::NotReady;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "platform/ChildProcess.h"
 #include "platform/PrinterSink.h"
@@ -34,6 +37,24 @@ TEST(PrinterSink, AFileThatCannotBeWrittenIsNotReady) {
   PrinterSink missing(dir / "no such folder", "");
   EXPECT_EQ(missing.Ready(), PrinterStatus::NotReady);
   EXPECT_EQ(missing.Print("x"), PrinterStatus::NotReady);
+}
+
+TEST(PrinterSink, AWriteThatStopsPartWayLeavesTheFileAsItWas) {
+  test::TempDir dir;
+  PrinterSink sink(dir.path(), "");
+  ASSERT_EQ(sink.Print("first line\r\n"), PrinterStatus::Ready);
+  // A file size limit stands in for a full disk: the write stops after a few bytes.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const PrinterStatus status = sink.Print("a second line that does not fit\r\n");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(status, PrinterStatus::NotReady);
+  EXPECT_EQ(test::ReadFile(dir / "PRINTER.TXT"), "first line\r\n");
 }
 
 TEST(PrinterSink, PipesAReportToTheCommandAsOneJob) {

@@ -442,8 +442,7 @@ void Console::SoundEffect(int effect) {
 
 void Console::KeyClick() {
   term_.Beep();
-  Present();
-  term_.SleepUntil(term_.Ticks() + 2 * kClickTicks);
+  DelayTicks(2 * kClickTicks);
 }
 
 void Console::DelayTicks(int ticks) {

@@ -47,6 +47,17 @@ std::string Windows::ReadKey() {
   }
 }
 
+std::string Windows::ReadKeyOrRightButton() {
+  for (;;) {
+    std::string key = con_.InKey();
+    int x = 0, y = 0, buttons = 0;
+    con_.MouseState(x, y, buttons);
+    if (buttons == 2) return "\x1b";
+    HotKeyFilter(key);
+    if (!key.empty()) return key;
+  }
+}
+
 std::optional<float> FieldValue(const std::string& field) {
   bool any = false, negative = false, half = false;
   float whole = 0;

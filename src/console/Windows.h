@@ -39,6 +39,8 @@ class Windows {
 
   // Reads keys through the hot-key filter until one arrives.
   std::string ReadKey();
+  // As ReadKey, but the right mouse button held alone counts as Esc.
+  std::string ReadKeyOrRightButton();
 
  private:
   Console& con_;

@@ -47,20 +47,6 @@ void Put(Console& con, int row, int column, const std::string& text, int attr) {
   con.PrintDirectRaw(text, attr);
 }
 
-// One key for the editor: the right mouse button held alone counts as Esc; F1 and F10 are
-// handled on the way.
-std::string EditorKey(Windows& windows) {
-  Console& con = windows.con();
-  for (;;) {
-    std::string key = con.InKey();
-    int x = 0, y = 0, buttons = 0;
-    con.MouseState(x, y, buttons);
-    if (buttons == 2) return std::string(1, kEsc);
-    windows.HotKeyFilter(key);
-    if (!key.empty()) return key;
-  }
-}
-
 bool IsFigure(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 // The operator character of a number's ending key: "=" for Equals and for Enter.
@@ -229,7 +215,7 @@ int CalculatorEntry(Windows& windows, std::string& field, int row, int column) {
     con.ReadScreenText(row, column, field);
     p = std::clamp(p, column, last);
     con.Locate(row, p, 1, start, kCursorStop);
-    const std::string key = EditorKey(windows);
+    const std::string key = windows.ReadKeyOrRightButton();
 
     int ending = 0;
     if (key.size() == 2) {

@@ -61,20 +61,6 @@ Month AfterKey(Month shown, const std::string& key, Month today) {
   return key == std::string(1, static_cast<char>(kEnter)) ? today : shown;
 }
 
-// A key for the calendar: the right mouse button held alone counts as Esc; F1 and F10 are
-// handled on the way.
-std::string CalendarKey(Windows& windows) {
-  Console& con = windows.con();
-  for (;;) {
-    std::string key = con.InKey();
-    int x = 0, y = 0, buttons = 0;
-    con.MouseState(x, y, buttons);
-    if (buttons == 2) return std::string(1, static_cast<char>(kEsc));
-    windows.HotKeyFilter(key);
-    if (!key.empty()) return key;
-  }
-}
-
 void Write(Console& con, int row, int column, const std::string& text, int attr) {
   con.Locate(row, column);
   con.PrintDirect(text, attr);
@@ -153,7 +139,7 @@ void ShowCalendar(Windows& windows, const CalendarDate& today) {
   Month shown = current;
   for (;;) {
     DrawMonth(windows, shown, current, today.day);
-    const std::string key = CalendarKey(windows);
+    const std::string key = windows.ReadKeyOrRightButton();
     if (key == std::string(1, static_cast<char>(kEsc))) break;
     shown = AfterKey(shown, key, current);
     con.ClearRegion(kClearedFromRow, kFirstCellColumn, kLastWeekRow, kLastColumn, scheme.TextAttr);

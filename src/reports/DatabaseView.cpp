@@ -1,6 +1,6 @@
 #include "reports/DatabaseView.h"
 
-#include "console/NumberText.h"
+#include "core/NumberText.h"
 #include "reports/ReportText.h"
 
 namespace gs {

@@ -1,10 +1,8 @@
 #include "reports/ReportText.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "console/NumberText.h"
-#include "database/SeasonLayout.h"
+#include "core/DateCodes.h"
+#include "core/NumberText.h"
+#include "core/SeasonFiles.h"
 
 namespace gs {
 
@@ -34,11 +32,8 @@ std::string TrimmedRight(const std::string& text) {
 std::string SignedText(int value) { return NumberText(static_cast<float>(value)); }
 
 std::string GameDateText(int week, std::int32_t yymmdd) {
-  if (week == kBowlWeek) return "Bowls";
-  const long d = std::labs(static_cast<long>(yymmdd));
-  char text[8];
-  std::snprintf(text, sizeof text, "%02ld/%02ld", d / 100 % 100, d % 100);
-  return text;
+  if (week == BowlWeek) return "Bowls";
+  return WeekDateText(yymmdd).substr(0, 5);  // "MM/DD/YY" without the year
 }
 
 }  // namespace gs

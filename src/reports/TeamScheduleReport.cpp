@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/NumberText.h"
+#include "core/NumberText.h"
 #include "reports/DatabaseView.h"
 #include "reports/ReportText.h"
 

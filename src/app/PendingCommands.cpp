@@ -5,11 +5,7 @@
 
 namespace gs {
 
-void DataEntryCommand(App&) {}
-void MissingData(App&) {}
-void TeamSchedules(App&) {}
 void TurnoverStandings(App&) {}
-void ViewDatabase(App&) {}
 void PicksCommand(App&) {}
 void ReportsCommand(App&, bool) {}
 

@@ -1,7 +1,8 @@
 #include "analysis/GameTexts.h"
 
-#include "console/NumberFormat.h"
-#include "console/NumberText.h"
+#include "core/NumberFormat.h"
+#include "core/NumberText.h"
+#include "core/TextPieces.h"
 #include "database/GameRecord.h"
 #include "database/TeamDirectory.h"
 
@@ -28,7 +29,7 @@ std::string TeamRow(const std::string& name, int ptsYd, int sumAvg, int games, i
 }  // namespace
 
 std::string SpreadText(const std::string& name, float teamSpread, bool pickEm) {
-  std::string text = TrimmedName(name) + ' ';
+  std::string text = TrimmedRight(name) + ' ';
   text += teamSpread > 0 ? '+' : kNoSignCharacter;
   text += pickEm ? std::string("Pick 'em") : NumberText(teamSpread);
   return text;

@@ -37,17 +37,6 @@ std::string TeamNameOf(const TeamDirectory& directory, int id) {
   return std::string(kTeamNameLength, ' ');
 }
 
-std::string Capitals(const std::string& name) {
-  std::string upper = name;
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
-
-std::string TrimmedName(const std::string& name) {
-  return name.substr(0, name.find_last_not_of(' ') + 1);
-}
-
 ConferenceCodes ReadConferenceCodes(const std::filesystem::path& teamsFile) {
   ConferenceCodes codes{};
   RecordFile file;

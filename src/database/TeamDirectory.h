@@ -49,11 +49,6 @@ TeamDirectory LoadTeamDirectory(const std::filesystem::path& teamsFile);
 // 81..140, 14 blanks for 0 and for ids out of range.
 std::string TeamNameOf(const TeamDirectory& directory, int id);
 
-// The name with the letters a..z in capitals: the home team's name wherever a game is shown.
-std::string Capitals(const std::string& name);
-// The name without its trailing blanks.
-std::string TrimmedName(const std::string& name);
-
 // Conference code of tracked team t at index t (1..80, index 0 unused), as stored.
 using ConferenceCodes = std::array<std::int16_t, kTrackedTeams + 1>;
 

@@ -38,28 +38,25 @@ int ChooseWeek(Session& s, EntryWeeks& weeks) {
   return chosen ? week : 0;
 }
 
+// The bright form of the bar's background colour on black.
+int ClockAttr(const ColorScheme& scheme) { return scheme.BarAttr / 16 + 8; }
+
 // The form's window, with the time of day on row 24 while it is open.
-class FormWindow {
- public:
-  explicit FormWindow(Session& s) : s_(s) {
-    s_.windows.OpenWindow(kFormTop, kFormLeft, kFormBottom, kFormRight);
-  }
-  ~FormWindow() {
-    s_.con.ShowClock(kClockRow, kClockColumn, ClockAttr(), 0);
-    s_.con.Locate(kClockRow, kClockColumn);
-    s_.con.PrintDirect(std::string(kClockWidth, ' '), ClockAttr());
-    s_.windows.CloseWindow(kFormTop, kFormLeft, kFormBottom, kFormRight);
-  }
-  FormWindow(const FormWindow&) = delete;
-  FormWindow& operator=(const FormWindow&) = delete;
+void OpenForm(Session& s, int week, int team, int opponent) {
+  s.windows.OpenWindow(kFormTop, kFormLeft, kFormBottom, kFormRight);
+  s.con.Locate(8, 10);
+  s.con.PrintDirect("Week #" + NumberText(static_cast<float>(week)) + "  Data For:  " +
+                        TeamNameOf(s.teams, team) + "  vs.  " + TeamNameOf(s.teams, opponent),
+                    s.scheme.TextAttr);
+  s.con.ShowClock(kClockRow, kClockColumn, ClockAttr(s.scheme), 1);
+}
 
-  void StartClock() { s_.con.ShowClock(kClockRow, kClockColumn, ClockAttr(), 1); }
-  // The bright form of the bar's background colour on black.
-  int ClockAttr() const { return s_.scheme.BarAttr / 16 + 8; }
-
- private:
-  Session& s_;
-};
+void CloseForm(Session& s) {
+  s.con.ShowClock(kClockRow, kClockColumn, ClockAttr(s.scheme), 0);
+  s.con.Locate(kClockRow, kClockColumn);
+  s.con.PrintDirect(std::string(kClockWidth, ' '), ClockAttr(s.scheme));
+  s.windows.CloseWindow(kFormTop, kFormLeft, kFormBottom, kFormRight);
+}
 
 void ShowMessage(Session& s, std::string text) {
   text.resize(std::max<std::size_t>(text.size(), 19), ' ');  // covers the earlier prompt
@@ -106,21 +103,18 @@ void EnterWeeklyData(Session& s) {
   const GameRecord stored = games[static_cast<std::size_t>(k)];
   const int opponent = OpponentOf(stored, team);
 
-  FormWindow window(s);
-  s.con.Locate(8, 10);
-  s.con.PrintDirect("Week #" + NumberText(static_cast<float>(week)) + "  Data For:  " +
-                        TeamNameOf(s.teams, team) + "  vs.  " + TeamNameOf(s.teams, opponent),
-                    s.scheme.TextAttr);
-  window.StartClock();
-  GameRecord edited = stored;
+  OpenForm(s, week, team, opponent);
+  GameRecord edited = stored;  // in the team's own view while the form is up
   SetHomeBlock(edited, OwnBlock(stored, team));
   SetVisitorBlock(edited, OpponentBlock(stored, team));
   s.HelpTopic = 160;
   EntryForm form(s.windows, edited);
-  if (!form.FillRows()) return;
-  s.HelpTopic = 200;
-  form.Confirm();
-  Save(s, db, slot, stored, team, edited);
+  if (form.FillRows()) {
+    s.HelpTopic = 200;
+    form.Confirm();
+    Save(s, db, slot, stored, team, edited);
+  }
+  CloseForm(s);
 }
 
 }  // namespace gs

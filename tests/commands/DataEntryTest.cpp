@@ -173,8 +173,9 @@ TEST_F(DataEntryTest, TheFormShowsTheTeamsOwnViewAndTheClock) {
   EXPECT_EQ(Rows(con, 7, 8, 19, 69), want);
   EXPECT_EQ(Row(con, 24, 70, 80), "12:00:00 pm");
   EXPECT_EQ(Attrs(con, 24, 70, 80), std::vector<int>(11, 0x30 / 16 + 8));
-  EXPECT_EQ(Attrs(con, 10, 34, 36), (std::vector<int>{0x1E, 0x1E, 0x1F}))
-      << "text, then the kept value";
+  // The label and its value in TextAttr, the value kept by Enter in FrameAttr.
+  EXPECT_EQ(Attrs(con, 10, 33, 38), std::vector<int>(6, 0x1E));
+  EXPECT_EQ(Attrs(con, 10, 42, 43), std::vector<int>(2, 0x1F));
   EXPECT_EQ(s.HelpTopic, 160);
 }
 

@@ -290,9 +290,11 @@ void CursesTerminal::PutCell(int index, Cell cell) {
 const CursesTerminal::CellStyle& CursesTerminal::StyleOf(std::uint8_t attr) {
   std::optional<CellStyle>& slot = styles_[attr];
   if (!slot) {
-    const TermLook look = LookOf(attr, depth_);
+    TermLook look = LookOf(attr, depth_);
+    if ((termattrs() & A_DIM) == 0) look = WithoutDim(look);
     CellStyle style;
     if (look.bold) style.attrs |= A_BOLD;
+    if (look.dim) style.attrs |= A_DIM;
     if (look.blink) style.attrs |= A_BLINK;
     if (look.reverse) style.attrs |= A_REVERSE;
     if (look.underline) style.attrs |= A_UNDERLINE;

@@ -236,6 +236,23 @@ TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
   EXPECT_NE(mono.find("\x1b[4mU"), std::string::npos) << mono;
   term_.reset();
 
+  // Every attribute keeps a look of its own; dim, which the terminal lacks, is underlined.
+  Open({.term = "vt100"});
+  EXPECT_FALSE(term_->HasColors());
+  frame = Frame();
+  Put(frame, 1, 1, "R", 0x30);
+  Put(frame, 1, 3, "N", 0x37);
+  Put(frame, 1, 5, "B", 0x1F);
+  Put(frame, 1, 7, "D", 0x78);
+  term_->Present(frame);
+  const std::string vt100 = pty_.Received();
+  EXPECT_NE(vt100.find("\x1b[0;7m\x0fR\x1b[m\x0f N \x1b[0;1m\x0f"
+                       "B\x1b[m\x0f \x1b[0;4;7m\x0f"
+                       "D"),
+            std::string::npos)
+      << vt100;
+  term_.reset();
+
   Open({.term = "xterm"});
   EXPECT_TRUE(term_->HasColors());
   frame = Frame();

@@ -18,6 +18,7 @@
 #include "console/Cp437.h"
 #include "platform/ChildProcess.h"
 #include "platform/CursesNarrow.h"
+#include "platform/TerminalCheck.h"
 
 namespace gs {
 namespace {
@@ -124,11 +125,11 @@ void CursesTerminal::StartScreen() {
   haveOriginalMode_ = tcgetattr(inFd_, &originalMode_) == 0;
 
   const char* type = options_.terminalType.empty() ? nullptr : options_.terminalType.c_str();
+  const TerminalSize size = CheckTerminalUsable(type, outFd_);
   screen_ = newterm(type, options_.output, options_.input);
   if (screen_ == nullptr) {
-    const char* name = type ? type : std::getenv("TERM");
-    throw std::runtime_error(std::string("Gridsage cannot use the terminal type \"") +
-                             (name ? name : "") + "\".");
+    throw std::runtime_error("Gridsage cannot set up a screen of " + std::to_string(size.columns) +
+                             " x " + std::to_string(size.rows) + " characters on this terminal.");
   }
   set_term(screen_);
   set_escdelay(options_.escDelayMs);

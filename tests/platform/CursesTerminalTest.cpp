@@ -264,6 +264,45 @@ TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
   EXPECT_NE(eight.find("\x1b[44m"), std::string::npos) << eight;
 }
 
+TEST_F(CursesTerminalTest, RefusesATerminalItCannotUseAndSaysWhy) {
+  struct Case {
+    const char* term;
+    const char* variable;  // LINES or COLUMNS set to value, or none
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no-such-terminal", nullptr, nullptr,
+       "Gridsage cannot use the terminal type \"no-such-terminal\"."},
+      {"dumb", nullptr, nullptr,
+       "Gridsage cannot run on the terminal type \"dumb\": it cannot move the cursor."},
+      {"xterm-256color", "COLUMNS", "100000",
+       "Gridsage cannot use a terminal of 100000 columns (COLUMNS=100000): that size is beyond "
+       "what a terminal can have."},
+      {"xterm-256color", "LINES", "70000", "a terminal of 70000 lines (LINES=70000)"},
+  };
+  for (const Case& c : cases) {
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    if (c.variable) setenv(c.variable, c.value, 1);
+    CursesOptions options;
+    options.input = pty_.in();
+    options.output = pty_.out();
+    options.terminalType = c.term;
+    options.printerCommand = "";
+    std::string message;
+    try {
+      CursesTerminal refused(options);
+    } catch (const std::runtime_error& e) {
+      message = e.what();
+    }
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.term << ": " << message;
+    EXPECT_EQ(pty_.Received(), "") << c.term << ": the terminal is left as it was";
+  }
+  unsetenv("LINES");
+  unsetenv("COLUMNS");
+}
+
 TEST_F(CursesTerminalTest, KeysAsTheConsoleKnowsThem) {
   Open();
   struct Case {

@@ -470,7 +470,7 @@ TEST_F(CursesTerminalTest, TermAndHangUpSignalsEndThroughTheProgram) {
 }
 
 TEST_F(CursesTerminalTest, ACrashPutsTheTerminalBackBeforeTheProgramDies) {
-  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT}) {
     termios before{};
     ASSERT_EQ(tcgetattr(pty_.slave(), &before), 0);
     ASSERT_TRUE(before.c_lflag & ICANON);
@@ -507,6 +507,34 @@ TEST_F(CursesTerminalTest, ACrashPutsTheTerminalBackBeforeTheProgramDies) {
     EXPECT_EQ(after.c_lflag, before.c_lflag) << "echo and line mode back, signal " << sig;
     EXPECT_EQ(after.c_iflag, before.c_iflag) << sig;
   }
+}
+
+TEST_F(CursesTerminalTest, AWriteBeyondTheFileSizeLimitFailsWithoutEndingTheProgram) {
+  test::TempDir dir;
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    CursesOptions options;
+    options.input = pty_.in();
+    options.output = pty_.out();
+    options.terminalType = "xterm-256color";
+    options.printerCommand = "";
+    CursesTerminal terminal(options);
+    const rlimit small{16, 16};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int fd = open((dir / "big").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string bytes(64, 'x');
+    const ssize_t first = write(fd, bytes.data(), bytes.size());   // as far as the limit
+    const ssize_t second = write(fd, bytes.data(), bytes.size());  // beyond it
+    const bool failed = first == 16 && second < 0 && errno == EFBIG;
+    close(fd);
+    _exit(failed ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write beyond the limit must fail with EFBIG";
+  pty_.Received();
 }
 
 TEST_F(CursesTerminalTest, AClosedTerminalEndsTheProgram) {

@@ -29,6 +29,10 @@ constexpr char kMotionOn[] = "\x1b[?1003h";
 constexpr char kMotionOff[] = "\x1b[?1003l";
 constexpr char kXtermMouseOff[] = "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
 
+// The keys that leave the program from the notice of a terminal too small to use.
+const std::string kF10Key("\0\x44", 2);
+const std::string kCtrlCKey("\x03");
+
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -221,11 +225,30 @@ void CursesTerminal::Repaint() {
 
 void CursesTerminal::DrawNotice() {
   const std::string size = std::to_string(columns_) + " x " + std::to_string(rows_) + ".";
-  std::string notice =
+  const std::string needs =
       "Gridsage needs a terminal of at least 80 x 25 characters; this one is " + size;
-  if (static_cast<int>(notice.size()) > columns_)
-    notice = "Gridsage needs 80 x 25; this is " + size;
-  mvwaddnstr(stdscr, 0, 0, notice.c_str(), columns_);
+  const std::string needsShort = "Gridsage needs 80 x 25; this is " + size;
+  const std::string leave =
+      "Make the terminal larger to go on, or press F10 or Ctrl+C to leave Gridsage.";
+  const std::string leaveShort = "F10 or Ctrl+C leaves Gridsage.";
+  // The longest notice that fits; the last one is cut to the width if nothing does.
+  const std::vector<std::vector<std::string>> notices = {{needs, leave},
+                                                         {needsShort, leave},
+                                                         {needsShort, leaveShort},
+                                                         {"80 x 25 needed; F10 leaves."}};
+  const std::vector<std::string>* notice = &notices.back();
+  for (const std::vector<std::string>& lines : notices) {
+    const bool fits = static_cast<int>(lines.size()) <= rows_ &&
+                      std::all_of(lines.begin(), lines.end(), [this](const std::string& line) {
+                        return static_cast<int>(line.size()) <= columns_;
+                      });
+    if (fits) {
+      notice = &lines;
+      break;
+    }
+  }
+  for (std::size_t line = 0; line < notice->size() && static_cast<int>(line) < rows_; ++line)
+    mvwaddnstr(stdscr, static_cast<int>(line), 0, (*notice)[line].c_str(), columns_);
   wmove(stdscr, 0, 0);
   wnoutrefresh(stdscr);
   doupdate();
@@ -386,6 +409,11 @@ void CursesTerminal::DecodeUnits(std::vector<KeyUnit>& units) {
   std::span<const KeyUnit> rest(units);
   while (!rest.empty()) {
     const DecodeStep step = DecodeKey(rest);
+    // While the notice shows only the keys that leave count: they end the program
+    // through its exit sequence, as SIGTERM does.
+    if (step.key && tooSmall_ && !step.key->alt &&
+        (step.key->key == kF10Key || step.key->key == kCtrlCKey))
+      quitRequested_ = true;
     if (step.key && !tooSmall_) {
       InputEvent event = EventOf(InputEvent::Type::Key);
       event.key = step.key->key;

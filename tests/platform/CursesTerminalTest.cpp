@@ -560,14 +560,21 @@ TEST_F(CursesTerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
                         "100 x 20."),
             std::string::npos)
       << notice;
+  EXPECT_NE(
+      notice.find("Make the terminal larger to go on, or press F10 or Ctrl+C to leave Gridsage."),
+      std::string::npos)
+      << notice;
   EXPECT_EQ(notice.find("Desktop"), std::string::npos);
 
   pty_.Resize(25, 60);  // too narrow for the whole notice
   raise(SIGWINCH);
   EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
-  EXPECT_NE(pty_.Received().find("Gridsage needs 80 x 25; this is 60 x 25."), std::string::npos);
+  const std::string narrow = pty_.Received();
+  EXPECT_NE(narrow.find("Gridsage needs 80 x 25; this is 60 x 25."), std::string::npos) << narrow;
+  EXPECT_NE(narrow.find("F10 or Ctrl+C leaves Gridsage."), std::string::npos) << narrow;
 
-  pty_.Type("a");  // ignored while the screen cannot be shown
+  // Ignored while the screen cannot be shown: letters, Enter, Esc, other function keys.
+  pty_.Type("a\r\x1b\x1b[20~\x1b[A");
   EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
 
   pty_.Resize(30, 100);
@@ -584,6 +591,30 @@ TEST_F(CursesTerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
   const std::optional<InputEvent> end = term_->WaitInput(std::nullopt);
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->type, InputEvent::Type::Terminate);
+}
+
+TEST_F(CursesTerminalTest, F10OrCtrlCOnTheSmallTerminalsNoticeEndsTheProgram) {
+  for (const char* key : {"\x1b[21~", "\x03"}) {
+    Open();
+    pty_.Resize(20, 60);
+    raise(SIGWINCH);
+    EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
+    pty_.Type(key);
+    const std::optional<InputEvent> event = term_->WaitInput(std::nullopt);
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->type, InputEvent::Type::Terminate) << "ends through the exit sequence";
+    term_.reset();
+    pty_.Resize(25, 80);
+  }
+  // On a screen big enough both are keys for the program.
+  Open();
+  pty_.Type("\x03\x1b[21~");
+  std::optional<InputEvent> event = Wait();
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->key, "\x03");
+  event = Wait();
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->key, Ext(68));
 }
 
 TEST_F(CursesTerminalTest, KeptRowsStayOnTheTerminalAfterTheEnd) {

@@ -89,7 +89,7 @@ TEST(MonoSchemes, HighlightDisabledAndPlainItemsDifferInEveryScheme) {
     Console con(term, dir.path());
     App app(con);
     EXPECT_THROW(app.Run(""), ScriptEnded);
-    ASSERT_EQ(app.session().settings.SchemeNumber, c.scheme);
+    ASSERT_EQ(app.season().settings.SchemeNumber, c.scheme);
     const std::string scheme = "scheme " + std::to_string(c.scheme);
     ASSERT_EQ(test::Row(con, 9, 35, 53), "│ Screen Colors... ") << scheme;
 

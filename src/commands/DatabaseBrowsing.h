@@ -1,25 +1,16 @@
-// The Data menu's looks into the season database: the teams whose results of last week
-// are missing (leading into data entry), every stored game of one team, and the choice of
-// season and team for the team schedule.
+// The Data menu's looks into the season database (commands/Commands.h): MissingData lists
+// the teams whose results of last week are missing and leads into data entry, or, with
+// none, says so and makes its menu item unavailable until the week changes; ViewDatabase
+// shows every stored game of one team after another, a team with more games than the
+// window holds on the screen a page of 14 games at a time; TeamSchedules lets the user
+// choose the season and then team after team for the schedule below.
 #pragma once
 
-#include "database/Session.h"
+#include "commands/Commands.h"
 
 namespace gs {
 
-// Lists the teams whose game of last week is not entered and runs data entry for the one
-// chosen. With none, says so and sets missingDataDisabled (the menu item becomes
-// unavailable until the week changes).
-void MissingData(Session& s, int& missingDataDisabled);
-
-// Team after team, every stored game of the team chosen, until Esc on the team list. A
-// team with more games than the window holds on the screen is shown a page at a time.
-void ViewDatabase(Session& s);
-
-// The season list, then team after team the schedule of the team chosen.
-void TeamSchedules(Session& s);
-
 // The schedule of SelectedTeam: seasonChoice 1 the current season, 2 the previous one.
-void TeamSchedule(Session& s, int seasonChoice);
+void TeamSchedule(ScreenState& screen, SeasonState& season, int seasonChoice);
 
 }  // namespace gs

@@ -5,35 +5,35 @@
 
 namespace gs {
 
-void MissingData(Session& s, int& missingDataDisabled) {
-  s.HelpTopic = 30;
-  GameDatabase db(s.con.files().workDir());
+void MissingData(ScreenState& screen, SeasonState& season, MenuControl& menu) {
+  screen.HelpTopic = 30;
+  GameDatabase db(season.workDir);
   db.Open(Season::CurrentSeason);
-  const int lastWeek = s.calendar.CurrentWeek - 1;
-  const std::vector<int> missing = TeamsMissingResults(db, s.teamIndex, lastWeek);
+  const int lastWeek = season.calendar.CurrentWeek - 1;
+  const std::vector<int> missing = TeamsMissingResults(db, season.teamIndex, lastWeek);
   db.Close();
   if (missing.empty()) {
-    missingDataDisabled = -1;
-    s.con.Locate(17, 25);
-    s.windows.OpenWindow(16, 23, 18, 56);
-    s.con.Locate(17, 25);
-    s.con.PrintDirect("All Data Entered For Week #" + NumberText(static_cast<float>(lastWeek)),
-                      s.scheme.TextAttr);
-    s.windows.WaitKey();
-    s.windows.CloseWindow(16, 23, 18, 56);
+    menu.SetMissingDataAvailable(false);
+    screen.con.Locate(17, 25);
+    screen.windows.OpenWindow(16, 23, 18, 56);
+    screen.con.Locate(17, 25);
+    screen.con.PrintDirect("All Data Entered For Week #" + NumberText(static_cast<float>(lastWeek)),
+                           screen.scheme.TextAttr);
+    screen.windows.WaitKey();
+    screen.windows.CloseWindow(16, 23, 18, 56);
     return;
   }
   std::vector<std::string> names{""};
-  for (int t : missing) names.push_back(TeamNameOf(s.teams, t));
-  s.con.Locate(3, 34, 0);
-  s.pickList.PickTeam(names, s.SelectedTeam, s.HelpTopic);
-  if (s.SelectedTeam == 0) {
-    s.pickList.RestoreTeamList();
+  for (int t : missing) names.push_back(TeamNameOf(season.teams, t));
+  screen.con.Locate(3, 34, 0);
+  screen.pickList.PickTeam(names, season.SelectedTeam, screen.HelpTopic);
+  if (season.SelectedTeam == 0) {
+    screen.pickList.RestoreTeamList();
     return;
   }
-  s.SelectedTeam = missing[static_cast<std::size_t>(s.SelectedTeam - 1)];
-  EnterWeeklyData(s);
-  s.SelectedTeam = 1;
+  season.SelectedTeam = missing[static_cast<std::size_t>(season.SelectedTeam - 1)];
+  EnterWeeklyData(screen, season);
+  season.SelectedTeam = 1;
 }
 
 }  // namespace gs

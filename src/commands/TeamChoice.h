@@ -2,18 +2,12 @@
 // highlighted, closed again once a team is chosen.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "database/Session.h"
+#include "commands/Commands.h"
 
 namespace gs {
 
-// The names as pick-list items (element 0 unused).
-std::vector<std::string> TeamListItems(const TeamDirectory& teams);
-
-// The list at row 3, column 34, down to row 21: the team chosen (SelectedTeam then holds
-// it), or 0 after Esc. The list is gone when it returns.
-int ChooseTeam(Session& s);
+// The list at row 3, column 34 (the cursor hidden), down to row 21: the team chosen
+// (SelectedTeam then holds it), or 0 after Esc. The list is gone when it returns.
+int ChooseTeam(ScreenState& screen, SeasonState& season);
 
 }  // namespace gs

@@ -11,28 +11,28 @@ constexpr int kSumsRow = 23, kPointsForEnd = 54;
 
 }  // namespace
 
-void TeamSchedule(Session& s, int seasonChoice) {
-  const Season season = seasonChoice == 2 ? Season::PreviousSeason : Season::CurrentSeason;
-  const int team = s.SelectedTeam;
-  GameDatabase db(s.con.files().workDir());
-  db.Open(season);
+void TeamSchedule(ScreenState& screen, SeasonState& season, int seasonChoice) {
+  const Season file = seasonChoice == 2 ? Season::PreviousSeason : Season::CurrentSeason;
+  const int team = season.SelectedTeam;
+  GameDatabase db(season.workDir);
+  db.Open(file);
   // The current season's index and dates are the ones loaded at start-up.
-  const bool current = season == Season::CurrentSeason;
+  const bool current = file == Season::CurrentSeason;
   const SlotRange range =
-      current ? TeamSlots(s.teamIndex, team, season) : db.ReadTeamSlots(season, team);
-  const WeekDateTable dates = current ? s.calendar.WeekDate : db.ReadWeekDates(season);
+      current ? TeamSlots(season.teamIndex, team, file) : db.ReadTeamSlots(file, team);
+  const WeekDateTable dates = current ? season.calendar.WeekDate : db.ReadWeekDates(file);
   const TeamScheduleLines report =
-      TeamScheduleReport(ReadTeamGames(db, season, range), team, s.teams, dates, season);
+      TeamScheduleReport(ReadTeamGames(db, file, range), team, season.teams, dates, file);
   db.Close();
 
   const int n = range.count, top = 16 - n;  // the last game lands on row 21
-  Console& con = s.con;
-  s.windows.OpenWindow(top, kLeft, kBottom, kRight);
+  Console& con = screen.con;
+  screen.windows.OpenWindow(top, kLeft, kBottom, kRight);
   con.Locate(top, 34, 0);
   con.PrintDirect(static_cast<char>(181) + std::string(34, ' ') + static_cast<char>(198),
-                  s.scheme.FrameAttr);
+                  screen.scheme.FrameAttr);
   con.Locate(top, 52 - static_cast<int>(report.title.size()) / 2);
-  con.PrintDirect(report.title, s.scheme.FrameAttr);
+  con.PrintDirect(report.title, screen.scheme.FrameAttr);
   const struct {
     int row, column;
     std::string text;
@@ -49,14 +49,14 @@ void TeamSchedule(Session& s, int seasonChoice) {
   };
   for (const auto& t : texts) {
     con.Locate(t.row, t.column);
-    con.PrintDirect(t.text, s.scheme.TextAttr);
+    con.PrintDirect(t.text, screen.scheme.TextAttr);
   }
   for (int i = 0; i < n; ++i) {
     con.Locate(top + 6 + i, 29);
-    con.PrintDirect(report.games[static_cast<std::size_t>(i)], s.scheme.TextAttr);
+    con.PrintDirect(report.games[static_cast<std::size_t>(i)], screen.scheme.TextAttr);
   }
-  s.windows.WaitKey();
-  s.windows.CloseWindow(top, kLeft, kBottom, kRight);
+  screen.windows.WaitKey();
+  screen.windows.CloseWindow(top, kLeft, kBottom, kRight);
 }
 
 }  // namespace gs

@@ -10,8 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "console/ScreenState.h"
 #include "database/GameFileFixture.h"
-#include "database/Session.h"
+#include "database/SeasonState.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
@@ -73,14 +74,15 @@ class CommandTest : public ::testing::Test {
     WriteMinimalSeason(dir.path());
     WriteGames(dir.path(), games);
     slots = FirstSlots(games);
-    s.teams = LoadTeamDirectory(dir / "TEAMS96C.DAT");
-    s.teamIndex = LoadTeamIndex(dir / "SCHED96C.DAT");
+    season.workDir = dir.path();
+    season.teams = LoadTeamDirectory(dir / "TEAMS96C.DAT");
+    season.teamIndex = LoadTeamIndex(dir / "SCHED96C.DAT");
     const WeekDateTable dates = LoadWeekDates(dir / "SCHED96C.DAT");
-    std::copy(dates.begin(), dates.end(), s.calendar.WeekDate.begin());
-    s.calendar.CurrentWeek = currentWeek;
-    s.scheme.BarAttr = 0x30;
-    s.scheme.FrameAttr = 0x1F;
-    s.scheme.TextAttr = 0x1E;
+    std::copy(dates.begin(), dates.end(), season.calendar.WeekDate.begin());
+    season.calendar.CurrentWeek = currentWeek;
+    screen.scheme.BarAttr = 0x30;
+    screen.scheme.FrameAttr = 0x1F;
+    screen.scheme.TextAttr = 0x1E;
   }
 
   // Runs a command on the script: false when the script ran dry inside it.
@@ -111,7 +113,8 @@ class CommandTest : public ::testing::Test {
   TempDir dir;
   WatchedTerminal term;
   Console con{term, dir.path()};
-  Session s{con};
+  ScreenState screen{con};
+  SeasonState season;
   std::map<int, int> slots;  // the first slot of each team
 };
 

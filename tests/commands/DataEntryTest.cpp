@@ -69,7 +69,7 @@ class DataEntryTest : public CommandTest {
   }
   // The team list, then team `team` chosen; the week list follows.
   void ChooseTeam(int team) {
-    s.SelectedTeam = team;
+    season.SelectedTeam = team;
     term.Press("\r");
   }
   // Eight values, one a row, each ended by Enter ("" leaves the row as it is).
@@ -77,7 +77,7 @@ class DataEntryTest : public CommandTest {
     for (const std::string& v : values) term.Type(v + "\r");
   }
   bool RunEntry() {
-    return Run([&] { DataEntryCommand(s); });
+    return Run([&] { DataEntryCommand(screen, season); });
   }
   // The cells of the screen except the time-of-day field on row 24.
   std::vector<std::string> ScreenWithoutClock() const {
@@ -136,7 +136,7 @@ TEST_F(DataEntryTest, HomeTeamsResultIsWrittenAndTheWeekGraded) {
   EXPECT_EQ(bets[2].result, BetResult::NotGraded) << "a bet of another week";
   EXPECT_EQ(Picks()[0].teamScore, 24);
   EXPECT_EQ(Picks()[0].otherScore, 17);
-  EXPECT_EQ(s.HelpTopic, 200);
+  EXPECT_EQ(screen.HelpTopic, 200);
 }
 
 TEST_F(DataEntryTest, TheVisitorsPointsForAreStoredAtTheVisitorsOffset) {
@@ -176,7 +176,7 @@ TEST_F(DataEntryTest, TheFormShowsTheTeamsOwnViewAndTheClock) {
   // The label and its value in TextAttr, the value kept by Enter in FrameAttr.
   EXPECT_EQ(Attrs(con, 10, 33, 38), std::vector<int>(6, 0x1E));
   EXPECT_EQ(Attrs(con, 10, 42, 43), std::vector<int>(2, 0x1F));
-  EXPECT_EQ(s.HelpTopic, 160);
+  EXPECT_EQ(screen.HelpTopic, 160);
 }
 
 TEST_F(DataEntryTest, EscInTheWeekListOrInTheFirstPassWritesNothingAndRestoresTheScreen) {

@@ -218,6 +218,13 @@ TEST(BuildDump, AValueOutOfItsRangeIsABadField) {
       {"schedule.csv", 2, "week", "+-3", "schedule.csv:2:1: week: \"+-3\" is not a whole number\n"},
       {"schedule.csv", 2, "home_points", "+-5",
        "schedule.csv:2:9: home_points: \"+-5\" is not a whole number\n"},
+      {"schedule.csv", 2, "home_points", "-3",
+       "schedule.csv:2:9: home_points: -3 is not in 0..32767\n"},
+      {"previous_season.csv", 3, "away_turnovers", "-1",
+       "previous_season.csv:3:8: away_turnovers: -1 is not in 0..32767\n"},
+      {"bowls.csv", 15, "away_points", "-7",
+       "bowls.csv:15:6: away_points: -7 is not in 0..32767\n"
+       "bowls.csv: no row for bowl 14\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -228,14 +235,49 @@ TEST(BuildDump, AValueOutOfItsRangeIsABadField) {
     EXPECT_EQ(messages, c.expected);
     EXPECT_FALSE(std::filesystem::exists(dir / "out")) << c.value;
   }
-  // The edges of the range are spreads: 100 points either way is no line.
+  // The edges of the range are spreads: 100 points either way is no line. Yards may be lost.
   TempDir dir;
   WriteSmallSources(dir / "src");
   SetCsvField(dir / "src" / "schedule.csv", 2, "spread", "-100");
   SetCsvField(dir / "src" / "bowls.csv", 15, "spread", "100");
+  SetCsvField(dir / "src" / "previous_season.csv", 3, "away_rushing_yards", "-12");
   EXPECT_EQ(Build(dir / "src", dir / "out"), 0);
   GameDatabase db(dir / "out");
   EXPECT_EQ(db.ReadBowlGame(14).spread, 1000);
+  EXPECT_EQ(db.ReadGame(Season::PreviousSeason, *db.FindGameOfWeek(Season::PreviousSeason, 1, 4))
+                .visitorRushing,
+            -12);
+}
+
+TEST(BuildDump, AScheduleWithoutGamesIsRefused) {
+  TempDir dir;
+  SeasonData data = testing::SmallSeason();
+  data.current.games.clear();
+  WriteSmallSources(dir / "src", data);
+  std::string messages;
+  EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1);
+  EXPECT_EQ(messages, "schedule.csv:2:1: no games: the season needs its schedule\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out"));
+}
+
+TEST(BuildDump, ControlBytesOfASourceAreShownEscaped) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  SetCsvField(dir / "src" / "schedule.csv", 2, "away_team", std::string("Te\0am\x1B[31m", 10));
+  std::string messages;
+  EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1);
+  EXPECT_EQ(messages, "schedule.csv:2:2: away_team: unknown team \"Te\\x00am\\x1B[31m\"\n");
+}
+
+TEST(BuildDump, ASourceFolderThatCannotBeReadIsNamed) {
+  TempDir dir;
+  std::string messages;
+  EXPECT_EQ(Build(dir / "nowhere", dir / "out", &messages), 1);
+  EXPECT_EQ(messages, (dir / "nowhere").string() + ": the source folder cannot be read\n");
+  WriteSmallSources(dir / "src");
+  std::filesystem::remove(dir / "src" / "weeks.csv");
+  EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1);
+  EXPECT_EQ(messages, "weeks.csv: cannot be read in " + (dir / "src").string() + "\n");
 }
 
 TEST(BuildDump, RulesAcrossRowsNameTheirLines) {

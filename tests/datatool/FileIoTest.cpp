@@ -75,9 +75,9 @@ TEST(StagedFiles, ARenameThatFailsPartWayPutsBackWhatWasMoved) {
 // new files staged, backups of those they replace, the list, and maybe the moves begun.
 struct KilledRun {
   const char* what;
-  bool listed;             // ".commit" was written
-  int moved;               // of a, b, c in that order
-  bool rollingBack;        // ".rollback" was written and the first `restored` put back
+  bool listed;       // ".commit" was written
+  int moved;         // of a, b, c in that order
+  bool rollingBack;  // ".rollback" was written and the first `restored` put back
   int restored;
   const char* afterwards;  // the folder once the next run recovered it
 };

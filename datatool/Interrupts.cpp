@@ -29,7 +29,12 @@ void CatchInterrupts() {
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   for (int s : kInterrupts) sigaddset(&action.sa_mask, s);
-  for (int s : kInterrupts) sigaction(s, &action, nullptr);
+  for (int s : kInterrupts) {
+    // A signal the tool was started to ignore (nohup, a background job) stays ignored.
+    struct sigaction before {};
+    if (sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(s, &action, nullptr);
+  }
 }
 
 int CaughtInterrupt() { return gCaught; }

@@ -387,7 +387,7 @@ std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
 }
 
 bool WriteSources(const SeasonData& data, const std::filesystem::path& directory, SourceSet which,
-                  Diagnostics& diagnostics) {
+                  Diagnostics& diagnostics, const std::vector<SourceText>& more) {
   const TeamNames names(data);
   std::vector<std::pair<const char*, std::string>> files = {
       {kTeamsSource, TeamsCsv(data)},
@@ -402,6 +402,7 @@ bool WriteSources(const SeasonData& data, const std::filesystem::path& directory
     files.emplace_back(kHelpSource, HelpSourceText(data.help));
     files.emplace_back(kOpeningSource, OpeningSourceText(data.opening));
   }
+  for (const SourceText& source : more) files.emplace_back(source.name, source.text);
   StagedFiles out(directory);
   for (const auto& [name, text] : files) {
     if (!out.Write(name, text)) {

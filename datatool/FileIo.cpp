@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 
 namespace gs::datatool {
 

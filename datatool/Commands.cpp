@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "database/DataFiles.h"
+#include "core/SeasonFiles.h"
 #include "datatool/Check.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"

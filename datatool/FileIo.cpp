@@ -6,16 +6,6 @@
 
 namespace gs::datatool {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  RecordFile file;
-  if (!file.Open(path, RecordFile::Mode::ReadOnly)) return std::nullopt;
-  const std::int64_t size = file.Size();
-  if (size < 0) return std::nullopt;
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (size > 0 && !file.ReadAt(0, text.data(), text.size())) return std::nullopt;
-  return text;
-}
-
 StagedFiles::StagedFiles(std::filesystem::path directory) : directory_(std::move(directory)) {
   std::error_code error;
   std::filesystem::create_directories(directory_, error);

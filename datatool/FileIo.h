@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RecordFile.h"  // ReadWholeFile
+
 namespace gs::datatool {
 
 using Bytes = std::vector<unsigned char>;
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 class StagedFiles {
  public:

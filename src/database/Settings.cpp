@@ -32,7 +32,9 @@ bool WriteSettings(RecordFile& file, const Settings& settings) {
   unsigned char bytes[kSettingsBytes];
   auto fields = Fields(copy);
   for (std::size_t r = 0; r < fields.size(); ++r) PutInt16(bytes + 2 * r, *fields[r]);
-  return file.WriteAt(0, bytes, kSettingsBytes, true);
+  if (!file.WriteAt(0, bytes, kSettingsBytes, true)) return false;
+  // A longer file (damaged, or from elsewhere) keeps nothing after the settings.
+  return file.Size() <= static_cast<std::int64_t>(kSettingsBytes) || file.Truncate(kSettingsBytes);
 }
 
 }  // namespace gs

@@ -37,7 +37,7 @@ void KeepSettingsInRange(Settings& settings);
 // Reads the records that the file holds over the defaults; records missing from a short
 // file keep their values.
 void ReadSettings(const RecordFile& file, Settings& settings);
-// Writes all five records.
+// Writes all five records; a longer file is cut to them.
 bool WriteSettings(RecordFile& file, const Settings& settings);
 
 }  // namespace gs

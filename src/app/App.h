@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppMenu.h"
+#include "app/MainLoop.h"
 #include "console/ScreenState.h"
 #include "core/RecordFile.h"
 #include "database/SeasonState.h"
@@ -35,6 +36,10 @@ class App : public HotKeys {
   // Start-up alone: false when the error box was shown and the program must end.
   bool Startup(const std::string& commandLine);
 
+  // The watch told of the main loop's turns (none: nothing is told).
+  void SetLoopWatch(LoopWatch* watch) { loopWatch_ = watch; }
+  LoopWatch* loopWatch() const { return loopWatch_; }
+
   void ShowHelp() override;
   [[noreturn]] void ExitProgram() override;
 
@@ -48,6 +53,7 @@ class App : public HotKeys {
   AppMenu menu_;
   HelpIndex helpIndex_;
   RecordFile config_;
+  LoopWatch* loopWatch_ = nullptr;
 };
 
 }  // namespace gs

@@ -16,6 +16,7 @@
 #   column_of n text              where text starts in row n
 #   wait_exit [seconds]           until the program has ended; prints its exit status
 #   gridsage_pid                  the program's process id while it runs
+#   expect_restored what          the terminal is as the shell had it once the program ended
 # The tmux server and the temporary folder go when the script ends, whatever happens.
 
 set -euo pipefail
@@ -219,6 +220,17 @@ gridsage_pid() {
   child=$(cat "/proc/$wrapper/task/$wrapper/children" 2>/dev/null | awk '{print $1}')
   echo "${child:-$wrapper}"
 }
+
+# The terminal as the shell had it: the normal screen, no mouse reports, the cursor shown.
+expect_restored() {
+  expect_eq "$(pane_format '#{alternate_on}')" 0 "$1: back on the normal screen"
+  expect_eq "$(pane_format '#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}')" 000 \
+    "$1: mouse reports off"
+  expect_eq "$(pane_format '#{cursor_flag}')" 1 "$1: the cursor shown"
+}
+
+# A tmux format (such as #{cursor_flag}) as the pane has it.
+pane_format() { tmux -L "$E2E_SOCKET" display-message -p -t gs "$1"; }
 
 expect_eq() {
   [[ "$1" == "$2" ]] || fail "$3: expected [$2], got [$1]"

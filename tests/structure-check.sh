@@ -11,7 +11,7 @@ cd "$root" || exit 2
 declare -A includes=(
   [core]="core"
   [console]="console core"
-  [platform]="platform core console/Terminal.h"
+  [platform]="platform core console/Terminal.h console/Keys.h"
   [database]="database core"
   [analysis]="analysis database core"
   [reports]="reports analysis database core"

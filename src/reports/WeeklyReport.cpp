@@ -23,6 +23,10 @@ const HeadingColumns kPickColumns = {
     "                  Pick           Spread      Other Team      W/L/T",
     "                  ----           ------      ----- ----      -----"};
 
+// An entry without an outcome keeps the mark's place, so that every line of a report is
+// as long as the others and a shorter line never leaves a mark of the one it replaces.
+const std::string kNoMark(5, ' ');
+
 // The outcome mark of a sign: above 0 won, below 0 lost, 0 a push.
 std::string MarkOfMargin(float margin) {
   if (margin > 0.0f) return "    W";
@@ -39,7 +43,7 @@ std::string MarkOfResult(BetResult result) {
     case BetResult::Push:
       return "    T";
     default:
-      return "";
+      return kNoMark;
   }
 }
 
@@ -149,9 +153,9 @@ std::string PickLine(const PickRecord& pick, const TeamDirectory& teams) {
     const float margin =
         static_cast<float>(pick.teamScore) +
         (static_cast<float>(pick.spread) / 10.0f - static_cast<float>(pick.otherScore));
-    line += MarkOfMargin(margin);
+    return line + MarkOfMargin(margin);
   }
-  return line;
+  return line + kNoMark;
 }
 
 WeeklyReportLines BetsReport(const std::vector<BetRecord>& bets, const TeamDirectory& teams,

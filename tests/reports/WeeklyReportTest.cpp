@@ -82,7 +82,7 @@ TEST(BetLine, TeamsLinesAndMarks) {
     const char* line;
   } cases[] = {
       {"a side bet on the home team, not graded", SideBet(1, 2, BetSide::Home, -70, 100),
-       "          $100  OHIO VALLEY      -7.0  Red Mesa                  "},
+       "          $100  OHIO VALLEY      -7.0  Red Mesa                       "},
       {"a side bet on the visitor, won", SideBet(2, 1, BetSide::Visitor, 70, 55, BetResult::Won),
        "           $55  Red Mesa         +7.0  OHIO VALLEY                   W"},
       {"a side bet on an untracked visitor, lost",
@@ -91,11 +91,14 @@ TEST(BetLine, TeamsLinesAndMarks) {
       {"an under bet, a push", TotalBet(BetType::Under, 455, 5, BetResult::Push),
        "            $5  RED MESA          vs.  Ohio Valley     U    +45.5    T"},
       {"an over bet of nothing", TotalBet(BetType::Over, 400, 0),
-       "            $0  RED MESA          vs.  Ohio Valley     O    +40.0"},
+       "            $0  RED MESA          vs.  Ohio Valley     O    +40.0     "},
       {"the largest amount", SideBet(1, 2, BetSide::Home, 0, 32750),
-       "        $32750  OHIO VALLEY      +0.0  Red Mesa                  "},
+       "        $32750  OHIO VALLEY      +0.0  Red Mesa                       "},
   };
-  for (const Case& c : cases) EXPECT_EQ(BetLine(c.bet, Teams()), c.line) << c.what;
+  for (const Case& c : cases) {
+    EXPECT_EQ(BetLine(c.bet, Teams()), c.line) << c.what;
+    EXPECT_EQ(BetLine(c.bet, Teams()).size(), 70u) << c.what;
+  }
 }
 
 TEST(PickLine, TeamsSpreadAndOutcome) {
@@ -105,7 +108,7 @@ TEST(PickLine, TeamsSpreadAndOutcome) {
     const char* line;
   } cases[] = {
       {"the home team picked, not entered", Pick(1, 2, PickSide::Home, -65),
-       "                  OHIO VALLEY      -6.5  vs. Red Mesa      "},
+       "                  OHIO VALLEY      -6.5  vs. Red Mesa           "},
       {"the visitor picked and covering", Pick(2, 1, PickSide::Visitor, 65, 20, 24),
        "                  Red Mesa         +6.5  vs. OHIO VALLEY       W"},
       {"a loss against the spread", Pick(1, 2, PickSide::Home, -65, 27, 21),
@@ -113,9 +116,12 @@ TEST(PickLine, TeamsSpreadAndOutcome) {
       {"a push", Pick(1, 2, PickSide::Home, -70, 27, 20),
        "                  OHIO VALLEY      -7.0  vs. Red Mesa          T"},
       {"a 0-0 game shows no outcome", Pick(1, 2, PickSide::Home, 30, 0, 0),
-       "                  OHIO VALLEY      +3.0  vs. Red Mesa      "},
+       "                  OHIO VALLEY      +3.0  vs. Red Mesa           "},
   };
-  for (const Case& c : cases) EXPECT_EQ(PickLine(c.pick, Teams()), c.line) << c.what;
+  for (const Case& c : cases) {
+    EXPECT_EQ(PickLine(c.pick, Teams()), c.line) << c.what;
+    EXPECT_EQ(PickLine(c.pick, Teams()).size(), 64u) << c.what;
+  }
 }
 
 TEST(WeeklyReport, TheWeeksBetsInFileOrderWithTheUngradedOnesDeletable) {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "database/DataFiles.h"
+#include "core/SeasonFiles.h"
 
 namespace gs {
 

@@ -21,9 +21,9 @@
 #include <optional>
 #include <vector>
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
+#include "core/SeasonFiles.h"
 #include "database/BetRecord.h"
-#include "database/DataFiles.h"
 #include "database/PickRecord.h"
 
 namespace gs {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "database/DataFiles.h"
+#include "core/SeasonFiles.h"
 
 namespace gs {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 
 namespace gs {
 

@@ -1,4 +1,5 @@
-// Names of the data files the program keeps in its working directory.
+// The season's facts that every layer and the data tool share: the names of the files in
+// the working directory and the weeks of a season.
 #pragma once
 
 namespace gs {
@@ -11,5 +12,10 @@ inline constexpr const char* kBetsFileName = "BETS96C.DAT";    // the user's bet
 inline constexpr const char* kOpeningScreenFileName = "GSG_OPN.DAT";
 inline constexpr const char* kHelpTextFileName = "GSG.TXT";
 inline constexpr const char* kHelpIndexFileName = "GSG.IDX";
+inline constexpr const char* kConfigFileName = "CONFIG.DAT";
+inline constexpr const char* kPrinterFileName = "PRINTER.TXT";
+
+inline constexpr int kWeeks = 15;    // regular-season weeks 1..15
+inline constexpr int BowlWeek = 16;  // the bowls; has no stored date
 
 }  // namespace gs

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "console/NumberText.h"
+#include "core/NumberText.h"
 #include "database/Conferences.h"
 #include "database/GameRecord.h"
 #include "reports/ReportText.h"

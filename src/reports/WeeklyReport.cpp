@@ -2,7 +2,8 @@
 
 #include <cctype>
 
-#include "console/NumberFormat.h"
+#include "core/DateCodes.h"
+#include "core/NumberFormat.h"
 #include "reports/ReportText.h"
 
 namespace gs {
@@ -106,7 +107,7 @@ std::int64_t WeeklyReportLines::DeletableBet(int k) const {
 }
 
 std::string WeekendText(std::int32_t weekDate) {
-  return weekDate == 0 ? "The Bowls" : MonthDayYearText(weekDate);
+  return weekDate == 0 ? "The Bowls" : WeekDateText(weekDate);
 }
 
 std::string Capitals(const std::string& name) {

@@ -1,6 +1,6 @@
 #include "reports/YearToDate.h"
 
-#include "console/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 namespace gs {
 namespace {

@@ -99,14 +99,11 @@ TEST_F(TurnoverFile, LinesOfAConferenceWithTheirNames) {
                                       "Team 05          0   0     0    0     0.0      0.0"}));
 }
 
-TEST(ReportText, SignedAlignedAndDates) {
+TEST(ReportText, SignedAndAligned) {
   EXPECT_EQ(SignedText(4), " 4");
   EXPECT_EQ(SignedText(-4), "-4");
   EXPECT_EQ(RightAligned(" 4", 4), "   4");
   EXPECT_EQ(RightAligned(" 12345", 4), " 12345");
-  EXPECT_EQ(MonthDayYearText(960907), "09/07/96");
-  EXPECT_EQ(MonthDayYearText(961130), "11/30/96");
-  EXPECT_EQ(MonthDayYearText(51005), "10/05/05");
 }
 
 }  // namespace

@@ -1,14 +1,25 @@
-// Small text pieces that the report lines are made of.
+// Small text pieces that the report lines are built from.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "core/TextPieces.h"  // Capitals, TrimmedRight
 
 namespace gs {
 
-// The number's text with a sign place: a blank before a number that is not negative.
+// text right-aligned in a field of width characters; a longer text keeps its first width
+// characters, so that a line never grows past its columns.
+std::string RightAligned(const std::string& text, std::size_t width);
+
+// text left-aligned in a field of width characters: blank-padded or cut.
+std::string Padded(const std::string& text, std::size_t width);
+
+// The signed text of a whole number: a blank before one that is not negative.
 std::string SignedText(int value);
 
-// text with blanks in front up to width characters; a longer text is kept whole.
-std::string RightAligned(const std::string& text, std::size_t width);
+// The date of a game week as month and day, two digits each: "09/07". The bowl week, which
+// has no date, shows "Bowls".
+std::string GameDateText(int week, std::int32_t yymmdd);
 
 }  // namespace gs

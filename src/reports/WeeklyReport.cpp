@@ -110,13 +110,6 @@ std::string WeekendText(std::int32_t weekDate) {
   return weekDate == 0 ? "The Bowls" : WeekDateText(weekDate);
 }
 
-std::string Capitals(const std::string& name) {
-  std::string upper = name;
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
-
 std::string BetLine(const BetRecord& bet, const TeamDirectory& teams) {
   std::string first = TeamNameOf(teams, bet.team);
   std::string other = TeamNameOf(teams, bet.otherTeam);

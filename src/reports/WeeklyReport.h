@@ -39,9 +39,6 @@ struct WeeklyReportLines {
 // "The Bowls" for the bowl week's date 0, else month/day/year.
 std::string WeekendText(std::int32_t weekDate);
 
-// The name in capital letters, as the home team's name is shown.
-std::string Capitals(const std::string& name);
-
 // One bet's line: amount, the two teams (the home team's name in capitals), the line, and
 // the outcome mark once graded.
 std::string BetLine(const BetRecord& bet, const TeamDirectory& teams);

@@ -2,7 +2,7 @@
 
 #include "commands/Commands.h"
 #include "reports/YearToDate.h"
-#include "commands/ReportFixture.h"
+#include "commands/ReportScreenFixture.h"
 
 namespace gs {
 namespace {

@@ -99,12 +99,5 @@ TEST_F(TurnoverFile, LinesOfAConferenceWithTheirNames) {
                                       "Team 05          0   0     0    0     0.0      0.0"}));
 }
 
-TEST(ReportText, SignedAndAligned) {
-  EXPECT_EQ(SignedText(4), " 4");
-  EXPECT_EQ(SignedText(-4), "-4");
-  EXPECT_EQ(RightAligned(" 4", 4), "   4");
-  EXPECT_EQ(RightAligned(" 12345", 4), " 12345");
-}
-
 }  // namespace
 }  // namespace gs

@@ -18,12 +18,16 @@
 
 namespace gs::test {
 
-// A printer that is not ready for the first `refusals` writes.
+// A printer that takes `acceptFirst` writes, then refuses `refusals` writes, then takes
+// every write again.
 struct RefusingPrinterTerminal : HeadlessTerminal {
+  int acceptFirst = 0;
   int refusals = 0;
-  int writes = 0;
   PrinterStatus Print(const std::string& bytes) override {
-    ++writes;
+    if (acceptFirst > 0) {
+      --acceptFirst;
+      return HeadlessTerminal::Print(bytes);
+    }
     if (refusals > 0) {
       --refusals;
       return PrinterStatus::NotReady;

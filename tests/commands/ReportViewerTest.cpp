@@ -100,3 +100,31 @@ TEST_F(ReportsView, TheBetsOfTheWeekInTheViewer) {
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+TEST_F(ReportsView, DeletingAnUngradedBetBlanksItsLineAndMarksItInTheFile) {
+  ThreeBets();
+  test::ScreenCells viewer{};
+  term.Press("\r");
+  term.Extended(Key::Down).Extended(Key::Down);  // the under bet, record 4
+  term.Press("\r");
+  hotKeys.onHelp = [] {};
+  EXPECT_FALSE(View());
+  EXPECT_EQ(test::Rows(con, 11, 30, 14, 52),
+            (std::vector<std::string>{"╔═══════════════════╗", "║ Delete Bet? (Y/N) ║",
+                                      "╚═══════════════════╝", Row(con, 14, 30, 52)}));
+  EXPECT_EQ(test::Attrs(con, 12, 30, 50), std::vector<int>(21, kAlert));
+  EXPECT_EQ(con.ScreenAttr(12, 51), ShadowAttr);
+  EXPECT_EQ(con.ScreenAttr(14, 52), ShadowAttr);
+  EXPECT_EQ(con.ScreenAttr(14, 31), con.ScreenAttr(14, 31));
+
+  term.Type("y");
+  EXPECT_FALSE(View());
+  EXPECT_EQ(StoredBets()[3].type, BetType::Deleted);
+  EXPECT_EQ(StoredBets()[0].type, BetType::Side);
+}
+
+}  // namespace
+}  // namespace gs

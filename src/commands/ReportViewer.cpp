@@ -8,7 +8,7 @@ namespace gs {
 namespace {
 
 constexpr int kTop = 9, kLeft = 3, kBottom = 24, kRight = 77;
-constexpr int kFirstRow = 15, kLastRow = 23, kRows = kLastRow - kFirstRow + 1;
+constexpr int kFirstRow = 15, kLastRow = 23, kEntryRows = kLastRow - kFirstRow + 1;
 constexpr int kTextColumn = 5, kBarLeft = 4, kBarRight = 76;
 constexpr std::size_t kSkipped = 5, kShown = 71;  // a line is shown from its 6th character
 
@@ -42,20 +42,20 @@ ViewerBar MoveViewerBar(ViewerBar bar, int code, int entries) {
     case Key::Home:
       return {kFirstRow, 0};
     case Key::End:
-      return e > kRows ? ViewerBar{kLastRow, e - kRows} : ViewerBar{lastEntryRow, 0};
+      return e > kEntryRows ? ViewerBar{kLastRow, e - kEntryRows} : ViewerBar{lastEntryRow, 0};
     case Key::PgUp:
-      return bar.offset > kRows - 1 ? ViewerBar{bar.row, bar.offset - kRows}
+      return bar.offset > kEntryRows - 1 ? ViewerBar{bar.row, bar.offset - kEntryRows}
                                     : ViewerBar{kFirstRow, 0};
     case Key::PgDn:
-      if (bar.offset < e - 2 * kRows) return {bar.row, bar.offset + kRows};
-      return e >= kRows ? ViewerBar{kLastRow, e - kRows} : ViewerBar{lastEntryRow, 0};
+      if (bar.offset < e - 2 * kEntryRows) return {bar.row, bar.offset + kEntryRows};
+      return e >= kEntryRows ? ViewerBar{kLastRow, e - kEntryRows} : ViewerBar{lastEntryRow, 0};
     case Key::Up:
       if (bar.row == kFirstRow && bar.offset > 0) --bar.offset;
       if (bar.row > kFirstRow) --bar.row;
       return bar;
     case Key::Down:
       if (bar.row < lastEntryRow) {
-        if (bar.row == kLastRow && bar.offset + kRows < e) ++bar.offset;
+        if (bar.row == kLastRow && bar.offset + kEntryRows < e) ++bar.offset;
         if (bar.row < kLastRow) ++bar.row;
       }
       return bar;

@@ -49,8 +49,7 @@ void WithProgressWindow(ScreenState& screen, const std::string& message, Work wo
   screen.windows.CloseWindow(kProgressTop, kProgressLeft, kProgressBottom, kProgressRight);
 }
 
-void WeeklyReport(ScreenState& screen, SeasonState& season, ReportMode mode,
-                  ReportChoice choice) {
+void WeeklyReport(ScreenState& screen, SeasonState& season, ReportMode mode, ReportChoice choice) {
   if (choice == ReportChoice::YearToDate) {
     if (mode == ReportMode::View) return YearToDateReport(screen, season, false);
     WithProgressWindow(screen, "Printing " + ReportName(choice) + " Report...",
@@ -73,8 +72,7 @@ void WeeklyReport(ScreenState& screen, SeasonState& season, ReportMode mode,
 }  // namespace
 
 void ReportsCommand(ScreenState& screen, SeasonState& season, bool print) {
-  ListChoice list(screen.pickList, {"", "Bets", "Picks", "YTD Bets"}, kChoiceWidth,
-                  kChoiceLastRow);
+  ListChoice list(screen.pickList, {"", "Bets", "Picks", "YTD Bets"}, kChoiceWidth, kChoiceLastRow);
   int selection = 1;
   screen.HelpTopic = ChoiceHelpTopic(selection);
   const std::string key = list.Run(screen.con, kChoiceRow, kChoiceColumn, selection,

@@ -69,8 +69,7 @@ void ShowStandings(ScreenState& screen, SeasonState& season, int code) {
 }  // namespace
 
 TurnoverWindow TurnoverWindowOf(int code, int members) {
-  if (IsConferenceCode(code) &&
-      members == kConferences[static_cast<std::size_t>(code - 1)].teams)
+  if (IsConferenceCode(code) && members == kConferences[static_cast<std::size_t>(code - 1)].teams)
     return {kFixedTopRow[code], members};
   const int mostLines = kLastFrameRow - kRowsBesideLines - 1;  // the window from row 1
   const int lines = std::min(members, mostLines);

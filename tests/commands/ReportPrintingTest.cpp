@@ -1,5 +1,4 @@
 #include "commands/ReportPrinting.h"
-
 #include "commands/ReportScreenFixture.h"
 #include "console/Printer.h"
 
@@ -84,7 +83,7 @@ TEST_F(Printing, TheRightButtonAbandonsTheLastLineAndTheNextReportStillEndsItsPa
   ASSERT_TRUE(Print(1));  // one line, with its form feed
   EXPECT_EQ(term.Printed(), "title\r\n\f");
   term.refusals = 2;
-  term.MouseDown(10, 10, 2);
+  term.MouseDown(10, 10, 2).Idle(1);
   ASSERT_TRUE(Print(1));
   EXPECT_FALSE(printed);
   EXPECT_EQ(screen.FormPrintCounter, 0);

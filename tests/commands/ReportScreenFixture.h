@@ -117,6 +117,20 @@ struct ReportFixture : ::testing::Test {
     }
   }
   std::vector<std::string> Changed() const { return ChangedCells(before, con); }
+
+  // F1 typed into the script takes a picture of a region's rows at that moment (the help
+  // it asks for shows nothing here).
+  struct Shot {
+    std::vector<std::string> rows;
+    int helpTopic;
+  };
+  std::vector<Shot> shots;
+  void ShootRows(int top, int left, int bottom, int right) {
+    hotKeys.onHelp = [=, this] {
+      shots.push_back({Rows(con, top, left, bottom, right), screen.HelpTopic});
+    };
+  }
+  void Shoot() { term.Extended(Key::F1); }
 };
 
 }  // namespace gs::test

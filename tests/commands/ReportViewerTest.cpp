@@ -1,8 +1,6 @@
-#include "commands/ReportViewer.h"
-
 #include "commands/Commands.h"
-#include "reports/YearToDate.h"
 #include "commands/ReportScreenFixture.h"
+#include "commands/ReportViewer.h"
 
 namespace gs {
 namespace {
@@ -41,7 +39,8 @@ TEST(MoveViewerBar, KeysOverReportsOfAnyLength) {
       {12, {17, 3}, Key::Up, {16, 3}},
       // Pages.
       {30, {17, 0}, Key::PgDn, {17, 9}},
-      {30, {17, 9}, Key::PgDn, {23, 21}},
+      {30, {17, 9}, Key::PgDn, {17, 18}},
+      {30, {17, 18}, Key::PgDn, {23, 21}},
       {30, {17, 12}, Key::PgUp, {17, 3}},
       {30, {17, 8}, Key::PgUp, {15, 0}},
       {5, {17, 0}, Key::PgDn, {19, 0}},
@@ -65,65 +64,97 @@ TEST(ViewerBar, LineUnderTheBar) {
 }
 
 struct ReportsView : test::ReportFixture {
-  void ThreeBets() {
+  void FourBets() {
     WriteBets({
-        MakeBet(BetType::Side, BetSide::Visitor, 2, 1, 70, 100),               // 1: ungraded
-        MakeBet(BetType::Side, BetSide::Home, 3, 4, -35, 50, BetResult::Won),  // 2: graded
-        MakeBet(BetType::Side, BetSide::Home, 3, 4, -35, 75, BetResult::Lost, 2),  // 3: week 2
-        MakeBet(BetType::Under, BetSide::Total, 1, 2, 455, 20),                // 4: ungraded
+        MakeBet(BetType::Side, BetSide::Visitor, 2, 1, 70, 100),                   // ungraded
+        MakeBet(BetType::Side, BetSide::Home, 3, 4, -35, 50, BetResult::Won),      // graded
+        MakeBet(BetType::Side, BetSide::Home, 3, 4, -35, 75, BetResult::Lost, 2),  // week 2
+        MakeBet(BetType::Under, BetSide::Total, 1, 2, 455, 20),                    // ungraded
     });
   }
   bool View() {
     return Run([&] { ReportsCommand(screen, season, false); });
   }
+  // The screen row of the highlighted bar, 0 when none.
+  int BarRow() {
+    for (int r = 14; r <= 23; ++r)
+      if (con.ScreenAttr(r, 4) == kHighlight && con.ScreenAttr(r, 76) == kHighlight) return r;
+    return 0;
+  }
 };
 
 TEST_F(ReportsView, TheBetsOfTheWeekInTheViewer) {
-  ThreeBets();
+  FourBets();
   term.Press("\r");  // "Bets"
   EXPECT_FALSE(View());
-  const std::vector<std::string> rows = test::Rows(con, 10, 4, 18, 76);
-  EXPECT_EQ(rows, (std::vector<std::string>{
-                      "                         Gridsage                                          ",
-                      "                     Bets For Weekend Of 09/21/96                          ",
-                      "                                                                         ",
-                      "   Amount  Team Bet       Spread  Other Team     U/O  Spread  W/L/T      ",
-                      "   ------  ---- ---       ------  ----- ----     ---  ------  -----      ",
-                      "      $100  Red Mesa         +7.0  OHIO VALLEY                           ",
-                      "       $50  BLUE RIDGE       -3.5  Gulf Coast                   W        ",
-                      "       $20  OHIO VALLEY       vs.  Red Mesa        U    +45.5            ",
-                      "                                                                         ",
-                  }));
+  EXPECT_EQ(test::Rows(con, 9, 3, 24, 79),
+            (std::vector<std::string>{
+                "╔═════════════════════════════════════════════════════════════════════════╗LM",
+                "║                         Gridsage                                        ║ST",
+                "║                      Bets For Weekend Of 09/21/96                       ║ZA",
+                "║                                                                         ║GH",
+                "║    Amount  Team Bet       Spread  Other Team     U/O  Spread  W/L/T     ║NO",
+                "║    ------  ---- ---       ------  ----- ----     ---  ------  -----     ║UV",
+                "║      $100  Red Mesa         +7.0  OHIO VALLEY                           ║BC",
+                "║       $50  BLUE RIDGE       -3.5  Gulf Coast                    W       ║IJ",
+                "║       $20  OHIO VALLEY       vs.  Red Mesa        U    +45.5            ║PQ",
+                "║                                                                         ║WX",
+                "║                                                                         ║DE",
+                "║                                                                         ║KL",
+                "║                                                                         ║RS",
+                "║                                                                         ║YZ",
+                "║                                                                         ║FG",
+                "╚═════════════════════════════════════════════════════════════════════════╝MN",
+            }));
+  EXPECT_EQ(BarRow(), 15);
   EXPECT_EQ(test::Attrs(con, 15, 4, 76), std::vector<int>(73, kHighlight));
   EXPECT_EQ(test::Attrs(con, 16, 4, 76), std::vector<int>(73, kFrame));
+  EXPECT_EQ(test::Attrs(con, 14, 4, 76), std::vector<int>(73, kFrame));
+  // The shadow: two columns right of the frame, the row below it.
+  EXPECT_EQ(test::Attrs(con, 10, 78, 79), (std::vector<int>{ShadowAttr, ShadowAttr}));
+  EXPECT_EQ(con.ScreenAttr(25, 5), ShadowAttr);
+  EXPECT_FALSE(con.CursorVisible());
 }
 
-}  // namespace
-}  // namespace gs
+TEST_F(ReportsView, EscClosesTheViewerAndTheListLeavingTheScreenAsItWas) {
+  FourBets();
+  term.Press("\r").Extended(Key::Down).Press("\x1b");
+  ASSERT_TRUE(View());
+  EXPECT_EQ(Changed(), std::vector<std::string>{});
+}
 
-namespace gs {
-namespace {
+TEST_F(ReportsView, TheRightButtonClosesTheViewer) {
+  FourBets();
+  ShootRows(15, 4, 15, 76);
+  term.Press("\r").Extended(Key::Down);
+  Shoot();
+  term.MouseDown(5, 5, 2).Idle(1).MouseUp(5, 5, 2).Press("\x1b");
+  ASSERT_TRUE(View());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_NE(shots[0].rows[0].find("$100"), std::string::npos);
+  EXPECT_EQ(Changed(), std::vector<std::string>{});
+}
 
 TEST_F(ReportsView, DeletingAnUngradedBetBlanksItsLineAndMarksItInTheFile) {
-  ThreeBets();
-  test::ScreenCells viewer{};
-  term.Press("\r");
-  term.Extended(Key::Down).Extended(Key::Down);  // the under bet, record 4
-  term.Press("\r");
-  hotKeys.onHelp = [] {};
-  EXPECT_FALSE(View());
-  EXPECT_EQ(test::Rows(con, 11, 30, 14, 52),
-            (std::vector<std::string>{"╔═══════════════════╗", "║ Delete Bet? (Y/N) ║",
-                                      "╚═══════════════════╝", Row(con, 14, 30, 52)}));
-  EXPECT_EQ(test::Attrs(con, 12, 30, 50), std::vector<int>(21, kAlert));
-  EXPECT_EQ(con.ScreenAttr(12, 51), ShadowAttr);
-  EXPECT_EQ(con.ScreenAttr(14, 52), ShadowAttr);
-  EXPECT_EQ(con.ScreenAttr(14, 31), con.ScreenAttr(14, 31));
-
+  FourBets();
+  ShootRows(11, 30, 13, 50);
+  // Down twice: the under bet, record 4. Enter, a picture of the dialog, Y, a picture of
+  // the viewer afterwards.
+  term.Press("\r").Extended(Key::Down).Extended(Key::Down).Press("\r");
+  Shoot();
   term.Type("y");
   EXPECT_FALSE(View());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].rows,
+            (std::vector<std::string>{"╔═══════════════════╗", "║ Delete Bet? (Y/N) ║",
+                                      "╚═══════════════════╝"}));
+  EXPECT_EQ(Row(con, 17, 4, 76), std::string(73, ' '));
+  EXPECT_EQ(BarRow(), 17);
   EXPECT_EQ(StoredBets()[3].type, BetType::Deleted);
   EXPECT_EQ(StoredBets()[0].type, BetType::Side);
+  // The dialog is gone, the other lines are as they were.
+  EXPECT_EQ(Row(con, 12, 4, 76).find("Delete"), std::string::npos);
+  EXPECT_NE(Row(con, 15, 4, 76).find("$100"), std::string::npos);
 }
 
 }  // namespace

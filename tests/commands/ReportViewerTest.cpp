@@ -159,3 +159,147 @@ TEST_F(ReportsView, DeletingAnUngradedBetBlanksItsLineAndMarksItInTheFile) {
 
 }  // namespace
 }  // namespace gs
+
+namespace gs {
+namespace {
+
+TEST_F(ReportsView, EnterWhereThereIsNothingToDelete) {
+  struct Case {
+    const char* what;
+    std::vector<BetRecord> bets;
+    int downs;  // Down keys before Enter
+  } cases[] = {
+      {"a graded bet", {MakeBet(BetType::Side, BetSide::Home, 3, 4, -35, 50, BetResult::Won)}, 0},
+      {"the \"No Bets\" line of an empty week",
+       {MakeBet(BetType::Side, BetSide::Home, 3, 4, -35, 50, BetResult::NotGraded, 2)},
+       0},
+      {"the underline with no entry (End)", {}, -1},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir / "BETS96C.DAT");
+    WriteBets(c.bets);
+    shots.clear();
+    ShootRows(11, 30, 13, 50);
+    term.Press("\r");
+    for (int k = 0; k < c.downs; ++k) term.Extended(Key::Down);
+    if (c.downs < 0) term.Extended(Key::End);
+    term.Press("\r");
+    Shoot();
+    term.Press("\x1b");
+    EXPECT_TRUE(View()) << c.what;
+    ASSERT_EQ(shots.size(), 1u) << c.what;
+    EXPECT_EQ(shots[0].rows[1].find("Delete"), std::string::npos) << c.what;
+    EXPECT_EQ(StoredBets(), c.bets) << c.what;
+  }
+}
+
+TEST_F(ReportsView, NoKeepsTheBet) {
+  FourBets();
+  const std::vector<BetRecord> stored = StoredBets();
+  ShootRows(15, 4, 15, 76);
+  term.Press("\r").Press("\r").Type("n");
+  Shoot();
+  term.Press("\x1b");
+  ASSERT_TRUE(View());
+  EXPECT_NE(shots.at(0).rows[0].find("$100"), std::string::npos);
+  EXPECT_EQ(StoredBets(), stored);
+  EXPECT_EQ(Changed(), std::vector<std::string>{});
+}
+
+TEST_F(ReportsView, ADeletedBetIsInNoReportAndNoTotal) {
+  FourBets();
+  term.Press("\r").Press("\r").Type("y").Press("\x1b");
+  ASSERT_TRUE(View());
+  EXPECT_EQ(StoredBets()[0].type, BetType::Deleted);
+  // The report again: the deleted bet is gone, the graded one leads.
+  ShootRows(15, 4, 17, 76);
+  term.Press("\r");
+  Shoot();
+  term.Press("\x1b");
+  ASSERT_TRUE(View());
+  EXPECT_NE(shots.at(0).rows[0].find("$50"), std::string::npos);
+  EXPECT_NE(shots.at(0).rows[1].find("$20"), std::string::npos);
+  EXPECT_EQ(shots.at(0).rows[2], std::string(73, ' '));
+}
+
+TEST_F(ReportsView, TenBetsScrollByOne) {
+  std::vector<BetRecord> bets;
+  for (int k = 1; k <= 10; ++k)
+    bets.push_back(MakeBet(BetType::Over, BetSide::Total, 1, 2, 400, k));
+  WriteBets(bets);
+  ShootRows(15, 4, 23, 20);
+  term.Press("\r").Extended(Key::End);
+  Shoot();
+  term.Extended(Key::Home);
+  Shoot();
+  EXPECT_FALSE(View());
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0].rows.front(), "        $2  OHIO ");
+  EXPECT_EQ(shots[0].rows.back(), "       $10  OHIO ");
+  EXPECT_EQ(shots[1].rows.front(), "        $1  OHIO ");
+  EXPECT_EQ(BarRow(), 15);
+}
+
+TEST_F(ReportsView, NinetyBetsAreAllThere) {
+  std::vector<BetRecord> bets;
+  for (int k = 1; k <= 90; ++k)
+    bets.push_back(MakeBet(BetType::Over, BetSide::Total, 1, 2, 400, k));
+  WriteBets(bets);
+  ShootRows(23, 4, 23, 20);
+  // The last bet is the 90th; Enter on it offers its deletion.
+  term.Press("\r").Extended(Key::End);
+  Shoot();
+  term.Press("\r").Type("y");
+  EXPECT_FALSE(View());
+  EXPECT_EQ(shots.at(0).rows[0], "       $90  OHIO ");
+  EXPECT_EQ(StoredBets()[89].type, BetType::Deleted);
+  EXPECT_EQ(StoredBets()[88].type, BetType::Over);
+  EXPECT_EQ(Row(con, 23, 4, 76), std::string(73, ' '));
+}
+
+TEST_F(ReportsView, ThePicksOfTheWeek) {
+  WritePicks({
+      MakePick(PickSide::Home, 1, 2, -65, 27, 21),
+      MakePick(PickSide::NoPlay, 3, 4, 0),
+      MakePick(PickSide::Visitor, 4, 3, 30, 0, 0),
+  });
+  ShootRows(10, 4, 17, 76);
+  term.Extended(Key::Down);
+  Shoot();                       // F1 on "Picks"
+  term.Press("\r").Press("\r");  // Enter in the viewer does nothing
+  Shoot();
+  term.Press("\x1b");
+  ASSERT_TRUE(View());
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0].helpTopic, 250);
+  EXPECT_EQ(shots[1].rows,
+            (std::vector<std::string>{
+                "                         Gridsage                                        ",
+                "                      Picks For Weekend Of 09/21/96                      ",
+                "                                                                         ",
+                "              Pick           Spread      Other Team      W/L/T           ",
+                "              ----           ------      ----- ----      -----           ",
+                "              OHIO VALLEY      -6.5  vs. Red Mesa          L             ",
+                "              Gulf Coast       +3.0  vs. BLUE RIDGE                      ",
+                "                                                                         ",
+            }));
+  EXPECT_EQ(Changed(), std::vector<std::string>{});
+}
+
+TEST_F(ReportsView, TheChoiceListAndItsHelpTopics) {
+  ShootRows(3, 43, 7, 54);
+  Shoot();
+  term.Extended(Key::Down).Extended(Key::Down);
+  Shoot();
+  term.Press("\x1b");
+  ASSERT_TRUE(View());
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0].helpTopic, 245);
+  EXPECT_EQ(shots[1].helpTopic, 255);
+  EXPECT_EQ(shots[0].rows, (std::vector<std::string>{"╔══════════╗", "║ Bets     ║", "║ Picks    ║",
+                                                     "║ YTD Bets ║", "╚══════════╝"}));
+  EXPECT_EQ(Changed(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace gs

@@ -4,10 +4,6 @@
 
 namespace gs {
 
-void DataEntryCommand(ScreenState&, SeasonState&) {}
-void MissingData(ScreenState&, SeasonState&, MenuControl&) {}
-void TeamSchedules(ScreenState&, SeasonState&) {}
-void ViewDatabase(ScreenState&, SeasonState&) {}
 void PicksCommand(ScreenState&, SeasonState&) {}
 
 }  // namespace gs

@@ -45,7 +45,7 @@ ViewerBar MoveViewerBar(ViewerBar bar, int code, int entries) {
       return e > kEntryRows ? ViewerBar{kLastRow, e - kEntryRows} : ViewerBar{lastEntryRow, 0};
     case Key::PgUp:
       return bar.offset > kEntryRows - 1 ? ViewerBar{bar.row, bar.offset - kEntryRows}
-                                    : ViewerBar{kFirstRow, 0};
+                                         : ViewerBar{kFirstRow, 0};
     case Key::PgDn:
       if (bar.offset < e - 2 * kEntryRows) return {bar.row, bar.offset + kEntryRows};
       return e >= kEntryRows ? ViewerBar{kLastRow, e - kEntryRows} : ViewerBar{lastEntryRow, 0};

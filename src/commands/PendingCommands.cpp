@@ -9,7 +9,6 @@ void MissingData(ScreenState&, SeasonState&, MenuControl&) {}
 void TeamSchedules(ScreenState&, SeasonState&) {}
 void TurnoverStandings(ScreenState&, SeasonState&) {}
 void ViewDatabase(ScreenState&, SeasonState&) {}
-void PicksCommand(ScreenState&, SeasonState&) {}
 void ReportsCommand(ScreenState&, SeasonState&, bool) {}
 
 }  // namespace gs

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analysis/SeasonFiles.h"
+#include "support/SeasonImage.h"
 #include "analysis/WeekGames.h"
 
 namespace gs {

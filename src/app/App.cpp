@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/MainLoop.h"
+#include "core/OpeningImage.h"
 #include "core/SeasonFiles.h"
 #include "tools/HelpViewer.h"
 
@@ -14,7 +15,7 @@ const char* const kRequiredFiles[] = {kScheduleFileName, kStatsFileName, kHelpIn
                                       kOpeningScreenFileName, kTeamsFileName};
 
 constexpr std::array<int, 7> kColourDefaults = {48, 49, 48, 52, 31, 64, 30};
-constexpr std::array<int, 7> kMonochromeDefaults = {112, 112, 112, 112, 15, 80, 7};
+constexpr std::array<int, 7> kMonochromeDefaults = {112, 112, 112, 120, 15, 80, 7};
 
 bool IsColourAdapter(int code) {
   constexpr int kColour[] = {3, 5, 6, 7, 8, 9, 11};
@@ -109,7 +110,8 @@ void App::ApplySettingsFile() {
 
 void App::PaintOpeningScreen() {
   Console& con = screen_.con;
-  con.LoadScreenImage(kOpeningScreenFileName);
+  const std::optional<std::string> image = ReadWholeFile(season_.workDir / kOpeningScreenFileName);
+  con.ShowImageCells(OpeningCellBytes(image.value_or("")));
   con.PaintRegion(6, 1, 23, 80, screen_.scheme.DesktopAttr);
   con.PaintRegion(25, 1, 25, 80, screen_.scheme.BarAttr);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/SeasonImage.h"
 #include "analysis/WeekGames.h"
+#include "support/SeasonImage.h"
 
 namespace gs {
 namespace {

@@ -4,7 +4,5 @@
 
 namespace gs {
 
-void TurnoverStandings(ScreenState&, SeasonState&) {}
-void ReportsCommand(ScreenState&, SeasonState&, bool) {}
 
 }  // namespace gs

@@ -4,8 +4,6 @@
 
 namespace gs {
 
-void TurnoverStandings(ScreenState&, SeasonState&) {}
 void PicksCommand(ScreenState&, SeasonState&) {}
-void ReportsCommand(ScreenState&, SeasonState&, bool) {}
 
 }  // namespace gs

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/WeeklyReport.h"
+#include "support/LedgerRecords.h"
 
 namespace gs {
 namespace {
@@ -13,39 +14,8 @@ TeamDirectory Teams() {
   return teams;
 }
 
-BetRecord SideBet(int team, int other, BetSide side, int line, int amount,
-                  BetResult result = BetResult::NotGraded, int week = 3) {
-  BetRecord bet;
-  bet.week = static_cast<std::int16_t>(week);
-  bet.type = BetType::Side;
-  bet.result = result;
-  bet.team = static_cast<std::int16_t>(team);
-  bet.otherTeam = static_cast<std::int16_t>(other);
-  bet.side = side;
-  bet.line = static_cast<std::int16_t>(line);
-  bet.amount = static_cast<std::int16_t>(amount);
-  bet.vig = 100;
-  return bet;
-}
-
-BetRecord TotalBet(BetType type, int line, int amount, BetResult result = BetResult::NotGraded) {
-  BetRecord bet = SideBet(2, 1, BetSide::Total, line, amount, result);
-  bet.type = type;
-  return bet;
-}
-
-PickRecord Pick(int team, int other, PickSide side, int spread, int teamScore = 0,
-                int otherScore = 0, int week = 3) {
-  PickRecord pick;
-  pick.week = static_cast<std::int16_t>(week);
-  pick.side = side;
-  pick.team = static_cast<std::int16_t>(team);
-  pick.otherTeam = static_cast<std::int16_t>(other);
-  pick.spread = static_cast<std::int16_t>(spread);
-  pick.teamScore = static_cast<std::int16_t>(teamScore);
-  pick.otherScore = static_cast<std::int16_t>(otherScore);
-  return pick;
-}
+using test::MakeBet;
+using test::MakePick;
 
 TEST(WeeklyReport, HeadingInBothModesAndTheBowls) {
   const WeeklyReportLines view = BetsReport({}, Teams(), 3, 960921, ReportMode::View);
@@ -81,18 +51,21 @@ TEST(BetLine, TeamsLinesAndMarks) {
     BetRecord bet;
     const char* line;
   } cases[] = {
-      {"a side bet on the home team, not graded", SideBet(1, 2, BetSide::Home, -70, 100),
+      {"a side bet on the home team, not graded",
+       MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100),
        "          $100  OHIO VALLEY      -7.0  Red Mesa                       "},
-      {"a side bet on the visitor, won", SideBet(2, 1, BetSide::Visitor, 70, 55, BetResult::Won),
+      {"a side bet on the visitor, won",
+       MakeBet(BetType::Side, BetSide::Visitor, 2, 1, 70, 55, BetResult::Won),
        "           $55  Red Mesa         +7.0  OHIO VALLEY                   W"},
       {"a side bet on an untracked visitor, lost",
-       SideBet(85, 1, BetSide::Visitor, 35, 20, BetResult::Lost),
+       MakeBet(BetType::Side, BetSide::Visitor, 85, 1, 35, 20, BetResult::Lost),
        "           $20  Lake Shore       +3.5  OHIO VALLEY                   L"},
-      {"an under bet, a push", TotalBet(BetType::Under, 455, 5, BetResult::Push),
+      {"an under bet, a push",
+       MakeBet(BetType::Under, BetSide::Total, 2, 1, 455, 5, BetResult::Push),
        "            $5  RED MESA          vs.  Ohio Valley     U    +45.5    T"},
-      {"an over bet of nothing", TotalBet(BetType::Over, 400, 0),
+      {"an over bet of nothing", MakeBet(BetType::Over, BetSide::Total, 2, 1, 400, 0),
        "            $0  RED MESA          vs.  Ohio Valley     O    +40.0     "},
-      {"the largest amount", SideBet(1, 2, BetSide::Home, 0, 32750),
+      {"the largest amount", MakeBet(BetType::Side, BetSide::Home, 1, 2, 0, 32750),
        "        $32750  OHIO VALLEY      +0.0  Red Mesa                       "},
   };
   for (const Case& c : cases) {
@@ -107,15 +80,15 @@ TEST(PickLine, TeamsSpreadAndOutcome) {
     PickRecord pick;
     const char* line;
   } cases[] = {
-      {"the home team picked, not entered", Pick(1, 2, PickSide::Home, -65),
+      {"the home team picked, not entered", MakePick(PickSide::Home, 1, 2, -65),
        "                  OHIO VALLEY      -6.5  vs. Red Mesa           "},
-      {"the visitor picked and covering", Pick(2, 1, PickSide::Visitor, 65, 20, 24),
+      {"the visitor picked and covering", MakePick(PickSide::Visitor, 2, 1, 65, 20, 24),
        "                  Red Mesa         +6.5  vs. OHIO VALLEY       W"},
-      {"a loss against the spread", Pick(1, 2, PickSide::Home, -65, 27, 21),
+      {"a loss against the spread", MakePick(PickSide::Home, 1, 2, -65, 27, 21),
        "                  OHIO VALLEY      -6.5  vs. Red Mesa          L"},
-      {"a push", Pick(1, 2, PickSide::Home, -70, 27, 20),
+      {"a push", MakePick(PickSide::Home, 1, 2, -70, 27, 20),
        "                  OHIO VALLEY      -7.0  vs. Red Mesa          T"},
-      {"a 0-0 game shows no outcome", Pick(1, 2, PickSide::Home, 30, 0, 0),
+      {"a 0-0 game shows no outcome", MakePick(PickSide::Home, 1, 2, 30, 0, 0),
        "                  OHIO VALLEY      +3.0  vs. Red Mesa           "},
   };
   for (const Case& c : cases) {
@@ -126,11 +99,11 @@ TEST(PickLine, TeamsSpreadAndOutcome) {
 
 TEST(WeeklyReport, TheWeeksBetsInFileOrderWithTheUngradedOnesDeletable) {
   std::vector<BetRecord> bets = {
-      SideBet(1, 2, BetSide::Home, -70, 100),                     // 1
-      SideBet(1, 2, BetSide::Home, -70, 200, BetResult::Won, 2),  // 2: another week
-      SideBet(2, 1, BetSide::Visitor, 70, 300, BetResult::Lost),  // 3
-      SideBet(1, 2, BetSide::Home, -70, 400),                     // 4: deleted below
-      TotalBet(BetType::Under, 455, 500),                         // 5
+      MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100),                     // 1
+      MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 200, BetResult::Won, 2),  // 2: another week
+      MakeBet(BetType::Side, BetSide::Visitor, 2, 1, 70, 300, BetResult::Lost),  // 3
+      MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 400),                     // 4: deleted below
+      MakeBet(BetType::Under, BetSide::Total, 2, 1, 455, 500),                   // 5
   };
   bets[3].type = BetType::Deleted;
   const WeeklyReportLines report = BetsReport(bets, Teams(), 3, 960921, ReportMode::View);
@@ -147,9 +120,9 @@ TEST(WeeklyReport, TheWeeksBetsInFileOrderWithTheUngradedOnesDeletable) {
 
 TEST(WeeklyReport, PicksOfTheWeekWithoutWithdrawnOnes) {
   const std::vector<PickRecord> picks = {
-      Pick(1, 2, PickSide::Home, -65),
-      Pick(1, 2, PickSide::NoPlay, 0),
-      Pick(2, 85, PickSide::Visitor, 30, 0, 0, 4),
+      MakePick(PickSide::Home, 1, 2, -65),
+      MakePick(PickSide::NoPlay, 1, 2, 0),
+      MakePick(PickSide::Visitor, 2, 85, 30, 0, 0, 4),
   };
   const WeeklyReportLines report = PicksReport(picks, Teams(), 3, 960921, ReportMode::View);
   EXPECT_EQ(report.used, 6);
@@ -160,7 +133,7 @@ TEST(WeeklyReport, PicksOfTheWeekWithoutWithdrawnOnes) {
 
 TEST(WeeklyReport, MoreThanSeventyFiveBetsAreAllListed) {
   std::vector<BetRecord> bets;
-  for (int i = 1; i <= 90; ++i) bets.push_back(SideBet(1, 2, BetSide::Home, -10, i));
+  for (int i = 1; i <= 90; ++i) bets.push_back(MakeBet(BetType::Side, BetSide::Home, 1, 2, -10, i));
   const WeeklyReportLines report = BetsReport(bets, Teams(), 3, 960921, ReportMode::Print);
   EXPECT_EQ(report.Entries(), 90);
   EXPECT_EQ(report.Line(95), BetLine(bets[89], Teams()));
@@ -168,8 +141,8 @@ TEST(WeeklyReport, MoreThanSeventyFiveBetsAreAllListed) {
 }
 
 TEST(WeeklyReport, ADeletedLineTurnsBlank) {
-  WeeklyReportLines report =
-      BetsReport({SideBet(1, 2, BetSide::Home, -70, 100)}, Teams(), 3, 960921, ReportMode::View);
+  WeeklyReportLines report = BetsReport({MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100)},
+                                        Teams(), 3, 960921, ReportMode::View);
   const std::size_t length = report.Line(6).size();
   BlankDeletedLine(report, 6);
   EXPECT_EQ(report.Line(6), std::string(length, ' '));

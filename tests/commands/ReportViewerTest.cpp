@@ -193,6 +193,39 @@ TEST_F(ReportsView, EnterWhereThereIsNothingToDelete) {
   }
 }
 
+TEST_F(ReportsView, ADeletionTheFileRefusesIsSaidAndTheLineStays) {
+  FourBets();
+  // F1 with the question up takes the bets file away: its bet can no longer be read back.
+  hotKeys.onHelp = [&] { std::filesystem::remove(dir / "BETS96C.DAT"); };
+  std::vector<std::string> said;
+  term.onSleep = [&] { said.push_back(Row(con, 12, 32, 48)); };
+  term.Press("\r").Press("\r");
+  Shoot();
+  term.Type("y");
+  EXPECT_FALSE(View());
+  EXPECT_EQ(said, std::vector<std::string>{"Not Deleted...   "});
+  EXPECT_NE(Row(con, 15, 4, 76).find("$100"), std::string::npos);
+  EXPECT_EQ(Row(con, 12, 4, 76).find("Delete"), std::string::npos);
+}
+
+TEST_F(ReportsView, ADeletionSaysSoForASecond) {
+  FourBets();
+  std::vector<std::string> said;
+  std::vector<int> box, shadow;
+  term.onSleep = [&] {
+    said.push_back(Row(con, 12, 32, 48));
+    box = test::Attrs(con, 11, 30, 50);
+    shadow = {con.ScreenAttr(12, 51), con.ScreenAttr(13, 52), con.ScreenAttr(14, 32),
+              con.ScreenAttr(14, 52)};
+  };
+  term.Press("\r").Press("\r").Type("y");
+  EXPECT_FALSE(View());
+  EXPECT_EQ(said, std::vector<std::string>{"Bet Deleted...   "});
+  EXPECT_EQ(box, std::vector<int>(21, kAlert));
+  EXPECT_EQ(shadow, std::vector<int>(4, ShadowAttr));
+  EXPECT_EQ(test::Attrs(con, 12, 32, 48), std::vector<int>(17, kFrame));
+}
+
 TEST_F(ReportsView, NoKeepsTheBet) {
   FourBets();
   const std::vector<BetRecord> stored = StoredBets();

@@ -72,6 +72,13 @@ struct ReportsView : test::ReportFixture {
         MakeBet(BetType::Under, BetSide::Total, 1, 2, 455, 20),                    // ungraded
     });
   }
+  // Over bets of $1, $2, ... $count, not graded.
+  void OverBets(int count) {
+    std::vector<BetRecord> bets;
+    for (int k = 1; k <= count; ++k)
+      bets.push_back(MakeBet(BetType::Over, BetSide::Total, 1, 2, 400, k));
+    WriteBets(bets);
+  }
   bool View() {
     return Run([&] { ReportsCommand(screen, season, false); });
   }
@@ -256,10 +263,7 @@ TEST_F(ReportsView, ADeletedBetIsInNoReportAndNoTotal) {
 }
 
 TEST_F(ReportsView, TenBetsScrollByOne) {
-  std::vector<BetRecord> bets;
-  for (int k = 1; k <= 10; ++k)
-    bets.push_back(MakeBet(BetType::Over, BetSide::Total, 1, 2, 400, k));
-  WriteBets(bets);
+  OverBets(10);
   ShootRows(15, 4, 23, 20);
   term.Press("\r").Extended(Key::End);
   Shoot();
@@ -274,10 +278,7 @@ TEST_F(ReportsView, TenBetsScrollByOne) {
 }
 
 TEST_F(ReportsView, NinetyBetsAreAllThere) {
-  std::vector<BetRecord> bets;
-  for (int k = 1; k <= 90; ++k)
-    bets.push_back(MakeBet(BetType::Over, BetSide::Total, 1, 2, 400, k));
-  WriteBets(bets);
+  OverBets(90);
   ShootRows(23, 4, 23, 20);
   // The last bet is the 90th; Enter on it offers its deletion.
   term.Press("\r").Extended(Key::End);

@@ -8,7 +8,9 @@ set -m  # background runs keep the default reaction to Ctrl+C
 DATA_TOOL=$(realpath "$2")
 SOURCES=$(realpath "$3")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-datatool.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+# Only this shell cleans up: a background job's shell that a signal reaches before it has
+# become the data tool runs the inherited trap too, and must not remove the folders.
+trap '[[ $BASHPID == '"$$"' ]] && rm -rf "$tmp"' EXIT
 
 exec 3>&2  # the loop below silences the shell's notes on ended jobs
 fail() {

@@ -6,6 +6,7 @@
 #include "core/SeasonFiles.h"
 #include "database/LedgerFile.h"
 #include "platform/HeadlessTerminal.h"
+#include "support/LedgerRecords.h"
 #include "support/PicksSeason.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
@@ -173,22 +174,10 @@ TEST_F(PicksCommandTest, TwoBetsThenTheListShowsTheNewSpread) {
   ASSERT_TRUE(Run());
   EXPECT_EQ(con->cells(), before);
 
-  BetRecord over;
-  over.week = kWeek;
-  over.type = BetType::Over;
-  over.team = kHome;
-  over.otherTeam = kVisitor;
-  over.side = BetSide::Total;
-  over.line = 450;
-  over.amount = 50;
-  over.vig = 100;
-  BetRecord visitorSide = over;
-  visitorSide.type = BetType::Side;
-  visitorSide.team = kVisitor;
-  visitorSide.otherTeam = kHome;
-  visitorSide.side = BetSide::Visitor;
-  visitorSide.line = 70;
-  visitorSide.amount = 20;
+  const BetRecord over =
+      MakeBet(BetType::Over, BetSide::Total, kHome, kVisitor, 450, 50, BetResult::NotGraded, kWeek);
+  const BetRecord visitorSide = MakeBet(BetType::Side, BetSide::Visitor, kVisitor, kHome, 70, 20,
+                                        BetResult::NotGraded, kWeek);
   EXPECT_EQ(Bets(), (std::vector<BetRecord>{over, visitorSide}));
 }
 

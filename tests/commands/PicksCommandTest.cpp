@@ -188,6 +188,13 @@ TEST_F(PicksCommandTest, NoLineAllowsOneSideBetAndAnEmptySpreadIsPickEm) {
     t.Press("\r").Press("\r").Type("5").Press("\r").Type("y");
     t.Type("y");  // no type question: straight to the team
   };
+  Start();  // N at the confirmation: rows 8 and 9 wiped, the spread asked again
+  term.Press("\r").Type("-3").Press("\r").Type("40").Press("\r").Type("10").Press("\r").Type("n");
+  ASSERT_FALSE(Run());
+  EXPECT_EQ(RowText(8, 8, 73), "  Spread:" + std::string(33, ' ') + "Vig:" + std::string(20, ' '));
+  EXPECT_EQ(RowText(9, 8, 58), "U/O Line:  " + std::string(31, ' ') + "BTW:  $ 0");
+  EXPECT_EQ(RowText(23, 8, 36), "Enter The Spread For TEAM 01:");
+
   Start();
   script(term);
   ASSERT_FALSE(Run());
@@ -305,6 +312,15 @@ TEST_F(BowlPicksTest, AWrongTeamEntryIsRefusedThenTheTeamsAreStored) {
   ASSERT_FALSE(Run());
   EXPECT_EQ(RowText(7, 15, 56), "Please Enter The Teams For The Sun Bowl...");
   EXPECT_EQ(RowText(9, 15, 66), "Team 03         vs. Team 04           Correct? (Y/N)");
+
+  StartBowls();
+  term.Press("\r");
+  TeamAt(term, 2);
+  TeamAt(term, 3);
+  term.Type("y");
+  ASSERT_FALSE(Run());  // the analysis window: the entry has its teams, no spread text yet
+  EXPECT_EQ(RowText(5, 24, 63), "Team 03        vs. TEAM 04" + std::string(14, ' '));
+  EXPECT_EQ(RowText(23, 8, 36), "Enter The Spread For TEAM 04:");
 
   StartBowls();
   term.Press("\r");

@@ -98,7 +98,7 @@ class MainMenu {
     if (watched) watch_->AfterAction(true);
     if (mode_ != kMenuChosen) return;
     mode_ = kMenuResume;
-    if (key_ == "\x1b") return;
+    if (key_ == kEscKey) return;
     Dispatch();
   }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/MouseScale.h"
+
 namespace gs {
 
 namespace {
@@ -19,9 +21,6 @@ constexpr char kTeeLeft = static_cast<char>(195), kTeeRight = static_cast<char>(
 // What an extended key typed with Alt stands for: the code (less 119 from 120 on, the
 // digit row) is a position in this keyboard map, 1-based.
 constexpr std::string_view kAltKeys = "1234567890     QWERTYUIOP    ASDFGHJKL     ZXCVBNM";
-
-const std::string kEnter = "\r";
-const std::string kEscape = "\x1b";
 
 int Length(const std::string& s) { return static_cast<int>(s.size()); }
 
@@ -88,7 +87,7 @@ void MenuBar::Build(int& column, int& row) {
   DrawMenuBar(con_, *text_, scheme_.BarAttr);
   const Console::VideoInfo video = con_.VideoState();
   con_.MouseLimit(1, 1, video.rows, kColumns);
-  scale_ = video.rows > 43 && con_.DosVersion() == 1000 ? 7 : 8;
+  scale_ = MouseRowScale(MouseScaleRule::MenuBar, video.rows, con_.DosVersion());
   built_ = true;
   Open(column, row, true, false);
   MoveHighlight(row);
@@ -244,7 +243,7 @@ void MenuBar::Poll(int& column, int& row, std::string& key, int& mode) {
   if (!alt && altSeen_ && altChoice_) {
     // Alt was let go after Alt+letter found an item: that chooses it. No key is read, so
     // the poll neither waits for the next key nor swallows it.
-    key = kEnter;
+    key = kEnterKey;
     altSeen_ = altChoice_ = false;
   } else {
     key = con_.InKey();
@@ -253,7 +252,7 @@ void MenuBar::Poll(int& column, int& row, std::string& key, int& mode) {
   if (key.size() == 2 && alt) SwitchByAlt(column, row, key);
 
   if (key.size() == 1) {
-    if (key == kEnter || key == kEscape) {
+    if (key == kEnterKey || key == kEscKey) {
       mode = kMenuChosen;
       return;
     }
@@ -268,13 +267,14 @@ void MenuBar::PollMouse(int& column, int& row, std::string& key) {
   int buttons = 0, count = 0, x = 0, y = 0;
   con_.MousePresses(1, buttons, count, x, y);
   if (count == 0) con_.MouseState(x, y, buttons);
-  const int pointerRow = y / scale_ + 1, pointerColumn = x / 8 + 1;
+  const MouseCell pointer = MouseCellOf(x, y, scale_);
+  const int pointerRow = pointer.row, pointerColumn = pointer.column;
   const bool moved = pointerRow != lastPointerRow_ || pointerColumn != lastPointerColumn_;
 
   if (buttons == 1 && (count > 0 || moved)) {
     TrackPointer(column, row, pointerRow, pointerColumn);
   } else if ((buttons & 2) != 0) {
-    key = kEscape;
+    key = kEscKey;
     while ((buttons & 2) != 0) con_.MouseState(x, y, buttons);
   } else if (buttons == 0 && pendingChoice_) {
     // The button went up somewhere the last sample did not see it held (a drag faster
@@ -312,16 +312,16 @@ void MenuBar::TrackPointer(int& column, int& row, int pointerRow, int pointerCol
 void MenuBar::ReleasePointer(int& row, std::string& key, int pointerRow, int pointerColumn) {
   pendingChoice_ = false;
   if (OnItem(pointerRow, pointerColumn) && row != 0) {
-    key = kEnter;
+    key = kEnterKey;
   } else if (pointerRow == 1) {
     if (!boxOpen_ || !choosable_) {
-      key = kEnter;
+      key = kEnterKey;
     } else {
       row = FirstChoosable();
       MoveHighlight(row);
     }
   } else {
-    key = kEscape;
+    key = kEscKey;
   }
 }
 

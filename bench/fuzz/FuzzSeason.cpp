@@ -184,8 +184,8 @@ void ReadAsDataTool() {
 
 void RunProgram() {
   HeadlessTerminal term;
-  Console con(term, SeasonFolder());
-  App app(con);
+  Console con(term);
+  App app(con, SeasonFolder());
   // Help, each pull-down in turn, and out through F10=Quit's confirmation.
   term.Extended(Key::F1).Press("\x1b");
   for (int k = 0; k < 7; ++k) term.Extended(Key::Right).Extended(Key::Down);

@@ -242,8 +242,8 @@ TEST_F(StartupTest, ExitProgramCutsALongerSettingsFileToTheSettings) {
   test::WriteMinimalSeason(dir.path());
   test::WriteFile(dir / "CONFIG.DAT",
                   std::string("\x02\x00\x46\x00\x00\x00\x08\x00\x00\x00\x09\x09\x09", 13));
-  Console con(term, dir.path());
-  App app(con);
+  Console con(term);
+  App app(con, dir.path());
   ASSERT_TRUE(app.Startup(""));
   EXPECT_THROW(app.ExitProgram(), ProgramExit);
   EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"),

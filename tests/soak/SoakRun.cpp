@@ -223,8 +223,8 @@ class Soak : public LoopWatch {
  private:
   void RunProgramOnce() {
     SoakTerminal term(*this);
-    Console con(term, folder_);
-    App app(con);
+    Console con(term);
+    App app(con, folder_);
     app.SetLoopWatch(this);
     con_ = &con;
     descriptors_ = 0;

@@ -30,7 +30,9 @@ TEST(SoakTest, RandomKeysAndMouseLeaveTheProgramSound) {
   for (std::uint32_t seed : {1U, 2U, 3U}) {
     const SoakReport report = RunSoak(Options(seed, 10000));
     EXPECT_TRUE(report.findings.empty()) << "seed " << seed << ": " << Findings(report);
-    EXPECT_EQ(report.events, 10000) << "seed " << seed;
+    // The run ends with the gesture under way when the events are spent.
+    EXPECT_GE(report.events, 10000) << "seed " << seed;
+    EXPECT_LT(report.events, 10020) << "seed " << seed;
     // The stream reaches the commands and the exit sequence, not only the menu bar.
     EXPECT_GT(report.actions, 500) << "seed " << seed;
     EXPECT_GT(report.starts, 1) << "seed " << seed;

@@ -69,7 +69,8 @@ new_season() {
 }
 
 # The pane runs a small shell that starts the program, notes its process id and exit
-# status, and then stays, so that what the program leaves on the terminal can be read.
+# status, and then stays (keys such as Ctrl+C sent after the end cannot end it), so that
+# what the program leaves on the terminal can be read.
 start_gridsage() {
   local dir=$1
   shift
@@ -80,7 +81,7 @@ start_gridsage() {
   local script="cd $(printf '%q' "$dir") && clear;
     sh -c 'echo \$\$ > $E2E_TMP/pid; exec env LD_PRELOAD=$E2E_FAKETIME_LIB FAKETIME=\"@$E2E_FAKE_DATE\" \"\$0\" \"\$@\"' \
       $(printf '%q' "$GRIDSAGE")$args;
-    echo \$? > $E2E_TMP/status.new; mv $E2E_TMP/status.new $E2E_TMP/status; exec sleep 3600"
+    echo \$? > $E2E_TMP/status.new; mv $E2E_TMP/status.new $E2E_TMP/status; trap '' INT; exec sleep 3600"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s gs \
     "env TERM=$E2E_TERM LC_ALL=C.UTF-8 ASAN_OPTIONS=$ASAN_OPTIONS sh -c $(printf '%q' "$script")"
   tmux -L "$E2E_SOCKET" set-option -t gs status off >/dev/null

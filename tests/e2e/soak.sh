@@ -46,6 +46,24 @@ expect_ended_well() {
   expect_season_sound "$1"
 }
 
+# Bytes of input that the program has not read yet (0 when it is not running).
+input_pending() {
+  python3 - "$(gridsage_pid)" <<'PY'
+import fcntl, os, struct, sys, termios
+try:
+    fd = os.open(f"/proc/{sys.argv[1]}/fd/0", os.O_RDONLY | os.O_NONBLOCK | os.O_NOCTTY)
+    print(struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0"))[0])
+except OSError:
+    print(0)
+PY
+}
+input_read() { (($(input_pending) <= 32)); }
+# The stream keeps pace with the program: a program that stops reading its input within
+# 20 seconds has hung.
+keep_pace() {
+  [[ -f "$E2E_TMP/status" ]] || poll 20 input_read || fail "the program stopped reading its input"
+}
+
 "$soak" --tmux --events 1000000 "$seed" >"$E2E_TMP/stream"
 start_gridsage "$dir"
 wait_for "F10=Quit"
@@ -80,8 +98,10 @@ while ((SECONDS < end)) && read -r kind arg; do
       ;;
   esac
   events=$((events + 1))
+  ((events % 30)) || keep_pace
 done <"$E2E_TMP/stream"
 flush_keys
+keep_pace
 
 # Back to the main menu and out through the exit question.
 for _ in 1 2 3 4 5 6; do

@@ -16,10 +16,43 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   return text;
 }
 
+namespace {
+
+constexpr const char* kStagingPrefix = ".gridsage-data-";
+constexpr const char* kCommitName = ".gridsage-data-commit";
+
+bool MoveFilesOut(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(from, error)) {
+    std::filesystem::rename(entry.path(), to / entry.path().filename(), error);
+    if (error) return false;
+  }
+  if (error) return false;
+  std::filesystem::remove_all(from, error);
+  return !error;
+}
+
+}  // namespace
+
+bool FinishInterruptedCommit(const std::filesystem::path& directory) {
+  std::error_code error;
+  const std::filesystem::path commit = directory / kCommitName;
+  if (std::filesystem::is_directory(commit, error) && !MoveFilesOut(commit, directory))
+    return false;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ignored;
+    if (name.rfind(kStagingPrefix, 0) == 0 && entry.is_directory(ignored))
+      std::filesystem::remove_all(entry.path(), ignored);
+  }
+  return true;
+}
+
 StagedFiles::StagedFiles(std::filesystem::path directory) : directory_(std::move(directory)) {
   std::error_code error;
   std::filesystem::create_directories(directory_, error);
-  std::string pattern = (directory_ / ".gridsage-data-XXXXXX").string();
+  if (!FinishInterruptedCommit(directory_)) return;
+  std::string pattern = (directory_ / (std::string(kStagingPrefix) + "XXXXXX")).string();
   if (::mkdtemp(pattern.data())) staging_ = pattern;
 }
 
@@ -46,13 +79,15 @@ bool StagedFiles::Write(const std::string& name, const Bytes& contents) {
 
 bool StagedFiles::Commit() {
   if (staging_.empty()) return false;
-  for (const std::string& name : names_) {
-    std::error_code error;
-    std::filesystem::rename(staging_ / name, directory_ / name, error);
-    if (error) return false;
-  }
+  // From the rename on, the new set is complete and will be put in place, by this run or
+  // by the next one.
+  const std::filesystem::path commit = directory_ / kCommitName;
+  std::error_code error;
+  std::filesystem::rename(staging_, commit, error);
+  if (error) return false;
+  staging_.clear();
   names_.clear();
-  return true;
+  return MoveFilesOut(commit, directory_);
 }
 
 }  // namespace gs::datatool

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "datatool/Commands.h"
+#include "datatool/LinesImport.h"
 
 int main(int argc, char** argv) {
   using namespace gs::datatool;
@@ -41,7 +42,38 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 15))
       ->capture_default_str();
 
+  CLI::App* import = app.add_subcommand("import", "Import results or lines from CSV files.");
+  import->require_subcommand(1);
+  std::string file;
+  LinesImportOptions lines;
+  std::string sign, aliases;
+  CLI::App* importLines = import->add_subcommand(
+      "lines", std::string("Import point spreads and over/under lines into a season folder; "
+                           "nothing is written unless every row is sound. ") +
+                   kLinesColumnsHelp);
+  importLines->add_option("FILE", file, "The CSV file of lines")->required();
+  importLines->add_option("DIR", directory, "The season folder")->required();
+  importLines
+      ->add_option("--provider", lines.providers,
+                   "Providers in order of priority, comma-separated: the first one with a line "
+                   "for a game wins")
+      ->delimiter(',');
+  importLines
+      ->add_option("--sign", sign,
+                   "home-negative (the spread is the home team's handicap, -7 = home gives 7) or "
+                   "home-positive (7 = home gives 7); by default the header's column tells")
+      ->check(CLI::IsMember({"home-negative", "home-positive"}));
+  importLines->add_option("--aliases", aliases,
+                          "The alias table of team names (default: ALIASES.CSV in DIR)");
+  importLines->add_flag("--dry-run", lines.dryRun, "Print what would change and write nothing");
+
   CLI11_PARSE(app, argc, argv);
+  if (*importLines) {
+    if (!sign.empty())
+      lines.sign = sign == "home-negative" ? SpreadSign::HomeNegative : SpreadSign::HomePositive;
+    if (!aliases.empty()) lines.aliases = aliases;
+    return ImportLinesCommand(file, directory, lines, std::cout, std::cerr);
+  }
   if (*build) return BuildCommand(source, out, std::cerr);
   if (*dump) return DumpCommand(directory, out, std::cerr);
   if (*check) return CheckCommand(directory, std::cout);

@@ -10,7 +10,7 @@ work=${2:-build-fuzz}
 compiler=$(command -v clang++-14 || command -v clang++)
 
 mkdir -p "$work/corpus" "$work/crashes"
-sources=(bench/fuzz_readers.cpp src/console/RecordFile.cpp
+sources=(bench/fuzz_readers.cpp src/core/*.cpp
          src/database/GameDatabase.cpp src/database/GameRecord.cpp src/database/SeasonLayout.cpp
          src/database/TeamDirectory.cpp src/database/TextRecord.cpp)
 for f in datatool/*.cpp; do

@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "database/DataFiles.h"
+#include "core/SeasonFiles.h"
 #include "database/GameDatabase.h"
 #include "database/TeamDirectory.h"
 #include "datatool/Check.h"

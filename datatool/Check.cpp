@@ -4,12 +4,12 @@
 #include <map>
 #include <set>
 
-#include "console/RecordFile.h"
+#include "core/Cp437.h"
+#include "core/RecordFile.h"
+#include "core/SeasonFiles.h"
 #include "database/Conferences.h"
-#include "database/DataFiles.h"
 #include "database/GameDatabase.h"
 #include "database/TextRecord.h"
-#include "datatool/Cp437.h"
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
@@ -172,7 +172,7 @@ class SeasonChecker {
       const std::string where =
           "6-byte record " + std::to_string(record) + " (week " + std::to_string(w) + " date)";
       if (!IsStoredDate(field)) {
-        d_.ErrorAt(file_, where, "\"" + Cp437ToUtf8(field) + "\" is not a date YYMMDD");
+        d_.ErrorAt(file_, where, "\"" + Cp437ToSourceUtf8(field) + "\" is not a date YYMMDD");
         continue;
       }
       if (!previous.empty() && field <= previous)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "datatool/Cp437.h"
+#include "core/Cp437.h"
 #include "datatool/FileIo.h"
 
 namespace gs::datatool {
@@ -223,7 +223,7 @@ std::optional<int> CsvSource::Integer(const CsvRow& row, std::string_view column
 std::optional<std::string> CsvSource::CodePageText(const CsvRow& row, std::string_view column,
                                                    std::size_t maxLength) const {
   std::string_view text = Text(row, column);
-  Cp437Text mapped = Utf8ToCp437(text);
+  Cp437Text mapped = SourceUtf8ToCp437(text);
   if (!mapped.ok()) {
     Error(row, column, "character " + std::to_string(mapped.badColumn) + ": " + mapped.problem);
     return std::nullopt;

@@ -1,7 +1,7 @@
 #include "datatool/DataFilesRead.h"
 
-#include "console/RecordFile.h"
-#include "database/DataFiles.h"
+#include "core/RecordFile.h"
+#include "core/SeasonFiles.h"
 #include "database/GameDatabase.h"
 #include "database/TextRecord.h"
 #include "datatool/Fields.h"

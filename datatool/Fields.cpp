@@ -1,6 +1,7 @@
 #include "datatool/Fields.h"
 
-#include "datatool/Cp437.h"
+#include "core/Cp437.h"
+#include "core/DateCodes.h"
 #include "datatool/Csv.h"
 
 namespace gs::datatool {
@@ -42,13 +43,6 @@ std::string SpreadText(int tenths) {
 
 namespace {
 
-bool IsDate(int year, int month, int day) {
-  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month != 2 || day <= 28 || leap;
-}
-
 bool AllDigits(std::string_view text) {
   for (char c : text) {
     if (c < '0' || c > '9') return false;
@@ -64,8 +58,8 @@ int CenturyYear(int yy) { return yy >= 50 ? 1900 + yy : 2000 + yy; }
 
 bool IsStoredDate(std::string_view field) {
   if (field.size() != 6 || !AllDigits(field)) return false;
-  return IsDate(CenturyYear(Number(field.substr(0, 2))), Number(field.substr(2, 2)),
-                Number(field.substr(4, 2)));
+  return IsRealDate(CenturyYear(Number(field.substr(0, 2))), Number(field.substr(2, 2)),
+                    Number(field.substr(4, 2)));
 }
 
 std::optional<std::string> StoredDateOf(std::string_view iso) {
@@ -73,12 +67,12 @@ std::optional<std::string> StoredDateOf(std::string_view iso) {
   std::string_view year = iso.substr(0, 4), month = iso.substr(5, 2), day = iso.substr(8, 2);
   if (!AllDigits(year) || !AllDigits(month) || !AllDigits(day)) return std::nullopt;
   const int y = Number(year);
-  if (y < 1950 || y > 2049 || !IsDate(y, Number(month), Number(day))) return std::nullopt;
+  if (y < 1950 || y > 2049 || !IsRealDate(y, Number(month), Number(day))) return std::nullopt;
   return std::string(year.substr(2)) + std::string(month) + std::string(day);
 }
 
 std::string IsoDateOf(std::string_view field) {
-  if (!IsStoredDate(field)) return Cp437ToUtf8(field);
+  if (!IsStoredDate(field)) return Cp437ToSourceUtf8(field);
   return std::to_string(CenturyYear(Number(field.substr(0, 2)))) + "-" +
          std::string(field.substr(2, 2)) + "-" + std::string(field.substr(4, 2));
 }
@@ -100,7 +94,7 @@ std::optional<int> TeamNames::Resolve(std::string_view utf8, std::string& proble
     problem = "\"" + std::string(utf8) + "\" is not a team id 1.." + std::to_string(kLastTeamId);
     return std::nullopt;
   }
-  Cp437Text name = Utf8ToCp437(utf8);
+  Cp437Text name = SourceUtf8ToCp437(utf8);
   auto it = name.ok() ? ids_.find(name.text) : ids_.end();
   if (it == ids_.end()) {
     problem = "unknown team \"" + std::string(utf8) + "\"";
@@ -118,7 +112,7 @@ std::string TeamNames::Reference(int id) const {
   const std::string& name = data_->NameOf(id);
   auto it = ids_.find(name);
   if (!name.empty() && name.front() != '#' && it != ids_.end() && it->second == id)
-    return Cp437ToUtf8(name);
+    return Cp437ToSourceUtf8(name);
   return "#" + std::to_string(id);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 
 namespace gs::datatool {
 

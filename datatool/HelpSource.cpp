@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "console/RecordFile.h"
-#include "datatool/Cp437.h"
+#include "core/Cp437.h"
+#include "core/RecordFile.h"
 #include "datatool/Csv.h"
 
 namespace gs::datatool {
@@ -44,7 +44,7 @@ std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text,
   std::map<int, int> topicLines;  // topic number -> its header line
   std::vector<std::string_view> lines = SplitLines(text);
   auto mapLine = [&](std::string_view utf8, int line) -> std::optional<std::string> {
-    Cp437Text mapped = Utf8ToCp437(utf8);
+    Cp437Text mapped = SourceUtf8ToCp437(utf8);
     if (!mapped.ok()) {
       diagnostics.Error(fileName, line, mapped.badColumn, mapped.problem);
       return std::nullopt;
@@ -132,10 +132,10 @@ std::string HelpSourceText(const std::vector<HelpTopic>& topics) {
       "# its text (at most 69 characters a line). The title is never shown.\n";
   for (const HelpTopic& topic : topics) {
     text += "\n@topic " + std::to_string(topic.number);
-    if (!topic.title.empty()) text += " " + Cp437ToUtf8(topic.title);
+    if (!topic.title.empty()) text += " " + Cp437ToSourceUtf8(topic.title);
     text += "\n";
     for (const std::string& line : topic.lines) {
-      text += (!line.empty() && line.front() == '@' ? "@" : "") + Cp437ToUtf8(line) + "\n";
+      text += (!line.empty() && line.front() == '@' ? "@" : "") + Cp437ToSourceUtf8(line) + "\n";
     }
   }
   return text;

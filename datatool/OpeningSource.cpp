@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "datatool/Cp437.h"
+#include "core/Cp437.h"
 #include "datatool/Csv.h"
 
 namespace gs::datatool {
@@ -59,9 +59,9 @@ std::vector<std::string> DumpKeys() {
   }
   for (int code = 1; code < 256; ++code) {
     if (code < 0x20 || code >= 0x7F)
-      keys.push_back(Cp437ToUtf8(std::string(1, static_cast<char>(code))));
+      keys.push_back(Cp437ToSourceUtf8(std::string(1, static_cast<char>(code))));
   }
-  keys.push_back(Cp437ToUtf8(std::string(1, '\0')));
+  keys.push_back(Cp437ToSourceUtf8(std::string(1, '\0')));
   keys.emplace_back(" ");
   return keys;
 }
@@ -167,7 +167,7 @@ std::optional<OpeningScreen> ParseOpeningSource(std::string_view text, const std
   if (rowsOf(0)) {
     for (int r = 0; r < kRows; ++r) {
       auto [line, utf8] = sections.lines[0][static_cast<std::size_t>(r)];
-      Cp437Text row = Utf8ToCp437(utf8);
+      Cp437Text row = SourceUtf8ToCp437(utf8);
       if (!row.ok()) {
         diagnostics.Error(fileName, line, row.badColumn, row.problem);
         continue;
@@ -244,7 +244,7 @@ std::string OpeningSourceText(const OpeningScreen& screen) {
     std::string row(screen.characters.begin() + r * kColumns,
                     screen.characters.begin() + (r + 1) * kColumns);
     row.erase(row.find_last_not_of(' ') + 1);
-    text += Cp437ToUtf8(row) + "\n";
+    text += Cp437ToSourceUtf8(row) + "\n";
   }
   static const std::vector<std::string> kKeys = DumpKeys();
   std::map<int, std::string> keyOf;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DateCodes.h"
 #include "datatool/Fields.h"
 
 namespace gs::datatool {
@@ -255,28 +256,9 @@ int Round(double x) { return static_cast<int>(std::floor(x + 0.5)); }
 
 // ---- dates ----
 
-// Days since 1970-01-01 of a civil date, and back.
-long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yoe = y - era * 400;
-  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-std::string CivilFromDays(long z) {
-  z += 719468;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long doe = z - era * 146097;
-  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long mp = (5 * doy + 2) / 153;
-  const long d = doy - (153 * mp + 2) / 5 + 1;
-  const long m = mp < 10 ? mp + 3 : mp - 9;
-  const long y = yoe + era * 400 + (m <= 2);
+std::string IsoText(const CivilDate& date) {
   char text[64];
-  std::snprintf(text, sizeof text, "%04ld-%02ld-%02ld", y, m, d);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
 
@@ -566,7 +548,7 @@ std::vector<TotalLine> SimulatedTotals(const SeasonGames& season, int year, std:
 std::string AddDays(const std::string& isoDate, int days) {
   const int y = std::stoi(isoDate.substr(0, 4)), m = std::stoi(isoDate.substr(5, 2)),
             d = std::stoi(isoDate.substr(8, 2));
-  return CivilFromDays(DaysFromCivil(y, m, d) + days);
+  return IsoText(DateOfDayNumber(DayNumber({y, m, d}) + days));
 }
 
 SeasonData GenerateSample(const SampleOptions& options) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "console/RecordFile.h"
+#include "core/Cp437.h"
+#include "core/RecordFile.h"
+#include "core/SeasonFiles.h"
 #include "database/Conferences.h"
-#include "database/DataFiles.h"
-#include "datatool/Cp437.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
 #include "datatool/Sources.h"
@@ -18,7 +18,7 @@ namespace {
 std::string Line(int line) { return "line " + std::to_string(line); }
 
 std::string TeamText(const SeasonData& data, int id) {
-  return "\"" + Cp437ToUtf8(data.NameOf(id)) + "\"";
+  return "\"" + Cp437ToSourceUtf8(data.NameOf(id)) + "\"";
 }
 
 void ValidateGames(const SeasonData& data, Season season, Diagnostics& d) {

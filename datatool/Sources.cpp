@@ -4,8 +4,8 @@
 #include <array>
 #include <tuple>
 
+#include "core/Cp437.h"
 #include "database/Conferences.h"
-#include "datatool/Cp437.h"
 #include "datatool/Csv.h"
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
@@ -270,7 +270,7 @@ std::string TeamsCsv(const SeasonData& data) {
   for (int t = 1; t <= kTrackedTeams; ++t) {
     std::string_view conference = ConferenceName(data.conference[t]);
     text += CsvLine(
-        {std::to_string(t), Cp437ToUtf8(data.teamName[t]),
+        {std::to_string(t), Cp437ToSourceUtf8(data.teamName[t]),
          conference.empty() ? std::to_string(data.conference[t]) : std::string(conference)});
   }
   return text;
@@ -279,7 +279,7 @@ std::string TeamsCsv(const SeasonData& data) {
 std::string OpponentsCsv(const SeasonData& data) {
   std::string text = CsvLine({"id", "school"});
   for (int k = 1; k <= kOtherTeams; ++k) {
-    text += CsvLine({std::to_string(kTrackedTeams + k), Cp437ToUtf8(data.otherName[k])});
+    text += CsvLine({std::to_string(kTrackedTeams + k), Cp437ToSourceUtf8(data.otherName[k])});
   }
   return text;
 }
@@ -338,7 +338,7 @@ std::string BowlsCsv(const SeasonData& data, const TeamNames& names) {
   std::string text = CsvLine(Header(BowlColumns()));
   for (int b = 1; b <= kBowls; ++b) {
     const GameRecord& game = data.bowls[b].game;
-    std::vector<std::string> fields = {std::to_string(b), Cp437ToUtf8(data.bowls[b].name),
+    std::vector<std::string> fields = {std::to_string(b), Cp437ToSourceUtf8(data.bowls[b].name),
                                        names.Reference(game.visitor), names.Reference(game.home),
                                        SpreadText(game.spread)};
     for (std::string& f : StatFields(game)) fields.push_back(std::move(f));

@@ -3,16 +3,15 @@
 #include <array>
 
 #include "app/MainLoop.h"
+#include "core/SeasonFiles.h"
 #include "tools/HelpViewer.h"
 
 namespace gs {
 
 namespace {
 
-const char* const kRequiredFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "GSG.IDX", "GSG_OPN.DAT",
-                                      "TEAMS96C.DAT"};
-const char* const kOpeningImage = "GSG_OPN.DAT";
-const char* const kConfigFile = "CONFIG.DAT";
+const char* const kRequiredFiles[] = {kScheduleFileName, kStatsFileName, kHelpIndexFileName,
+                                      kOpeningScreenFileName, kTeamsFileName};
 
 constexpr std::array<int, 7> kColourDefaults = {48, 49, 48, 52, 31, 64, 30};
 constexpr std::array<int, 7> kMonochromeDefaults = {112, 112, 112, 112, 15, 80, 7};
@@ -100,16 +99,16 @@ bool App::Startup(const std::string& commandLine) {
 
 void App::LoadSharedTables() {
   const auto& dir = s_.con.files().workDir();
-  s_.teams = LoadTeamDirectory(dir / "TEAMS96C.DAT");
-  const auto dates = LoadWeekDates(dir / "SCHED96C.DAT");
+  s_.teams = LoadTeamDirectory(dir / kTeamsFileName);
+  const auto dates = LoadWeekDates(dir / kScheduleFileName);
   for (int w = 1; w <= 15; ++w)
     s_.calendar.WeekDate[static_cast<std::size_t>(w)] = dates[static_cast<std::size_t>(w)];
   s_.calendar.WeekDate[BowlWeek] = 0;
-  s_.teamIndex = LoadTeamIndex(dir / "SCHED96C.DAT");
+  s_.teamIndex = LoadTeamIndex(dir / kScheduleFileName);
 }
 
 void App::ApplySettingsFile() {
-  config_.Open(s_.con.files().workDir() / kConfigFile, RecordFile::Mode::CreateReadWrite);
+  config_.Open(s_.con.files().workDir() / kConfigFileName, RecordFile::Mode::CreateReadWrite);
   if (config_.Size() > 0) {
     ReadSettings(config_, s_.settings);
     SanitizeSettings(s_.settings);
@@ -118,7 +117,7 @@ void App::ApplySettingsFile() {
 
 void App::PaintOpeningScreen() {
   Console& con = s_.con;
-  con.LoadScreenImage(kOpeningImage);
+  con.LoadScreenImage(kOpeningScreenFileName);
   con.PaintRegion(6, 1, 23, 80, s_.scheme.DesktopAttr);
   con.PaintRegion(25, 1, 25, 80, s_.scheme.BarAttr);
 }

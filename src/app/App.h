@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/MenuTables.h"
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 #include "database/Session.h"
 #include "tools/HelpIndex.h"
 

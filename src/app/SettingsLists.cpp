@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "app/MenuDefinition.h"
-#include "console/NumberText.h"
+#include "core/NumberText.h"
 
 namespace gs {
 
@@ -29,13 +29,6 @@ const std::string& MenuItem(const MenuTextTable& text, int row) {
 }
 
 }  // namespace
-
-std::string WeekDateText(std::int32_t yymmdd) {
-  const long d = std::labs(static_cast<long>(yymmdd));
-  char text[16];
-  std::snprintf(text, sizeof text, "%02ld/%02ld/%02ld", d / 100 % 100, d % 100, d / 10000 % 100);
-  return text;
-}
 
 std::vector<std::string> WeekItems(const SeasonCalendar& calendar) {
   std::vector<std::string> items{""};

@@ -14,9 +14,6 @@
 
 namespace gs {
 
-// A week date (YYMMDD) as the Settings show it: "MM/DD/YY".
-std::string WeekDateText(std::int32_t yymmdd);
-
 // Pick-list items (element 0 unused) of the Settings commands.
 std::vector<std::string> WeekItems(const SeasonCalendar& calendar);  // 16 dates, the last "Bowls"
 std::vector<std::string> VigorishModeItems(int autoVig);  // "Auto Vig   ", "Manual Vig " + mark

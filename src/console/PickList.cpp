@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "console/ListHelpers.h"
+#include "core/ListHelpers.h"
 
 namespace gs {
 

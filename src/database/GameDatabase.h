@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 #include "database/GameRecord.h"
 #include "database/SeasonLayout.h"
 

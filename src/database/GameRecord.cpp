@@ -3,7 +3,7 @@
 #include <array>
 #include <ostream>
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 
 namespace gs {
 

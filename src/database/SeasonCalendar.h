@@ -4,9 +4,10 @@
 #include <array>
 #include <cstdint>
 
-namespace gs {
+#include "core/DateCodes.h"
+#include "core/SeasonFiles.h"
 
-inline constexpr int BowlWeek = 16;
+namespace gs {
 
 struct SeasonCalendar {
   // Index 0 is today, 1..15 the weeks' game dates, 16 the bowl week (no date); all as
@@ -17,7 +18,5 @@ struct SeasonCalendar {
 
 // The first week whose date is not before today; the bowl week once the season is over.
 int WeekOfDate(const SeasonCalendar& calendar);
-// YYMMDD of a four-digit year, month and day.
-std::int32_t YymmddOf(int year, int month, int day);
 
 }  // namespace gs

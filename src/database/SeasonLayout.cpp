@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/SeasonFiles.h"
+
 namespace gs {
 
 namespace {
@@ -10,10 +12,10 @@ namespace {
 // last slot such an index can close.
 constexpr int kPreviousMaxSlots = INT16_MAX - 1;
 
-constexpr SeasonLayout kCurrent{Season::CurrentSeason, "SCHED96C.DAT", 54, 18, 896,
+constexpr SeasonLayout kCurrent{Season::CurrentSeason, kScheduleFileName, 54, 18, 896,
                                 schedule_file::kSize};
 constexpr SeasonLayout kPrevious{
-    Season::PreviousSeason, "STATS95C.DAT", 27, 11, kPreviousMaxSlots, 264};
+    Season::PreviousSeason, kStatsFileName, 27, 11, kPreviousMaxSlots, 264};
 
 }  // namespace
 
@@ -30,15 +32,5 @@ SlotRange TeamSlots(const TeamIndex& index, int t, Season season) {
 }
 
 int SlotRecordNumber(Season season, int slot) { return slot + LayoutOf(season).slotRecordBase; }
-
-std::int32_t ParseWeekDate(std::string_view field) {
-  std::size_t i = 0;
-  while (i < field.size() && field[i] == ' ') ++i;
-  std::int32_t value = 0;
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    value = value * 10 + (field[i] - '0');
-  }
-  return value;
-}
 
 }  // namespace gs

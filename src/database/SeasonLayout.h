@@ -22,14 +22,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/DateCodes.h"
+#include "core/SeasonFiles.h"
 #include "database/TeamDirectory.h"
 
 namespace gs {
 
 enum class Season { CurrentSeason, PreviousSeason };
 
-inline constexpr int kWeeks = 15;     // regular-season weeks 1..15
-inline constexpr int kBowlWeek = 16;  // the bowls; has no stored date
 inline constexpr int kBowls = 17;
 inline constexpr int kBowlNameLength = 12;
 inline constexpr int kMaxTeamGames = kWeeks;  // at most one game a week
@@ -62,7 +62,7 @@ using TeamIndex = std::array<std::int16_t, kTrackedTeams + 2>;
 
 // Game dates of weeks 1..15 as YYMMDD numbers at index w; index 0 (today) and 16 (the
 // bowls) are 0.
-using WeekDateTable = std::array<std::int32_t, kBowlWeek + 1>;
+using WeekDateTable = std::array<std::int32_t, BowlWeek + 1>;
 
 // The slots of one team's games: first .. first + count - 1; count 0 when it has none.
 struct SlotRange {
@@ -79,9 +79,5 @@ SlotRange TeamSlots(const TeamIndex& index, int t, Season season);
 
 // The 24-byte record number of a slot: slot + 18 (current season) or slot + 11 (previous).
 int SlotRecordNumber(Season season, int slot);
-
-// The number the six characters of a week-date field spell: leading blanks skipped, then
-// the digits up to the first other character; 0 when there are none.
-std::int32_t ParseWeekDate(std::string_view field);
 
 }  // namespace gs

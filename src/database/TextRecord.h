@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 
 namespace gs {
 

@@ -15,7 +15,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "console/Cp437.h"
+#include "core/Cp437.h"
 #include "platform/ChildProcess.h"
 #include "platform/CursesNarrow.h"
 

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "console/Cp437.h"
+#include "core/Cp437.h"
 
 namespace gs {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/Terminal.h"
+#include "core/SeasonFiles.h"
 
 namespace gs {
 
@@ -28,7 +29,7 @@ class PrinterSink {
   // executable on PATH or at its path.
   PrinterStatus Ready() const;
 
-  std::filesystem::path FilePath() const { return directory_ / "PRINTER.TXT"; }
+  std::filesystem::path FilePath() const { return directory_ / kPrinterFileName; }
 
  private:
   PrinterStatus PrintToFile(const std::string& bytes);

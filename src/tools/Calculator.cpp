@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "console/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 namespace gs {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "console/NumberText.h"
+#include "core/NumberText.h"
 
 namespace gs {
 
@@ -30,10 +30,6 @@ struct Month {
   int month;          // 1..12
   std::int16_t year;  // wraps around at the ends of the 16-bit range
 };
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
 
 // The month a number of months after (or before) a month, the year kept to 16 bits.
 Month MonthsLater(Month m, int months) {
@@ -107,23 +103,6 @@ CalendarDate CalendarToday(std::int32_t yymmdd, const CalendarDate& system) {
   const int yy = static_cast<int>(yymmdd / 10000 % 100);
   const int year = system.year - (((system.year - yy) % 100) + 100) % 100;
   return {year, static_cast<int>(yymmdd / 100 % 100), system.day};
-}
-
-std::int32_t FirstDayNumber(int month, int year) {
-  const int m = month > 2 ? month + 1 : month + 13;
-  const std::int64_t y = month > 2 ? year : static_cast<std::int64_t>(year) - 1;
-  return static_cast<std::int32_t>(FloorDiv(1461 * y, 4) + FloorDiv(306 * m, 10) - 693975);
-}
-
-int FirstWeekday(int month, int year) {
-  const std::int64_t d = FirstDayNumber(month, year);
-  return static_cast<int>(d - 7 * FloorDiv(d, 7));
-}
-
-int DaysInMonth(int month, int year) {
-  const std::int32_t next =
-      month == 12 ? FirstDayNumber(1, year + 1) : FirstDayNumber(month + 1, year);
-  return next - FirstDayNumber(month, year);
 }
 
 void ShowCalendar(Windows& windows, const CalendarDate& today) {

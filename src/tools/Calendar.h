@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "console/Windows.h"
+#include "core/DateCodes.h"
 
 namespace gs {
 
@@ -18,14 +19,5 @@ void ShowCalendar(Windows& windows, const CalendarDate& today);
 // that is not after the system date's year, so that a run that started on the last day
 // of a century still shows the right year.
 CalendarDate CalendarToday(std::int32_t yymmdd, const CalendarDate& system);
-
-// The day number of the first of a month (1..12) of a year, counted with 365.25 days a
-// year and 30.6 a month from March on, so that every year divisible by 4 is a leap year.
-// The first of January 1996 is day 35126.
-std::int32_t FirstDayNumber(int month, int year);
-// The weekday of the first of the month, 0 Monday to 6 Sunday.
-int FirstWeekday(int month, int year);
-// The days of the month: to the first of the following month.
-int DaysInMonth(int month, int year);
 
 }  // namespace gs

@@ -1,12 +1,13 @@
 #include "tools/HelpIndex.h"
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
+#include "core/SeasonFiles.h"
 
 namespace gs {
 
 HelpIndex LoadHelpIndex(Files& files) {
   HelpIndex index;
-  int handle = files.FileOpen("GSG.IDX");
+  int handle = files.FileOpen(kHelpIndexFileName);
   std::int64_t size = files.FileSize(handle);
   if (size > 0) {
     auto n = static_cast<std::size_t>(size) / kHelpIndexRecordBytes;

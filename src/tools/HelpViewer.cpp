@@ -1,5 +1,7 @@
 #include "tools/HelpViewer.h"
 
+#include "core/SeasonFiles.h"
+
 namespace gs {
 
 namespace {
@@ -22,7 +24,7 @@ std::string FitCoveredRows(const std::string& line, int row) {
 
 HelpTopicText ReadHelpTopic(Files& files, const HelpIndex& index, int topic) {
   HelpTopicText text;
-  int handle = files.FileOpen("GSG.TXT");
+  int handle = files.FileOpen(kHelpTextFileName);
   if (handle < 0) {
     text.fileMissing = true;
     text.lines[4] = " Help File < GSG.TXT > Is Not Found !";

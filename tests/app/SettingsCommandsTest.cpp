@@ -6,7 +6,7 @@
 #include "app/Commands.h"
 #include "app/MenuDefinition.h"
 #include "app/SettingsLists.h"
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
@@ -82,9 +82,6 @@ struct SettingsCommandsTest : ::testing::Test {
 // ---------------------------------------------------------------- the lists' texts
 
 TEST(SettingsListsTest, Texts) {
-  EXPECT_EQ(WeekDateText(960907), "09/07/96");
-  EXPECT_EQ(WeekDateText(961214), "12/14/96");
-  EXPECT_EQ(WeekDateText(10105), "01/05/01");
   SeasonCalendar calendar;
   calendar.WeekDate[1] = 960907;
   calendar.WeekDate[15] = 961214;

@@ -185,16 +185,6 @@ TEST_F(GameDatabaseTest, WeekDatesOfBothSeasons) {
   EXPECT_EQ(db.ReadWeekDates(Season::CurrentSeason), dates);
 }
 
-TEST(WeekDate, ParsesTheLeadingDigits) {
-  struct Case {
-    const char* field;
-    std::int32_t value;
-  };
-  const Case cases[] = {{"960907", 960907}, {"  9609", 9609}, {"      ", 0}, {"ab1234", 0},
-                        {"96x907", 96},     {"000101", 101},  {"", 0}};
-  for (const Case& c : cases) EXPECT_EQ(ParseWeekDate(c.field), c.value) << '"' << c.field << '"';
-}
-
 TEST_F(GameDatabaseTest, HomeAdvantageWordsAtRecordsEightyTwoOn) {
   Bytes schedule(kScheduleSize, 0);
   Put16(schedule, HomeAdvantageOffset(1), 3);

@@ -18,7 +18,7 @@
 // After the test framework: the terminal library's header defines many short macros.
 #include <curses.h>
 
-#include "console/Cp437.h"
+#include "core/Cp437.h"
 #include "support/Screen.h"
 
 namespace gs {

@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "console/Cp437.h"
+#include "core/Cp437.h"
 
 namespace gs::test {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 #include "support/Screen.h"
 
 namespace gs::test {

@@ -255,42 +255,6 @@ TEST_F(CalendarTest, HotKeysWorkWhileItWaits) {
   EXPECT_EQ(Title(), "   October    1996    ");
 }
 
-TEST(CalendarArithmeticTest, DayNumbersWeekdaysAndMonthLengths) {
-  struct Case {
-    int month, year;
-    std::int32_t day;
-    int weekday, days;
-  } cases[] = {
-      {1, 1996, 35126, 0, 31}, {6, 1996, 35278, 5, 30},  {2, 1996, 35157, 3, 29},
-      {2, 1997, 35523, 5, 28}, {2, 1900, 93, 2, 29},     {2, 2000, 36618, 1, 29},
-      {2, 2100, 73143, 0, 29}, {12, 1996, 35461, 6, 31}, {9, 1996, 35370, 6, 30},
-      {4, 1996, 35217, 0, 30}, {3, 1900, 122, 3, 31},    {1, 1900, 62, 6, 31},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FirstDayNumber(c.month, c.year), c.day) << c.month << "/" << c.year;
-    EXPECT_EQ(FirstWeekday(c.month, c.year), c.weekday) << c.month << "/" << c.year;
-    EXPECT_EQ(DaysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
-  }
-}
-
-TEST(CalendarArithmeticTest, FarYearsStayConsistent) {
-  // Every month follows on from the one before, through years of any sign, and every
-  // year divisible by 4 has a 29th of February.
-  for (int year : {-32768, -32767, -4001, -1, 0, 1, 1899, 1900, 1999, 2000, 9999, 32766, 32767}) {
-    for (int month = 1; month <= 12; ++month) {
-      const int nextMonth = month == 12 ? 1 : month + 1, nextYear = month == 12 ? year + 1 : year;
-      const int days = DaysInMonth(month, year);
-      EXPECT_GE(days, 28) << month << "/" << year;
-      EXPECT_LE(days, 31) << month << "/" << year;
-      EXPECT_EQ(FirstWeekday(nextMonth, nextYear), (FirstWeekday(month, year) + days) % 7)
-          << month << "/" << year;
-      EXPECT_GE(FirstWeekday(month, year), 0);
-      EXPECT_LE(FirstWeekday(month, year), 6);
-    }
-    EXPECT_EQ(DaysInMonth(2, year), year % 4 == 0 ? 29 : 28) << year;
-  }
-}
-
 TEST(CalendarTodayTest, YearAndMonthFromTodaysDateAndTheDayFromTheSystemDate) {
   struct Case {
     std::int32_t yymmdd;

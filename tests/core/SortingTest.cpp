@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "console/ListHelpers.h"
-#include "console/Sorting.h"
+#include "core/ListHelpers.h"
+#include "core/Sorting.h"
 
 namespace gs {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/ListHelpers.h"
+#include "core/ListHelpers.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/NumberFormat.h"
-#include "console/NumberText.h"
+#include "core/NumberFormat.h"
+#include "core/NumberText.h"
 
 namespace gs {
 namespace {

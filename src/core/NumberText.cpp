@@ -1,4 +1,4 @@
-#include "console/NumberText.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 #include <cstdio>

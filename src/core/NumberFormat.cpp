@@ -1,9 +1,9 @@
-#include "console/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "console/NumberText.h"
+#include "core/NumberText.h"
 
 namespace gs {
 namespace {

@@ -28,4 +28,24 @@ std::string Utf8ToCp437(std::string_view utf8);
 // sequence gives nothing and advances one byte.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 
+// The same table with the readable sources' rules, so that text goes through a dump and a
+// build unchanged: every one of the 256 codes has its own Unicode character, 1..31 and 127
+// are the glyphs the screen shows for them and 0 is U+2400 (a visible symbol for the zero
+// byte, which the screen shows as a blank).
+char32_t SourceCp437ToUnicode(unsigned char code);
+std::optional<unsigned char> SourceUnicodeToCp437(char32_t character);
+
+std::string Cp437ToSourceUtf8(std::string_view text);
+
+struct Cp437Text {
+  std::string text;     // the CP437 bytes when ok
+  int badColumn = 0;    // 1-based character position of the first fault, 0 when none
+  std::string problem;  // what is wrong there
+  bool ok() const { return badColumn == 0; }
+};
+
+// Decodes UTF-8 and maps every character to its CP437 code. Plain control characters
+// (U+0000..U+001F, U+007F) are refused: the sources spell those codes with their glyphs.
+Cp437Text SourceUtf8ToCp437(std::string_view utf8);
+
 }  // namespace gs

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/Cp437.h"
+#include "core/Cp437.h"
 
 namespace gs {
 namespace {

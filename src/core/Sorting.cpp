@@ -1,4 +1,4 @@
-#include "console/Sorting.h"
+#include "core/Sorting.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,39 @@
+#include "reports/ReportText.h"
+
+#include "core/DateCodes.h"
+#include "core/NumberText.h"
+#include "core/SeasonFiles.h"
+
+namespace gs {
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  if (text.size() >= width) return text.substr(0, width);
+  return std::string(width - text.size(), ' ') + text;
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  std::string padded = text.substr(0, width);
+  padded.resize(width, ' ');
+  return padded;
+}
+
+std::string Capitals(const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+std::string TrimmedRight(const std::string& text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+std::string SignedText(int value) { return NumberText(static_cast<float>(value)); }
+
+std::string GameDateText(int week, std::int32_t yymmdd) {
+  if (week == BowlWeek) return "Bowls";
+  return WeekDateText(yymmdd).substr(0, 5);  // "MM/DD/YY" without the year
+}
+
+}  // namespace gs

@@ -1,6 +1,6 @@
 #include "datatool/SeasonWrite.h"
 
-#include "console/RecordFile.h"
+#include "core/RecordFile.h"
 #include "database/GameDatabase.h"
 
 namespace gs::datatool {

@@ -1,6 +1,6 @@
 #include "datatool/TeamMatcher.h"
 
-#include "datatool/Cp437.h"
+#include "core/Cp437.h"
 #include "datatool/Fields.h"
 
 namespace gs::datatool {
@@ -21,7 +21,7 @@ std::string FoldedName(std::string_view utf8) {
 TeamMatcher::TeamMatcher(const SeasonData& data) : data_(&data) {
   for (int id = 1; id <= kLastTeamId; ++id) {
     const std::string& name = data.NameOf(id);
-    if (!name.empty()) AddAlias(Cp437ToUtf8(name), id);
+    if (!name.empty()) AddAlias(Cp437ToSourceUtf8(name), id);
   }
 }
 
@@ -62,7 +62,7 @@ std::optional<int> TeamMatcher::Resolve(const CsvSource& source, const CsvRow& r
   }
   const std::set<int> ids = Candidates(name);
   if (ids.size() == 1) return *ids.begin();
-  if (Cp437Text text = Utf8ToCp437(name); ids.empty() && !text.ok()) {
+  if (Cp437Text text = SourceUtf8ToCp437(name); ids.empty() && !text.ok()) {
     source.Error(row, column, "character " + std::to_string(text.badColumn) + ": " + text.problem);
     return std::nullopt;
   }

@@ -4,6 +4,7 @@
 
 #include "datatool/Commands.h"
 #include "datatool/LinesImport.h"
+#include "datatool/ResultsImport.h"
 
 int main(int argc, char** argv) {
   using namespace gs::datatool;
@@ -47,6 +48,24 @@ int main(int argc, char** argv) {
   std::string file;
   LinesImportOptions lines;
   std::string sign, aliases;
+  ResultsImportOptions results;
+  CLI::App* importResults = import->add_subcommand(
+      "results", std::string("Import game results and team statistics into the current season, "
+                             "entering each game as the data entry form does and grading the "
+                             "week's bets and picks; nothing is written unless every row is "
+                             "sound. ") +
+                     kResultsColumnsHelp);
+  importResults->add_option("FILE", file, "The CSV file of results")->required();
+  importResults->add_option("DIR", directory, "The season folder")->required();
+  importResults->add_option("--week", results.week, "Only this week's games (1..15)")
+      ->check(CLI::Range(1, 15));
+  importResults->add_flag("--dry-run", results.dryRun,
+                          "Print what would be entered and graded and write nothing");
+  importResults->add_flag("--skip-bad", results.skipBad,
+                          "Leave out the games of faulty rows and enter the rest");
+  importResults->add_option("--aliases", aliases,
+                            "The alias table of team names (default: ALIASES.CSV in DIR)");
+
   CLI::App* importLines = import->add_subcommand(
       "lines", std::string("Import point spreads and over/under lines into a season folder; "
                            "nothing is written unless every row is sound. ") +
@@ -68,6 +87,10 @@ int main(int argc, char** argv) {
   importLines->add_flag("--dry-run", lines.dryRun, "Print what would change and write nothing");
 
   CLI11_PARSE(app, argc, argv);
+  if (*importResults) {
+    if (!aliases.empty()) results.aliases = aliases;
+    return ImportResultsCommand(file, directory, results, std::cout, std::cerr);
+  }
   if (*importLines) {
     if (!sign.empty())
       lines.sign = sign == "home-negative" ? SpreadSign::HomeNegative : SpreadSign::HomePositive;

@@ -23,37 +23,29 @@ bool IsColourAdapter(int code) {
   return false;
 }
 
-// A setting outside what the settings commands can produce would reach the analysis and
-// the pick lists as nonsense; such a value falls back to its default.
-void SanitizeSettings(Settings& s) {
-  const Settings defaults;
-  if (s.Vigorish < 0 || s.Vigorish > 1000) s.Vigorish = defaults.Vigorish;
-  if (s.PreviousGamesUsed < 1 || s.PreviousGamesUsed > 11)
-    s.PreviousGamesUsed = defaults.PreviousGamesUsed;
-  if (s.AutoVig != 0) s.AutoVig = -1;
-  if (s.DeleteImportFile != 0) s.DeleteImportFile = -1;
-}
-
 }  // namespace
 
-App::App(Console& con) : s_(con) { con.SetHotKeys(this); }
+App::App(Console& con) : screen_(con) {
+  season_.workDir = con.files().workDir();
+  con.SetHotKeys(this);
+}
 
-App::~App() { s_.con.SetHotKeys(nullptr); }
+App::~App() { screen_.con.SetHotKeys(nullptr); }
 
 bool App::Startup(const std::string& commandLine) {
-  Console& con = s_.con;
+  Console& con = screen_.con;
   const bool monoSwitch = commandLine.find("/B") != std::string::npos;
   const bool schemeSwitch = commandLine.find("/M") != std::string::npos;
 
-  s_.HelpTopic = 10;
-  s_.settings = Settings{};
-  s_.scheme.MousePresent = con.MouseReset();
-  s_.scheme.adapter = con.VideoAdapter();
-  s_.ColorDisplay = IsColourAdapter(s_.scheme.adapter) && !monoSwitch ? -1 : 0;
-  FillColorSlots(s_.scheme, s_.ColorDisplay ? kColourDefaults : kMonochromeDefaults);
+  screen_.HelpTopic = 10;
+  season_.settings = Settings{};
+  screen_.scheme.MousePresent = con.MouseReset();
+  screen_.scheme.adapter = con.VideoAdapter();
+  screen_.ColorDisplay = IsColourAdapter(screen_.scheme.adapter) && !monoSwitch ? -1 : 0;
+  FillColorSlots(screen_.scheme, screen_.ColorDisplay ? kColourDefaults : kMonochromeDefaults);
 
   const CalendarDate today = con.terminal().Today();
-  s_.calendar.WeekDate[0] = YymmddOf(today.year, today.month, today.day);
+  season_.calendar.WeekDate[0] = YymmddOf(today.year, today.month, today.day);
 
   con.Locate(16, 15);
   std::string message;
@@ -66,9 +58,9 @@ bool App::Startup(const std::string& commandLine) {
       break;
     }
   if (!message.empty()) {
-    s_.scheme.FrameAttr = 112;
-    con.DoubleBox(1, 52, s_.scheme);
-    con.PrintDirect("ERROR:  " + message, s_.scheme.FrameAttr);
+    screen_.scheme.FrameAttr = 112;
+    con.DoubleBox(1, 52, screen_.scheme);
+    con.PrintDirect("ERROR:  " + message, screen_.scheme.FrameAttr);
     con.Locate(24, 1);
     con.terminal().KeepRowsOnExit(16, 19);
     con.Present();
@@ -77,17 +69,17 @@ bool App::Startup(const std::string& commandLine) {
 
   LoadSharedTables();
   ApplySettingsFile();
-  if (schemeSwitch) s_.settings.SchemeNumber = 1;
-  SetColorScheme(s_.scheme, s_.settings.SchemeNumber);
+  if (schemeSwitch) season_.settings.SchemeNumber = 1;
+  SetColorScheme(screen_.scheme, season_.settings.SchemeNumber);
 
   PaintOpeningScreen();
   con.Locate(2, 26);
-  con.DoubleBox(1, 32, s_.scheme);
+  con.DoubleBox(1, 32, screen_.scheme);
   con.Locate(3, 23);
-  con.PrintDirect(" Gridsage (tm) 1996 ", s_.scheme.TextAttr);
+  con.PrintDirect(" Gridsage (tm) 1996 ", screen_.scheme.TextAttr);
 
-  s_.calendar.CurrentWeek = WeekOfDate(s_.calendar);
-  s_.UseLastYearStats = s_.calendar.CurrentWeek < 7 ? -1 : 0;
+  season_.calendar.CurrentWeek = WeekOfDate(season_.calendar);
+  season_.UseLastYearStats = season_.calendar.CurrentWeek < 7 ? -1 : 0;
 
   con.MouseTextPointer(-2, -2);
   con.MouseMoveTo(1, 1);
@@ -98,37 +90,37 @@ bool App::Startup(const std::string& commandLine) {
 }
 
 void App::LoadSharedTables() {
-  const auto& dir = s_.con.files().workDir();
-  s_.teams = LoadTeamDirectory(dir / kTeamsFileName);
+  const auto& dir = season_.workDir;
+  season_.teams = LoadTeamDirectory(dir / kTeamsFileName);
   const auto dates = LoadWeekDates(dir / kScheduleFileName);
-  for (int w = 1; w <= 15; ++w)
-    s_.calendar.WeekDate[static_cast<std::size_t>(w)] = dates[static_cast<std::size_t>(w)];
-  s_.calendar.WeekDate[BowlWeek] = 0;
-  s_.teamIndex = LoadTeamIndex(dir / kScheduleFileName);
+  for (int w = 1; w <= kWeeks; ++w)
+    season_.calendar.WeekDate[static_cast<std::size_t>(w)] = dates[static_cast<std::size_t>(w)];
+  season_.calendar.WeekDate[BowlWeek] = 0;
+  season_.teamIndex = LoadTeamIndex(dir / kScheduleFileName);
 }
 
 void App::ApplySettingsFile() {
-  config_.Open(s_.con.files().workDir() / kConfigFileName, RecordFile::Mode::CreateReadWrite);
+  config_.Open(season_.workDir / kConfigFileName, RecordFile::Mode::CreateReadWrite);
   if (config_.Size() > 0) {
-    ReadSettings(config_, s_.settings);
-    SanitizeSettings(s_.settings);
+    ReadSettings(config_, season_.settings);
+    KeepSettingsInRange(season_.settings);
   }
 }
 
 void App::PaintOpeningScreen() {
-  Console& con = s_.con;
+  Console& con = screen_.con;
   con.LoadScreenImage(kOpeningScreenFileName);
-  con.PaintRegion(6, 1, 23, 80, s_.scheme.DesktopAttr);
-  con.PaintRegion(25, 1, 25, 80, s_.scheme.BarAttr);
+  con.PaintRegion(6, 1, 23, 80, screen_.scheme.DesktopAttr);
+  con.PaintRegion(25, 1, 25, 80, screen_.scheme.BarAttr);
 }
 
-void App::ShowHelp() { gs::ShowHelp(s_.con, s_.scheme, helpIndex_, s_.HelpTopic); }
+void App::ShowHelp() { gs::ShowHelp(screen_.con, screen_.scheme, helpIndex_, screen_.HelpTopic); }
 
 void App::ExitProgram() {
-  Console& con = s_.con;
+  Console& con = screen_.con;
   con.MouseHide();
   PaintOpeningScreen();
-  if (config_.IsOpen()) WriteSettings(config_, s_.settings);
+  if (config_.IsOpen()) WriteSettings(config_, season_.settings);
   con.ShowClock(24, 70, 0, 0);
   config_.Close();
   con.files().CloseAll();

@@ -1,13 +1,15 @@
-// The running program: the shared state, the help index, CONFIG.DAT held open for the
-// whole run, and the hot keys that lead to help and to the exit sequence.
+// The running program: the screen's and the season's state, the main menu's tables, the
+// help index, CONFIG.DAT held open for the whole run, and the hot keys that lead to help
+// and to the exit sequence.
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "console/MenuTables.h"
+#include "app/AppMenu.h"
+#include "console/ScreenState.h"
 #include "core/RecordFile.h"
-#include "database/Session.h"
+#include "database/SeasonState.h"
 #include "tools/HelpIndex.h"
 
 namespace gs {
@@ -17,13 +19,15 @@ class App : public HotKeys {
   explicit App(Console& con);
   ~App() override;
 
-  Session& session() { return s_; }
-  Console& con() { return s_.con; }
+  ScreenState& screen() { return screen_; }
+  SeasonState& season() { return season_; }
+  Console& con() { return screen_.con; }
   const HelpIndex& helpIndex() const { return helpIndex_; }
   // The main menu's tables, built when the main loop starts; commands that change an
-  // item's check mark or availability change them here.
-  MenuTextTable& menuText() { return menuText_; }
-  MenuFlagTable& menuDisabled() { return menuDisabled_; }
+  // item's check mark or availability change them through menu().
+  AppMenu& menu() { return menu_; }
+  MenuTextTable& menuText() { return menu_.text; }
+  MenuFlagTable& menuDisabled() { return menu_.disabled; }
 
   // Start-up, then the main loop; returns the program's exit status.
   int Run(const std::string& commandLine);
@@ -39,20 +43,11 @@ class App : public HotKeys {
   void ApplySettingsFile();
   void PaintOpeningScreen();
 
-  Session s_;
+  ScreenState screen_;
+  SeasonState season_;
+  AppMenu menu_;
   HelpIndex helpIndex_;
   RecordFile config_;
-  MenuTextTable menuText_{};
-  MenuFlagTable menuDisabled_{};
 };
-
-// Sets the seven attribute slots, in the order bar, frame, text, disabled, highlight,
-// alert, desktop.
-void FillColorSlots(ColorScheme& scheme, const std::array<int, 7>& slots);
-// Copies the row of the named scheme that SchemeNumber selects into the slots; a number
-// outside 1..7 leaves them alone.
-void SetColorScheme(ColorScheme& scheme, int schemeNumber);
-// The name of a colour scheme, as the Screen Colors list shows it.
-const char* ColorSchemeName(int schemeNumber);
 
 }  // namespace gs

@@ -1,8 +1,8 @@
 #include "app/MainLoop.h"
 
 #include "app/App.h"
-#include "app/Commands.h"
 #include "app/MenuDefinition.h"
+#include "commands/Commands.h"
 #include "console/MenuBar.h"
 
 namespace gs {
@@ -21,40 +21,51 @@ struct MenuCommand {
   After after;
 };
 
+// A command run with the program's states, and with the menu's controls when it changes
+// the menu.
+template <void (*command)(ScreenState&, SeasonState&)>
+void Run(App& app) {
+  command(app.screen(), app.season());
+}
+template <void (*command)(ScreenState&, SeasonState&, MenuControl&)>
+void Run(App& app) {
+  command(app.screen(), app.season(), app.menu());
+}
+
 void ShowHelpTopic(App& app) { app.ShowHelp(); }
 void QuitAtOnce(App& app) { app.ExitProgram(); }
-void ReportsView(App& app) { ReportsCommand(app, false); }
-void ReportsPrint(App& app) { ReportsCommand(app, true); }
+void ReportsView(App& app) { ReportsCommand(app.screen(), app.season(), false); }
+void ReportsPrint(App& app) { ReportsCommand(app.screen(), app.season(), true); }
 // The calculator runs with Num Lock on so that the keypad types digits.
 void CalculatorWithNumLock(App& app) {
   app.con().NumLockOn();
-  CalculatorCommand(app);
+  CalculatorCommand(app.screen(), app.season());
   app.con().NumLockOff();
 }
 
 constexpr MenuCommand kCommands[] = {
-    {0, kAnyRow, ShowHelpTopic, After::Resume},       // "F1=Help"
-    {1, 1, DataEntryCommand, After::Resume},          // "Data Entry..."
-    {1, 2, MissingData, After::Resume},               // "Missing Data..."
-    {1, 3, TeamSchedules, After::Resume},             // "Team Schedules..."
-    {1, 4, TurnoverStandings, After::Resume},         // "Turnovers..."
-    {1, 5, ViewDatabase, After::Resume},              // "View Database..."
-    {1, 7, ShowHelpTopic, After::Resume},             // "Import Data...": its help only
-    {2, kAnyRow, PicksCommand, After::Resume},        // "Picks..."
-    {3, 1, ReportsView, After::Resume},               // "View..."
-    {3, 2, ReportsPrint, After::Resume},              // "Print..."
-    {4, 1, DateOfGames, After::Resume},               // "Date Of Games..."
-    {4, 2, VigorishCommand, After::Resume},           // "Vigorish..."
-    {4, 3, HomeFieldAdvantage, After::Resume},        // "Home Field Advantage..."
-    {4, 4, PreviousGamesUsedCommand, After::Resume},  // "Previous Games Used..."
-    {4, 5, ToggleLastYearStats, After::Resume},       // "Last Year's Stats"
-    {4, 6, ToggleDeleteImportFile, After::Resume},    // "Delete Import File"
-    {4, 7, ScreenColors, After::RebuildMenu},         // "Screen Colors..."
-    {4, 8, CurrentSettings, After::Resume},           // "Current Settings"
-    {5, 1, CalculatorWithNumLock, After::Resume},     // "Calculator"
-    {5, 2, CalendarCommand, After::Resume},           // "Calendar"
-    {5, 3, DosAccess, After::Resume},                 // "DOS Access"
-    {6, kAnyRow, QuitAtOnce, After::Resume},          // "F10=Quit": no confirmation
+    {0, kAnyRow, ShowHelpTopic, After::Resume},            // "F1=Help"
+    {1, 1, Run<DataEntryCommand>, After::Resume},          // "Data Entry..."
+    {1, 2, Run<MissingData>, After::Resume},               // "Missing Data..."
+    {1, 3, Run<TeamSchedules>, After::Resume},             // "Team Schedules..."
+    {1, 4, Run<TurnoverStandings>, After::Resume},         // "Turnovers..."
+    {1, 5, Run<ViewDatabase>, After::Resume},              // "View Database..."
+    {1, 7, ShowHelpTopic, After::Resume},                  // "Import Data...": its help only
+    {2, kAnyRow, Run<PicksCommand>, After::Resume},        // "Picks..."
+    {3, 1, ReportsView, After::Resume},                    // "View..."
+    {3, 2, ReportsPrint, After::Resume},                   // "Print..."
+    {4, 1, Run<DateOfGames>, After::Resume},               // "Date Of Games..."
+    {4, 2, Run<VigorishCommand>, After::Resume},           // "Vigorish..."
+    {4, 3, Run<HomeFieldAdvantage>, After::Resume},        // "Home Field Advantage..."
+    {4, 4, Run<PreviousGamesUsedCommand>, After::Resume},  // "Previous Games Used..."
+    {4, 5, Run<ToggleLastYearStats>, After::Resume},       // "Last Year's Stats"
+    {4, 6, Run<ToggleDeleteImportFile>, After::Resume},    // "Delete Import File"
+    {4, 7, Run<ScreenColors>, After::RebuildMenu},         // "Screen Colors..."
+    {4, 8, Run<CurrentSettings>, After::Resume},           // "Current Settings"
+    {5, 1, CalculatorWithNumLock, After::Resume},          // "Calculator"
+    {5, 2, Run<CalendarCommand>, After::Resume},           // "Calendar"
+    {5, 3, Run<DosAccess>, After::Resume},                 // "DOS Access"
+    {6, kAnyRow, QuitAtOnce, After::Resume},               // "F10=Quit": no confirmation
 };
 
 const MenuCommand* CommandAt(int column, int row) {
@@ -65,9 +76,11 @@ const MenuCommand* CommandAt(int column, int row) {
 
 class MainMenu {
  public:
-  explicit MainMenu(App& app) : app_(app), s_(app.session()), bar_(s_.con, s_.scheme) {
-    app_.menuText() = BuildMenuText(s_.UseLastYearStats, s_.settings.DeleteImportFile);
-    app_.menuDisabled() = BuildMenuDisabled(s_.ColorDisplay);
+  explicit MainMenu(App& app)
+      : app_(app), screen_(app.screen()), bar_(screen_.con, screen_.scheme) {
+    const SeasonState& season = app.season();
+    app_.menuText() = BuildMenuText(season.UseLastYearStats, season.settings.DeleteImportFile);
+    app_.menuDisabled() = BuildMenuDisabled(screen_.ColorDisplay);
   }
 
   [[noreturn]] void Run() {
@@ -77,8 +90,8 @@ class MainMenu {
  private:
   void Turn() {
     Step();
-    s_.HelpTopic = MenuHelpTopic(row_, column_);
-    s_.windows.HotKeyFilter(key_);
+    screen_.HelpTopic = MenuHelpTopic(row_, column_);
+    screen_.windows.HotKeyFilter(key_);
     if (mode_ != kMenuChosen) return;
     mode_ = kMenuResume;
     if (key_ == "\x1b") return;
@@ -105,15 +118,15 @@ class MainMenu {
   void RebuildMenu() {
     mode_ = kMenuTearDown;
     Step();
-    Console& con = s_.con;
-    con.PaintRegion(6, 1, 23, kColumns, s_.scheme.DesktopAttr);
+    Console& con = screen_.con;
+    con.PaintRegion(6, 1, 23, kColumns, screen_.scheme.DesktopAttr);
     con.Locate(25, 1);
-    con.PrintDirect(BannerText(), s_.scheme.BarAttr);
+    con.PrintDirect(BannerText(), screen_.scheme.BarAttr);
     mode_ = kMenuBuild;
   }
 
   App& app_;
-  Session& s_;
+  ScreenState& screen_;
   MenuBar bar_;
   int mode_ = kMenuBuild;
   int column_ = 0;

@@ -1,6 +1,8 @@
 // The colours and display facts handed to every screen routine.
 #pragma once
 
+#include <array>
+
 namespace gs {
 
 inline constexpr int ShadowAttr = 8;  // dark grey on black, for every shadow
@@ -16,5 +18,14 @@ struct ColorScheme {
   int DesktopAttr = 30;
   int MousePresent = 0;  // -1 when a mouse was found
 };
+
+// Sets the seven attribute slots, in the order bar, frame, text, disabled, highlight,
+// alert, desktop.
+void FillColorSlots(ColorScheme& scheme, const std::array<int, 7>& slots);
+// Copies the row of the named scheme that SchemeNumber selects into the slots; a number
+// outside 1..7 leaves them alone.
+void SetColorScheme(ColorScheme& scheme, int schemeNumber);
+// The name of a colour scheme, as the Screen Colors list shows it.
+const char* ColorSchemeName(int schemeNumber);
 
 }  // namespace gs

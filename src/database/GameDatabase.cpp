@@ -150,6 +150,17 @@ GameRecord GameDatabase::ReadGame(Season season, int slot) const {
                   [&](RecordFile& file) { return GameAt(file, season, slot); });
 }
 
+std::optional<GameRecord> GameDatabase::ReadStoredGame(Season season, int slot) const {
+  if (!IsSlot(season, slot)) return std::nullopt;
+  return WithFile(season, Access::Read, std::optional<GameRecord>{},
+                  [&](RecordFile& file) -> std::optional<GameRecord> {
+                    unsigned char bytes[kGameRecordLength];
+                    if (!file.ReadRecord(SlotRecordNumber(season, slot), bytes, sizeof bytes))
+                      return std::nullopt;
+                    return DecodeGame(bytes);
+                  });
+}
+
 bool GameDatabase::WriteGame(int slot, const GameRecord& game) {
   if (!IsSlot(Season::CurrentSeason, slot)) return false;
   return WithFile(Season::CurrentSeason, Access::Write, false, [&](RecordFile& file) {

@@ -47,6 +47,9 @@ class GameDatabase {
 
   // The game of a slot; a zero record for a slot outside the layout.
   GameRecord ReadGame(Season season, int slot) const;
+  // The game of a slot when the file holds all of its 24 bytes; none for a slot outside
+  // the layout or past the end of a short file.
+  std::optional<GameRecord> ReadStoredGame(Season season, int slot) const;
   // Rewrites one slot of the current season; false when refused or failed.
   bool WriteGame(int slot, const GameRecord& game);
 

@@ -18,6 +18,15 @@ void ReadSettings(const RecordFile& file, Settings& settings) {
   }
 }
 
+void KeepSettingsInRange(Settings& s) {
+  const Settings defaults;
+  if (!kVigorishRange.Holds(s.Vigorish)) s.Vigorish = defaults.Vigorish;
+  if (!kPreviousGamesUsedRange.Holds(s.PreviousGamesUsed))
+    s.PreviousGamesUsed = defaults.PreviousGamesUsed;
+  if (s.AutoVig != 0) s.AutoVig = -1;
+  if (s.DeleteImportFile != 0) s.DeleteImportFile = -1;
+}
+
 bool WriteSettings(RecordFile& file, const Settings& settings) {
   Settings copy = settings;
   unsigned char bytes[kSettingsBytes];

@@ -19,6 +19,21 @@ struct Settings {
 
 inline constexpr std::size_t kSettingsBytes = 10;
 
+// The values a setting may take, for the start-up check and the commands alike.
+struct SettingRange {
+  int low;
+  int high;
+  bool Holds(int value) const { return value >= low && value <= high; }
+};
+inline constexpr SettingRange kVigorishRange{0, 1000};  // tenths of a percent
+inline constexpr SettingRange kPreviousGamesUsedRange{4, 11};
+
+// A setting outside what the settings commands can produce would reach the analysis and
+// the pick lists as nonsense: such a number falls back to its default, and a flag that is
+// not 0 counts as on (-1). The colour scheme number is left to the colour code, which
+// ignores one outside 1..7.
+void KeepSettingsInRange(Settings& settings);
+
 // Reads the records that the file holds over the defaults; records missing from a short
 // file keep their values.
 void ReadSettings(const RecordFile& file, Settings& settings);

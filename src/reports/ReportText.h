@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/TextPieces.h"  // Capitals, TrimmedRight
+
 namespace gs {
 
 // text right-aligned in a field of width characters; a longer text keeps its first width
@@ -12,12 +14,6 @@ std::string RightAligned(const std::string& text, std::size_t width);
 
 // text left-aligned in a field of width characters: blank-padded or cut.
 std::string Padded(const std::string& text, std::size_t width);
-
-// text with the letters a..z in capitals, as the home team's name is shown.
-std::string Capitals(const std::string& text);
-
-// text without its trailing blanks.
-std::string TrimmedRight(const std::string& text);
 
 // The signed text of a whole number: a blank before one that is not negative.
 std::string SignedText(int value);

@@ -5,9 +5,9 @@
 #include <random>
 
 #include "app/App.h"
-#include "app/Commands.h"
 #include "app/MainLoop.h"
 #include "app/MenuDefinition.h"
+#include "commands/Commands.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
@@ -59,7 +59,8 @@ struct Program {
       scriptEnded = true;
     }
   }
-  Session& s() { return app.session(); }
+  ScreenState& screen() { return app.screen(); }
+  SeasonState& season() { return app.season(); }
 };
 
 struct MainLoopTest : ::testing::Test {
@@ -174,7 +175,7 @@ TEST_F(MainLoopTest, LoopStartsOnTheHelpTitleWithTheBarDrawn) {
   EXPECT_EQ(Row(p->con, 1), bar);
   EXPECT_EQ(Attrs(p->con, 1, 1, 9), std::vector<int>(9, 11));
   EXPECT_EQ(p->con.ScreenAttr(1, 10), 48);
-  EXPECT_EQ(p->s().HelpTopic, 10);
+  EXPECT_EQ(p->screen().HelpTopic, 10);
   EXPECT_EQ(p->app.menuText()[5][4].back(), kCheckMark);  // week 1: last year's stats on
   EXPECT_EQ(p->app.menuDisabled()[7][4], 0);
 }
@@ -199,7 +200,7 @@ TEST_F(MainLoopTest, HelpTopicFollowsTheHighlightedItem) {
   for (const Case& c : cases) {
     auto p = Start(c.keys);
     EXPECT_TRUE(p->scriptEnded) << c.name;
-    EXPECT_EQ(p->s().HelpTopic, c.topic) << c.name;
+    EXPECT_EQ(p->screen().HelpTopic, c.topic) << c.name;
   }
 }
 
@@ -245,7 +246,7 @@ TEST_F(MainLoopTest, F10ThenNoReturnsToExactlyTheSameScreen) {
   });
   ASSERT_TRUE(after->scriptEnded);
   ExpectSameScreen(*before, *after, "after F10 n");
-  EXPECT_EQ(after->s().HelpTopic, 90);
+  EXPECT_EQ(after->screen().HelpTopic, 90);
 }
 
 TEST_F(MainLoopTest, QuitTitleEndsAtOnceAndF10YesEndsToo) {
@@ -306,7 +307,7 @@ TEST_F(MainLoopTest, DosAccessClearsTheScreenRunsTheShellAndRestoresEverything) 
     for (std::size_t c = 0; c < notice.size(); ++c) EXPECT_EQ(shell.cells[24 * 80 + c].attr, 2);
     for (int r = 1; r <= 24; ++r) EXPECT_EQ(FrameRow(shell, r), std::string(80, ' ')) << r;
     ExpectSameScreen(*before, *p, works ? "after the shell" : "after a shell that did not start");
-    EXPECT_EQ(p->s().HelpTopic, 130);
+    EXPECT_EQ(p->screen().HelpTopic, 130);
   }
   // The loop goes on in the same pull-down.
   auto p = Start([&](HeadlessTerminal& t) {
@@ -314,7 +315,7 @@ TEST_F(MainLoopTest, DosAccessClearsTheScreenRunsTheShellAndRestoresEverything) 
     keys(t);
     t.Press("\r").Extended(Key::Down);
   });
-  EXPECT_EQ(p->s().HelpTopic, 110);
+  EXPECT_EQ(p->screen().HelpTopic, 110);
 }
 
 TEST_F(MainLoopTest, DosAccessPutsBackEveryCell) {
@@ -325,7 +326,7 @@ TEST_F(MainLoopTest, DosAccessPutsBackEveryCell) {
     for (int r = 1; r <= kRows; ++r)
       p.con.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, 16 * (r % 8) + r % 16);
     const auto cells = p.con.cells();
-    DosAccess(p.app);
+    DosAccess(p.app.screen(), p.app.season());
     EXPECT_EQ(p.term.ShellRuns(), 1);
     EXPECT_EQ(p.con.cells(), cells) << works;
     ASSERT_TRUE(p.term.shellFrame.has_value());
@@ -350,8 +351,8 @@ TEST_F(MainLoopTest, ScreenColorsRebuildsTheBarInTheNewColours) {
   bool changed = false;
   // The colours change while "Screen Colors..." is being chosen, as the command does.
   p->term.onWait = [&] {
-    if (!changed && p->s().HelpTopic == 108) {
-      SetColorScheme(p->s().scheme, 4);  // "White / Navy"
+    if (!changed && p->screen().HelpTopic == 108) {
+      SetColorScheme(p->screen().scheme, 4);  // "White / Navy"
       changed = true;
     }
   };
@@ -359,7 +360,7 @@ TEST_F(MainLoopTest, ScreenColorsRebuildsTheBarInTheNewColours) {
   p->Run();
   ASSERT_TRUE(p->scriptEnded);
   ASSERT_TRUE(changed);
-  const ColorScheme& s = p->s().scheme;
+  const ColorScheme& s = p->screen().scheme;
   // Row 25: the banner padded to 80 columns in the new bar colour.
   EXPECT_EQ(Row(p->con, 25), BannerText());
   EXPECT_EQ(Attrs(p->con, 25, 1, 80), std::vector<int>(80, s.BarAttr));
@@ -385,8 +386,8 @@ TEST_F(MainLoopTest, UnavailableScreenColorsIsSkipped) {
   p->Run();
   ASSERT_TRUE(p->scriptEnded);
   EXPECT_EQ(p->app.menuDisabled()[7][4], -1);
-  EXPECT_EQ(p->s().HelpTopic, 106);  // Up from "Current Settings" skipped it
-  EXPECT_EQ(p->con.ScreenAttr(9, 40), p->s().scheme.DisabledAttr);
+  EXPECT_EQ(p->screen().HelpTopic, 106);  // Up from "Current Settings" skipped it
+  EXPECT_EQ(p->con.ScreenAttr(9, 40), p->screen().scheme.DisabledAttr);
 }
 
 // Keys anywhere in the menu, with help opened and closed and the exit question declined:

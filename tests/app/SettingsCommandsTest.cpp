@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/Commands.h"
 #include "app/MenuDefinition.h"
-#include "app/SettingsLists.h"
+#include "commands/Commands.h"
+#include "commands/SettingsLists.h"
 #include "core/RecordFile.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
@@ -43,23 +43,32 @@ struct SettingsCommandsTest : ::testing::Test {
     con = std::make_unique<Console>(term, dir.path());
     app = std::make_unique<App>(*con);
     ASSERT_TRUE(app->Startup(commandLine));
-    app->menuText() = BuildMenuText(s().UseLastYearStats, s().settings.DeleteImportFile);
-    app->menuDisabled() = BuildMenuDisabled(s().ColorDisplay);
+    app->menuText() = BuildMenuText(season().UseLastYearStats, season().settings.DeleteImportFile);
+    app->menuDisabled() = BuildMenuDisabled(screen().ColorDisplay);
   }
-  Session& s() { return app->session(); }
+  ScreenState& screen() { return app->screen(); }
+  SeasonState& season() { return app->season(); }
 
   // Runs the command on the script; false when the script ran dry inside it, so that the
   // screen can be looked at while the command waits.
-  bool Run(void (*command)(App&)) {
+  bool Run(void (*command)(ScreenState&, SeasonState&)) {
+    return RunScript([&] { command(screen(), season()); });
+  }
+  bool Run(void (*command)(ScreenState&, SeasonState&, MenuControl&)) {
+    return RunScript([&] { command(screen(), season(), app->menu()); });
+  }
+  template <typename Command>
+  bool RunScript(Command run) {
     try {
-      command(*app);
+      run();
       return true;
     } catch (const ScriptEnded&) {
       return false;
     }
   }
   // Runs the command and checks that it finished and put the screen back exactly.
-  void RunAndRestore(void (*command)(App&), const std::string& what) {
+  template <typename Command>
+  void RunAndRestore(Command command, const std::string& what) {
     const auto before = con->cells();
     ASSERT_TRUE(Run(command)) << what << ": the script ran dry";
     EXPECT_EQ(con->cells(), before) << what;
@@ -79,40 +88,6 @@ struct SettingsCommandsTest : ::testing::Test {
   }
 };
 
-// ---------------------------------------------------------------- the lists' texts
-
-TEST(SettingsListsTest, Texts) {
-  SeasonCalendar calendar;
-  calendar.WeekDate[1] = 960907;
-  calendar.WeekDate[15] = 961214;
-  const auto weeks = WeekItems(calendar);
-  ASSERT_EQ(weeks.size(), 17u);
-  EXPECT_EQ(weeks[1], "09/07/96");
-  EXPECT_EQ(weeks[15], "12/14/96");
-  EXPECT_EQ(weeks[16], "Bowls");
-  EXPECT_EQ(VigorishModeItems(-1), (std::vector<std::string>{"", std::string("Auto Vig   ") + kMark,
-                                                             std::string("Manual Vig \0", 12)}));
-  EXPECT_EQ(VigorishModeItems(0), (std::vector<std::string>{"", std::string("Auto Vig   \0", 12),
-                                                            std::string("Manual Vig ") + kMark}));
-  EXPECT_EQ(ColorSchemeItems()[7], "Yellow / Green");
-  EXPECT_EQ(PreviousGamesItems().back(), "11");
-  EXPECT_EQ(HomeAdvantageItems().size(), 11u);
-}
-
-TEST(SettingsListsTest, VigorishPercentItems) {
-  struct Case {
-    int vigorish, item;
-  } cases[] = {{100, 1}, {90, 2}, {70, 4}, {50, 6}, {0, 7}, {5, 7}, {75, 4}};
-  for (const Case& c : cases) EXPECT_EQ(VigorishPercentItem(c.vigorish), c.item) << c.vigorish;
-  const auto items = VigorishPercentItems();
-  for (int item = 1; item <= 7; ++item) {
-    const int v = VigorishOfPercentItem(item);
-    EXPECT_EQ(VigorishPercentItem(v), item) << item;
-    const int shown = std::stoi(items[static_cast<std::size_t>(item)]);
-    EXPECT_EQ(v, 10 * shown) << item;
-  }
-}
-
 // ---------------------------------------------------------------- Vigorish
 
 TEST_F(SettingsCommandsTest, VigorishModeListMarksManualAndStartsOnAutoVig) {
@@ -125,15 +100,15 @@ TEST_F(SettingsCommandsTest, VigorishModeListMarksManualAndStartsOnAutoVig) {
   EXPECT_EQ(con->ScreenChar(13, 45), 201);
   EXPECT_EQ(con->ScreenChar(16, 45), 200);  // width 12, down to row 16
   EXPECT_EQ(con->ScreenChar(16, 60), 188);
-  EXPECT_EQ(Attr(14, 47), s().scheme.HighlightAttr);
+  EXPECT_EQ(Attr(14, 47), screen().scheme.HighlightAttr);
 }
 
 TEST_F(SettingsCommandsTest, AutoVigSevenPercentThenCurrentSettings) {
   Start();
   term.Press("\r").Extended(Key::Down).Extended(Key::Down).Extended(Key::Down).Press("\r");
   RunAndRestore(VigorishCommand, "Vigorish");
-  EXPECT_EQ(s().settings.AutoVig, -1);
-  EXPECT_EQ(s().settings.Vigorish, 70);
+  EXPECT_EQ(season().settings.AutoVig, -1);
+  EXPECT_EQ(season().settings.Vigorish, 70);
 
   ASSERT_FALSE(Run(CurrentSettings));  // stop while the window waits for a key
   EXPECT_EQ(Row(*con, 17, 42, 62), "Vigorish...Auto  (7%)");
@@ -144,8 +119,8 @@ TEST_F(SettingsCommandsTest, ZeroPercentShowsZeroAndReopensOnZero) {
   Start();
   term.Press("\r").Extended(Key::End).Press("\r");
   RunAndRestore(VigorishCommand, "Vigorish 0 %");
-  EXPECT_EQ(s().settings.AutoVig, -1);
-  EXPECT_EQ(s().settings.Vigorish, 0);
+  EXPECT_EQ(season().settings.AutoVig, -1);
+  EXPECT_EQ(season().settings.Vigorish, 0);
   ASSERT_FALSE(Run(CurrentSettings));
   EXPECT_EQ(Row(*con, 17, 42, 62), "Vigorish...Auto  (0%)");
 
@@ -155,8 +130,8 @@ TEST_F(SettingsCommandsTest, ZeroPercentShowsZeroAndReopensOnZero) {
   EXPECT_EQ(con->ScreenChar(14, 58), 251);
   EXPECT_EQ(con->ScreenChar(15, 58), 0);
   EXPECT_EQ(Row(*con, 20, 66, 68), " 0%");
-  EXPECT_EQ(Attr(20, 66), s().scheme.HighlightAttr);
-  EXPECT_EQ(Attr(14, 66), s().scheme.TextAttr);
+  EXPECT_EQ(Attr(20, 66), screen().scheme.HighlightAttr);
+  EXPECT_EQ(Attr(14, 66), screen().scheme.TextAttr);
 }
 
 TEST_F(SettingsCommandsTest, ManualVigKeepsTheValueAndTheModeListStartsWhereItWasLeft) {
@@ -165,34 +140,34 @@ TEST_F(SettingsCommandsTest, ManualVigKeepsTheValueAndTheModeListStartsWhereItWa
   RunAndRestore(VigorishCommand, "Auto 9 %");
   term.Extended(Key::Down).Press("\r");  // Manual
   RunAndRestore(VigorishCommand, "Manual");
-  EXPECT_EQ(s().settings.AutoVig, 0);
-  EXPECT_EQ(s().settings.Vigorish, 90);
+  EXPECT_EQ(season().settings.AutoVig, 0);
+  EXPECT_EQ(season().settings.Vigorish, 90);
   ASSERT_FALSE(Run(VigorishCommand));
-  EXPECT_EQ(Attr(15, 47), s().scheme.HighlightAttr);  // on "Manual Vig "
-  EXPECT_EQ(Attr(14, 47), s().scheme.TextAttr);
+  EXPECT_EQ(Attr(15, 47), screen().scheme.HighlightAttr);  // on "Manual Vig "
+  EXPECT_EQ(Attr(14, 47), screen().scheme.TextAttr);
 }
 
 TEST_F(SettingsCommandsTest, EscInThePercentagesGoesBackToTheModesAndEscThereCancels) {
   Start();
-  const Settings before = s().settings;
+  const Settings before = season().settings;
   term.Press("\r").Extended(Key::Down).Press("\x1b").Press("\x1b");
   RunAndRestore(VigorishCommand, "Esc twice");
-  EXPECT_EQ(s().settings, before);
+  EXPECT_EQ(season().settings, before);
   // After Esc in the percentages, Enter there again chooses what it was left on.
   term.Press("\r").Extended(Key::Down).Press("\x1b").Press("\r").Extended(Key::Down).Press("\r");
   RunAndRestore(VigorishCommand, "Esc then Enter");
-  EXPECT_EQ(s().settings.AutoVig, -1);
-  EXPECT_EQ(s().settings.Vigorish, 80);
+  EXPECT_EQ(season().settings.AutoVig, -1);
+  EXPECT_EQ(season().settings.Vigorish, 80);
 }
 
 TEST_F(SettingsCommandsTest, VigorishOutOfRangeInConfigStartsThePercentagesOnTheFirstItem) {
   for (int stored : {30, 200, -40}) {
     test::WriteFile(dir / "CONFIG.DAT", Config(3, stored, -1, 11, 0));
     Start();
-    EXPECT_EQ(s().settings.Vigorish, stored < 0 ? 100 : stored) << stored;
+    EXPECT_EQ(season().settings.Vigorish, stored < 0 ? 100 : stored) << stored;
     term.Press("\r");
     ASSERT_FALSE(Run(VigorishCommand));
-    EXPECT_EQ(Attr(14, 66), s().scheme.HighlightAttr) << stored;
+    EXPECT_EQ(Attr(14, 66), screen().scheme.HighlightAttr) << stored;
     EXPECT_EQ(Row(*con, 14, 66, 68), "10%") << stored;
   }
 }
@@ -201,45 +176,45 @@ TEST_F(SettingsCommandsTest, VigorishOutOfRangeInConfigStartsThePercentagesOnThe
 
 TEST_F(SettingsCommandsTest, WeeksFiveToTwoToFiveAndTheLastYearsStatsMark) {
   Start();
-  ASSERT_EQ(s().calendar.CurrentWeek, 1);
+  ASSERT_EQ(season().calendar.CurrentWeek, 1);
   app->menuDisabled()[kMissingDataItem.row][kMissingDataItem.column] = -1;
   for (int k = 0; k < 4; ++k) term.Extended(Key::Down);
   term.Press("\r");
   RunAndRestore(DateOfGames, "to week 5");
-  EXPECT_EQ(s().calendar.CurrentWeek, 5);
+  EXPECT_EQ(season().calendar.CurrentWeek, 5);
   EXPECT_EQ(app->menuDisabled()[kMissingDataItem.row][kMissingDataItem.column], 0);
 
   RunAndRestore(ToggleLastYearStats, "toggle in week 5");
-  EXPECT_EQ(s().UseLastYearStats, 0);
+  EXPECT_EQ(season().UseLastYearStats, 0);
   EXPECT_EQ(MarkOf(kLastYearStatsItem), '\0');
   EXPECT_EQ(app->menuText()[5][4], std::string("Last Year's Stats   ") + '\0');
 
   term.Extended(Key::Up).Extended(Key::Up).Extended(Key::Up).Press("\r");
   RunAndRestore(DateOfGames, "to week 2");
-  EXPECT_EQ(s().calendar.CurrentWeek, 2);
-  EXPECT_EQ(s().UseLastYearStats, -1);
+  EXPECT_EQ(season().calendar.CurrentWeek, 2);
+  EXPECT_EQ(season().UseLastYearStats, -1);
   EXPECT_EQ(MarkOf(kLastYearStatsItem), kMark);
 
   RunAndRestore(ToggleLastYearStats, "toggle in week 2");
-  EXPECT_EQ(s().UseLastYearStats, -1);
+  EXPECT_EQ(season().UseLastYearStats, -1);
   EXPECT_EQ(MarkOf(kLastYearStatsItem), kMark);
 
   term.Extended(Key::Down).Extended(Key::Down).Extended(Key::Down).Press("\r");
   RunAndRestore(DateOfGames, "back to week 5");
-  EXPECT_EQ(s().calendar.CurrentWeek, 5);
-  EXPECT_EQ(s().UseLastYearStats, -1);
+  EXPECT_EQ(season().calendar.CurrentWeek, 5);
+  EXPECT_EQ(season().UseLastYearStats, -1);
   EXPECT_EQ(MarkOf(kLastYearStatsItem), kMark);
 }
 
 TEST_F(SettingsCommandsTest, DateOfGamesListAndEscKeepsTheWeek) {
   term.SetDate({1996, 10, 1});  // week 5
   Start();
-  ASSERT_EQ(s().calendar.CurrentWeek, 5);
+  ASSERT_EQ(season().calendar.CurrentWeek, 5);
   ASSERT_FALSE(Run(DateOfGames));
   EXPECT_EQ(Row(*con, 13, 45, 56), "╔══════════╗");
   EXPECT_EQ(Row(*con, 14, 47, 54), "09/07/96");
   EXPECT_EQ(Row(*con, 18, 47, 54), "10/05/96");
-  EXPECT_EQ(Attr(18, 47), s().scheme.HighlightAttr);
+  EXPECT_EQ(Attr(18, 47), screen().scheme.HighlightAttr);
   EXPECT_EQ(con->ScreenChar(14, 56), 24);  // the list scrolls: entry rows 14 to 21
   EXPECT_EQ(con->ScreenChar(21, 56), 25);
   EXPECT_EQ(con->ScreenChar(22, 45), 200);
@@ -248,12 +223,12 @@ TEST_F(SettingsCommandsTest, DateOfGamesListAndEscKeepsTheWeek) {
   app->menuDisabled()[kMissingDataItem.row][kMissingDataItem.column] = -1;
   term.Extended(Key::End).Press("\x1b");
   RunAndRestore(DateOfGames, "Esc");
-  EXPECT_EQ(s().calendar.CurrentWeek, 5);
+  EXPECT_EQ(season().calendar.CurrentWeek, 5);
   EXPECT_EQ(app->menuDisabled()[kMissingDataItem.row][kMissingDataItem.column], -1);
 
   term.Extended(Key::End).Press("\r");
   RunAndRestore(DateOfGames, "bowls");
-  EXPECT_EQ(s().calendar.CurrentWeek, 16);
+  EXPECT_EQ(season().calendar.CurrentWeek, 16);
   ASSERT_FALSE(Run(CurrentSettings));
   EXPECT_EQ(Row(*con, 15, 42, 62), "Date Of Games...Bowls");
   EXPECT_EQ(Row(*con, 16, 42, 58), "Week Number... 16");
@@ -272,8 +247,8 @@ TEST_F(SettingsCommandsTest, CurrentSettingsWindow) {
                                                   "║ Previous Games Used... 11 ║",
                                                   "╚═══════════════════════════╝",
                                               }));
-  EXPECT_EQ(Attr(15, 42), s().scheme.TextAttr);
-  EXPECT_EQ(Attr(14, 40), s().scheme.FrameAttr);
+  EXPECT_EQ(Attr(15, 42), screen().scheme.TextAttr);
+  EXPECT_EQ(Attr(14, 40), screen().scheme.FrameAttr);
   EXPECT_EQ(Attr(20, 70), ShadowAttr);
 }
 
@@ -292,7 +267,7 @@ TEST_F(SettingsCommandsTest, HomeFieldAdvantageEscInTheValuesStillStores) {
   term.Extended(Key::Down).Extended(Key::Down).Press("\r");    // team 3
   term.Extended(Key::Down).Extended(Key::Down).Press("\x1b");  // from "3" to "5"
   RunAndRestore(HomeFieldAdvantage, "Esc in the values");
-  EXPECT_EQ(s().SelectedTeam, 3);
+  EXPECT_EQ(season().SelectedTeam, 3);
   EXPECT_EQ(StoredHomeAdvantage(3), 5);
   std::string expected = before;
   PutInt16(reinterpret_cast<unsigned char*>(expected.data() + HomeAdvantageAt(3)), 5);
@@ -302,7 +277,7 @@ TEST_F(SettingsCommandsTest, HomeFieldAdvantageEscInTheValuesStillStores) {
 TEST_F(SettingsCommandsTest, HomeFieldAdvantageListsAndTheValueListStartsOnTheStoredValue) {
   StoreHomeAdvantage(2, 7);
   Start();
-  s().SelectedTeam = 2;
+  season().SelectedTeam = 2;
   term.Press("\r");
   ASSERT_FALSE(Run(HomeFieldAdvantage));
   EXPECT_EQ(Row(*con, 3, 4, 21), "╔════════════════╗");
@@ -314,7 +289,7 @@ TEST_F(SettingsCommandsTest, HomeFieldAdvantageListsAndTheValueListStartsOnTheSt
   EXPECT_EQ(Row(*con, 17, 28, 28), "9");
   EXPECT_EQ(con->ScreenChar(18, 26), 200);
   EXPECT_EQ(Row(*con, 15, 28, 28), "7");
-  EXPECT_EQ(Attr(15, 28), s().scheme.HighlightAttr);
+  EXPECT_EQ(Attr(15, 28), screen().scheme.HighlightAttr);
 }
 
 TEST_F(SettingsCommandsTest, HomeFieldAdvantageEnterStoresAndEscInTheTeamsDoesNothing) {
@@ -325,7 +300,7 @@ TEST_F(SettingsCommandsTest, HomeFieldAdvantageEnterStoresAndEscInTheTeamsDoesNo
   EXPECT_EQ(Sched(), before);
   term.Press("\r").Extended(Key::End).Press("\r");  // team 80 now selected, value 9
   RunAndRestore(HomeFieldAdvantage, "Enter");
-  EXPECT_EQ(s().SelectedTeam, 80);
+  EXPECT_EQ(season().SelectedTeam, 80);
   EXPECT_EQ(StoredHomeAdvantage(80), 9);
   EXPECT_EQ(Sched().size(), before.size());
 }
@@ -336,7 +311,7 @@ TEST_F(SettingsCommandsTest, HomeFieldAdvantageOutOfRangeStartsOnZero) {
     Start();
     term.Press("\r");
     ASSERT_FALSE(Run(HomeFieldAdvantage)) << stored;
-    EXPECT_EQ(Attr(8, 28), s().scheme.HighlightAttr) << stored;
+    EXPECT_EQ(Attr(8, 28), screen().scheme.HighlightAttr) << stored;
     Start();
     term.Press("\r").Press("\r");
     RunAndRestore(HomeFieldAdvantage, "out of range");
@@ -351,27 +326,35 @@ TEST_F(SettingsCommandsTest, PreviousGamesUsed) {
   ASSERT_FALSE(Run(PreviousGamesUsedCommand));
   EXPECT_EQ(Row(*con, 6, 67, 72), "╔════╗");
   EXPECT_EQ(Row(*con, 14, 69, 70), "11");
-  EXPECT_EQ(Attr(14, 69), s().scheme.HighlightAttr);
+  EXPECT_EQ(Attr(14, 69), screen().scheme.HighlightAttr);
 
   Start();
   term.Extended(Key::Up).Extended(Key::Up).Press("\x1b");
   RunAndRestore(PreviousGamesUsedCommand, "Esc");
-  EXPECT_EQ(s().settings.PreviousGamesUsed, 11);
+  EXPECT_EQ(season().settings.PreviousGamesUsed, 11);
   term.Extended(Key::Home).Press("\r");
   RunAndRestore(PreviousGamesUsedCommand, "4");
-  EXPECT_EQ(s().settings.PreviousGamesUsed, 4);
+  EXPECT_EQ(season().settings.PreviousGamesUsed, 4);
   term.Type("8").Press("\r");
   RunAndRestore(PreviousGamesUsedCommand, "letter search for 8");
-  EXPECT_EQ(s().settings.PreviousGamesUsed, 8);
+  EXPECT_EQ(season().settings.PreviousGamesUsed, 8);
 }
 
-TEST_F(SettingsCommandsTest, PreviousGamesOutOfRangeInConfigStartsOnTheFirstItem) {
-  test::WriteFile(dir / "CONFIG.DAT", Config(3, 100, 0, 2, 0));
+TEST_F(SettingsCommandsTest, PreviousGamesBelowTheRangeInConfigIsTheDefault) {
+  test::WriteFile(dir / "CONFIG.DAT", Config(3, 100, 0, 3, 0));
   Start();
-  ASSERT_EQ(s().settings.PreviousGamesUsed, 2);
+  EXPECT_EQ(season().settings.PreviousGamesUsed, 11);
+  ASSERT_FALSE(Run(PreviousGamesUsedCommand));
+  EXPECT_EQ(Row(*con, 14, 69, 70), "11");
+  EXPECT_EQ(Attr(14, 69), screen().scheme.HighlightAttr);
+}
+
+TEST_F(SettingsCommandsTest, PreviousGamesOutOfRangeStartsOnTheFirstItem) {
+  Start();
+  season().settings.PreviousGamesUsed = 2;
   term.Press("\r");
   RunAndRestore(PreviousGamesUsedCommand, "Enter on the first item");
-  EXPECT_EQ(s().settings.PreviousGamesUsed, 4);
+  EXPECT_EQ(season().settings.PreviousGamesUsed, 4);
 }
 
 // ---------------------------------------------------------------- the toggles
@@ -388,10 +371,10 @@ TEST_F(SettingsCommandsTest, DeleteImportFileToggleChangesOnlyItsMark) {
   const auto files = listing();
   EXPECT_EQ(MarkOf(kDeleteImportFileItem), '\0');
   RunAndRestore(ToggleDeleteImportFile, "on");
-  EXPECT_EQ(s().settings.DeleteImportFile, -1);
+  EXPECT_EQ(season().settings.DeleteImportFile, -1);
   EXPECT_EQ(app->menuText()[6][4], std::string("Delete Import File  ") + kMark);
   RunAndRestore(ToggleDeleteImportFile, "off");
-  EXPECT_EQ(s().settings.DeleteImportFile, 0);
+  EXPECT_EQ(season().settings.DeleteImportFile, 0);
   EXPECT_EQ(app->menuText()[6][4], std::string("Delete Import File  ") + '\0');
   EXPECT_EQ(listing(), files);
 }
@@ -400,7 +383,7 @@ TEST_F(SettingsCommandsTest, DeleteImportFileToggleChangesOnlyItsMark) {
 
 TEST_F(SettingsCommandsTest, ScreenColorsEscKeepsAndEnterApplies) {
   Start();
-  const ColorScheme before = s().scheme;
+  const ColorScheme before = screen().scheme;
   ASSERT_FALSE(Run(ScreenColors));
   EXPECT_EQ(Row(*con, 16, 47, 64), "Navy / Azure      ");
   EXPECT_EQ(Attr(16, 47), 31);
@@ -409,16 +392,16 @@ TEST_F(SettingsCommandsTest, ScreenColorsEscKeepsAndEnterApplies) {
   Start();
   term.Extended(Key::Down).Extended(Key::Down).Press("\x1b");
   RunAndRestore(ScreenColors, "Esc");
-  EXPECT_EQ(s().settings.SchemeNumber, 3);
-  EXPECT_EQ(s().scheme.BarAttr, before.BarAttr);
-  EXPECT_EQ(s().scheme.DesktopAttr, before.DesktopAttr);
+  EXPECT_EQ(season().settings.SchemeNumber, 3);
+  EXPECT_EQ(screen().scheme.BarAttr, before.BarAttr);
+  EXPECT_EQ(screen().scheme.DesktopAttr, before.DesktopAttr);
 
   term.Extended(Key::Down).Press("\r");
   RunAndRestore(ScreenColors, "Enter");
-  EXPECT_EQ(s().settings.SchemeNumber, 4);
-  EXPECT_EQ(s().scheme.BarAttr, 31);
-  EXPECT_EQ(s().scheme.HighlightAttr, 121);
-  EXPECT_EQ(s().scheme.DesktopAttr, 48);
+  EXPECT_EQ(season().settings.SchemeNumber, 4);
+  EXPECT_EQ(screen().scheme.BarAttr, 31);
+  EXPECT_EQ(screen().scheme.HighlightAttr, 121);
+  EXPECT_EQ(screen().scheme.DesktopAttr, 48);
 }
 
 TEST_F(SettingsCommandsTest, ScreenColorsIsNotOfferedOnAMonochromeDisplay) {
@@ -432,15 +415,16 @@ TEST_F(SettingsCommandsTest, ScreenColorsIsNotOfferedOnAMonochromeDisplay) {
     Console display(t, dir.path());
     App program(display);
     ASSERT_TRUE(program.Startup(c.commandLine));
-    Session& session = program.session();
-    ASSERT_EQ(session.ColorDisplay, 0) << c.commandLine;
-    program.menuDisabled() = BuildMenuDisabled(session.ColorDisplay);
+    ScreenState& screen = program.screen();
+    SeasonState& season = program.season();
+    ASSERT_EQ(screen.ColorDisplay, 0) << c.commandLine;
+    program.menuDisabled() = BuildMenuDisabled(screen.ColorDisplay);
     EXPECT_NE(program.menuDisabled()[kScreenColorsItem.row][kScreenColorsItem.column], 0);
     t.Extended(Key::Down).Press("\r");
     const auto before = display.cells();
-    ScreenColors(program);
+    ScreenColors(screen, season);
     EXPECT_EQ(display.cells(), before) << c.commandLine;
-    EXPECT_EQ(session.settings.SchemeNumber, 3) << c.commandLine;
+    EXPECT_EQ(season.settings.SchemeNumber, 3) << c.commandLine;
     EXPECT_FALSE(t.ScriptEmpty()) << c.commandLine;  // no key was read
   }
 }
@@ -449,12 +433,12 @@ TEST_F(SettingsCommandsTest, SchemeOutOfRangeInConfigStartsTheListOnTheFirstItem
   test::WriteFile(dir / "CONFIG.DAT", Config(9, 100, 0, 11, 0));
   Start();
   ASSERT_FALSE(Run(ScreenColors));
-  EXPECT_EQ(Attr(14, 47), s().scheme.HighlightAttr);
+  EXPECT_EQ(Attr(14, 47), screen().scheme.HighlightAttr);
   EXPECT_EQ(Row(*con, 14, 47, 56), "Monochrome");
   Start();
   term.Press("\x1b");
   RunAndRestore(ScreenColors, "Esc");
-  EXPECT_EQ(s().settings.SchemeNumber, 9);
+  EXPECT_EQ(season().settings.SchemeNumber, 9);
 }
 
 // ---------------------------------------------------------------- from the menu

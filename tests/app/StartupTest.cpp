@@ -77,17 +77,18 @@ TEST_F(StartupTest, OpeningScreenAndDefaults) {
   Console con(term, dir.path());
   App app(con);
   ASSERT_TRUE(app.Startup(""));
-  const Session& s = app.session();
-  EXPECT_EQ(s.settings, Settings{});
+  const ScreenState& screen = app.screen();
+  const SeasonState& season = app.season();
+  EXPECT_EQ(season.settings, Settings{});
   EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"), "");  // created empty
-  EXPECT_EQ(s.scheme.DesktopAttr, 39);
-  EXPECT_EQ(s.scheme.BarAttr, 48);
-  EXPECT_EQ(s.HelpTopic, 10);
-  EXPECT_EQ(s.teams.TeamName[1], test::FixtureTeamName(1));
-  EXPECT_EQ(s.calendar.WeekDate[0], 960906);
-  EXPECT_EQ(s.calendar.WeekDate[15], 961214);
-  EXPECT_EQ(s.calendar.WeekDate[16], 0);
-  EXPECT_EQ(s.teamIndex[81], 1);
+  EXPECT_EQ(screen.scheme.DesktopAttr, 39);
+  EXPECT_EQ(screen.scheme.BarAttr, 48);
+  EXPECT_EQ(screen.HelpTopic, 10);
+  EXPECT_EQ(season.teams.TeamName[1], test::FixtureTeamName(1));
+  EXPECT_EQ(season.calendar.WeekDate[0], 960906);
+  EXPECT_EQ(season.calendar.WeekDate[15], 961214);
+  EXPECT_EQ(season.calendar.WeekDate[16], 0);
+  EXPECT_EQ(season.teamIndex[81], 1);
   // The title box is blanked to black; its shadow stays.
   EXPECT_EQ(Row(con, 3, 22, 57), std::string(36, ' '));
   EXPECT_EQ(Attrs(con, 3, 22, 22), std::vector<int>{0});
@@ -123,8 +124,8 @@ TEST_F(StartupTest, CurrentWeekFromTheSystemDate) {
     Console con(t, dir.path());
     App app(con);
     ASSERT_TRUE(app.Startup(""));
-    EXPECT_EQ(app.session().calendar.CurrentWeek, c.week) << c.today.month << "/" << c.today.day;
-    EXPECT_EQ(app.session().UseLastYearStats, c.useLastYear) << c.today.month << "/" << c.today.day;
+    EXPECT_EQ(app.season().calendar.CurrentWeek, c.week) << c.today.month << "/" << c.today.day;
+    EXPECT_EQ(app.season().UseLastYearStats, c.useLastYear) << c.today.month << "/" << c.today.day;
   }
 }
 
@@ -147,11 +148,12 @@ TEST_F(StartupTest, SwitchesAndDisplays) {
     Console con(t, dir.path());
     App app(con);
     ASSERT_TRUE(app.Startup(c.commandLine));
-    const Session& s = app.session();
-    EXPECT_EQ(s.ColorDisplay, c.colorDisplay) << c.commandLine;
-    EXPECT_EQ(s.settings.SchemeNumber, c.scheme) << c.commandLine;
-    EXPECT_EQ(s.scheme.DesktopAttr, c.desktop) << c.commandLine;
-    EXPECT_EQ(s.scheme.adapter, c.colourTerminal ? 7 : 1);
+    const ScreenState& screen = app.screen();
+    const SeasonState& season = app.season();
+    EXPECT_EQ(screen.ColorDisplay, c.colorDisplay) << c.commandLine;
+    EXPECT_EQ(season.settings.SchemeNumber, c.scheme) << c.commandLine;
+    EXPECT_EQ(screen.scheme.DesktopAttr, c.desktop) << c.commandLine;
+    EXPECT_EQ(screen.scheme.adapter, c.colourTerminal ? 7 : 1);
   }
 }
 
@@ -162,7 +164,7 @@ TEST_F(StartupTest, MonochromeSchemeIsSavedAndKeptOnTheNextRun) {
     Console con(t, dir.path());
     App app(con);
     ASSERT_TRUE(app.Startup(commandLine));
-    EXPECT_EQ(app.session().settings.SchemeNumber, 1) << commandLine;
+    EXPECT_EQ(app.season().settings.SchemeNumber, 1) << commandLine;
     EXPECT_THROW(app.ExitProgram(), ProgramExit);
   }
   EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"),
@@ -183,6 +185,12 @@ TEST_F(StartupTest, SettingsFileContents) {
       {"out of range",
        std::string("\x63\x00\x10\x27\x05\x00\x00\x00\x07\x00", 10),
        {99, 100, -1, 11, -1}},
+      {"previous games used below 4",
+       std::string("\x03\x00\x64\x00\x00\x00\x03\x00\x00\x00", 10),
+       {3, 100, 0, 11, 0}},
+      {"previous games used above 11",
+       std::string("\x03\x00\x64\x00\x00\x00\x0c\x00\x00\x00", 10),
+       {3, 100, 0, 11, 0}},
   };
   test::WriteMinimalSeason(dir.path());
   for (const Case& c : cases) {
@@ -191,9 +199,9 @@ TEST_F(StartupTest, SettingsFileContents) {
     Console con(t, dir.path());
     App app(con);
     ASSERT_TRUE(app.Startup(""));
-    EXPECT_EQ(app.session().settings, c.want) << c.name;
+    EXPECT_EQ(app.season().settings, c.want) << c.name;
     if (std::string(c.name) == "out of range") {
-      EXPECT_EQ(app.session().scheme.DesktopAttr, 30);  // scheme 99 leaves the default slots
+      EXPECT_EQ(app.screen().scheme.DesktopAttr, 30);  // scheme 99 leaves the default slots
     }
   }
 }
@@ -215,7 +223,7 @@ TEST_F(StartupTest, ExitProgramRepaintsTheOpeningScreenAndWritesTheSettings) {
   Console con(term, dir.path());
   App app(con);
   ASSERT_TRUE(app.Startup(""));
-  app.session().settings.Vigorish = 70;
+  app.season().settings.Vigorish = 70;
   con.ClearRegion(1, 1, 25, 80, 0x4F);
   con.ShowClock(24, 70, 0x4F, 1);
   EXPECT_THROW(app.ExitProgram(), ProgramExit);

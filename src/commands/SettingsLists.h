@@ -1,4 +1,4 @@
-// The lists and texts of the Settings commands, and the way each of them runs a pick list.
+// The lists and texts of the Settings commands.
 #pragma once
 
 #include <array>
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "console/MenuTables.h"
-#include "console/PickList.h"
 #include "database/SeasonCalendar.h"
 #include "database/Settings.h"
 #include "database/TeamDirectory.h"
@@ -31,27 +30,5 @@ int VigorishOfPercentItem(int item);
 std::array<std::string, 4> CurrentSettingsLines(const MenuTextTable& menuText,
                                                 const SeasonCalendar& calendar,
                                                 const Settings& settings);
-
-inline const std::string kEnterKey = "\r";
-inline const std::string kEscKey = "\x1b";
-
-// One pick list as the Settings commands run it: the cursor at its top-left cell, mode 1,
-// polled until Enter or Esc ended it. It stays on the screen until Close.
-class ListChoice {
- public:
-  ListChoice(PickList& list, std::vector<std::string> items, int width, int lastRow)
-      : list_(list), items_(std::move(items)), width_(width), lastRow_(lastRow) {}
-
-  // The key that ended the choice: kEnterKey or kEscKey.
-  std::string Run(Console& con, int row, int column, int& selected);
-  // Puts back what the list covered.
-  void Close();
-
- private:
-  PickList& list_;
-  std::vector<std::string> items_;
-  int width_;
-  int lastRow_;
-};
 
 }  // namespace gs

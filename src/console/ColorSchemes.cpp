@@ -1,6 +1,6 @@
 #include <array>
 
-#include "app/App.h"
+#include "console/ColorScheme.h"
 
 namespace gs {
 

@@ -1,10 +1,6 @@
-#include "app/SettingsLists.h"
+#include "commands/SettingsLists.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "app/App.h"
-#include "app/MenuDefinition.h"
+#include "console/ColorScheme.h"
 #include "core/NumberText.h"
 
 namespace gs {
@@ -49,7 +45,10 @@ std::vector<std::string> VigorishPercentItems() {
 }
 
 std::vector<std::string> PreviousGamesItems() {
-  return WithUnusedFirst({"4", "5", "6", "7", "8", "9", "10", "11"});
+  std::vector<std::string> items{""};
+  for (int v = kPreviousGamesUsedRange.low; v <= kPreviousGamesUsedRange.high; ++v)
+    items.push_back(std::to_string(v));
+  return items;
 }
 
 std::vector<std::string> HomeAdvantageItems() {
@@ -92,21 +91,6 @@ std::array<std::string, 4> CurrentSettingsLines(const MenuTextTable& menuText,
       MenuItem(menuText, kVigorishRow) + vigorish,
       MenuItem(menuText, kPreviousGamesRow) +
           NumberText(static_cast<float>(settings.PreviousGamesUsed))};
-}
-
-std::string ListChoice::Run(Console& con, int row, int column, int& selected) {
-  con.Locate(row, column);
-  int mode = kListBuild;
-  std::string key;
-  do list_.VerticalMenu(items_, selected, width_, lastRow_, key, mode);
-  while (mode != kListChosen);
-  return key;
-}
-
-void ListChoice::Close() {
-  int mode = kListTearDown, unused = 0;
-  std::string key;
-  list_.VerticalMenu(items_, unused, width_, lastRow_, key, mode);
 }
 
 }  // namespace gs

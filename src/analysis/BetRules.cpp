@@ -1,0 +1,70 @@
+#include "analysis/BetRules.h"
+
+#include "analysis/Rounding.h"
+
+namespace gs {
+
+namespace {
+
+struct ChoiceRule {
+  BetType type;
+  BetSide side;
+  bool visitorFirst;
+};
+
+ChoiceRule RuleOf(BetChoice choice) {
+  switch (choice) {
+    case BetChoice::HomeTeam:
+      return {BetType::Side, BetSide::Home, false};
+    case BetChoice::Visitor:
+      return {BetType::Side, BetSide::Visitor, true};
+    case BetChoice::Under:
+      return {BetType::Under, BetSide::Total, false};
+    case BetChoice::Over:
+      return {BetType::Over, BetSide::Total, false};
+  }
+  return {BetType::Side, BetSide::Home, false};
+}
+
+double LineTenths(const BetGame& game, BetChoice choice) {
+  switch (choice) {
+    case BetChoice::HomeTeam:
+      return game.spread * 10.0;
+    case BetChoice::Visitor:
+      return game.spread * -10.0;
+    case BetChoice::Under:
+    case BetChoice::Over:
+      break;
+  }
+  return game.line * 10.0;
+}
+
+}  // namespace
+
+BetRecord MakeBet(const BetGame& game, BetChoice choice, int amount) {
+  const ChoiceRule rule = RuleOf(choice);
+  BetRecord bet;
+  bet.week = Word(game.week);
+  bet.type = rule.type;
+  bet.result = BetResult::NotGraded;
+  bet.team = Word(rule.visitorFirst ? game.visitor : game.home);
+  bet.otherTeam = Word(rule.visitorFirst ? game.home : game.visitor);
+  bet.side = rule.side;
+  bet.line = RoundedWord(LineTenths(game, choice));
+  bet.amount = Word(amount);
+  bet.vig = Word(game.vig);
+  return bet;
+}
+
+std::string TotalBetDescription(BetChoice choice, const std::string& lineText) {
+  return std::string(choice == BetChoice::Under ? "Under" : "Over") + ' ' + lineText;
+}
+
+std::int32_t WeekBetTotal(const std::vector<BetRecord>& bets, int week) {
+  std::int32_t total = 0;
+  for (const BetRecord& bet : bets)
+    if (bet.week == week && bet.type != BetType::Deleted) total += bet.amount;
+  return total;
+}
+
+}  // namespace gs

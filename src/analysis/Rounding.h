@@ -1,0 +1,20 @@
+// The rounding every rating, average and stored spread uses, and 16-bit storage.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace gs {
+
+// The nearest integer, an exact half going to the even neighbour (R in the rating).
+inline double RoundHalfEven(double x) { return std::nearbyint(x); }
+
+// A value stored into a 16-bit field, wrapping as a 16-bit integer does.
+inline std::int16_t Word(std::int64_t value) { return static_cast<std::int16_t>(value); }
+
+// R(x) stored into a 16-bit field; x must be finite.
+inline std::int16_t RoundedWord(double x) {
+  return Word(static_cast<std::int64_t>(RoundHalfEven(x)));
+}
+
+}  // namespace gs

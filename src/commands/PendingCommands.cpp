@@ -1,0 +1,15 @@
+// Commands of menu items whose screens are not built yet: each returns at once, leaving
+// the screen as it was.
+#include "commands/Commands.h"
+
+namespace gs {
+
+void DataEntryCommand(ScreenState&, SeasonState&) {}
+void MissingData(ScreenState&, SeasonState&, MenuControl&) {}
+void TeamSchedules(ScreenState&, SeasonState&) {}
+void TurnoverStandings(ScreenState&, SeasonState&) {}
+void ViewDatabase(ScreenState&, SeasonState&) {}
+void PicksCommand(ScreenState&, SeasonState&) {}
+void ReportsCommand(ScreenState&, SeasonState&, bool) {}
+
+}  // namespace gs

@@ -1,0 +1,27 @@
+// The screen's part of the program state, which every command draws with: the console and
+// its windows, the colours, the pick list, whether the display shows colours, the help
+// topic that F1 shows and where lists were left.
+#pragma once
+
+#include "console/ColorScheme.h"
+#include "console/Console.h"
+#include "console/PickList.h"
+#include "console/Windows.h"
+
+namespace gs {
+
+struct ScreenState {
+  explicit ScreenState(Console& console) : con(console) {}
+  ScreenState(const ScreenState&) = delete;
+  ScreenState& operator=(const ScreenState&) = delete;
+
+  Console& con;
+  ColorScheme scheme;
+  Windows windows{con, scheme};
+  PickList pickList{windows};
+  int ColorDisplay = -1;
+  int HelpTopic = 10;
+  int VigorishModeItem = 0;  // where the Vigorish command's mode list was left
+};
+
+}  // namespace gs

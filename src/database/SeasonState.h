@@ -1,0 +1,25 @@
+// The season's part of the program state, plain data that every command reads and
+// changes: the settings, the season calendar, the team directory and index, the team last
+// picked and the folder that holds the season's files.
+#pragma once
+
+#include <filesystem>
+
+#include "database/GameDatabase.h"
+#include "database/SeasonCalendar.h"
+#include "database/Settings.h"
+#include "database/TeamDirectory.h"
+
+namespace gs {
+
+struct SeasonState {
+  Settings settings;
+  SeasonCalendar calendar;
+  int UseLastYearStats = 0;
+  TeamDirectory teams;
+  TeamIndex teamIndex{};
+  int SelectedTeam = 0;
+  std::filesystem::path workDir = ".";
+};
+
+}  // namespace gs

@@ -32,7 +32,6 @@ extern const char* const kResultsColumnsHelp;
 // would be) goes to out, problems to err. 0 on success, 1 when anything was refused
 // (with skipBad: only when nothing could be read at all).
 int ImportResultsCommand(const std::filesystem::path& file, const std::filesystem::path& directory,
-                         const ResultsImportOptions& options, std::ostream& out,
-                         std::ostream& err);
+                         const ResultsImportOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace gs::datatool

@@ -343,7 +343,7 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     diagnostics.Print(err);
     return status;
   };
-  FinishInterruptedCommit(directory);
+  RecoverStagedFiles(directory);
   std::optional<SeasonData> data = ReadDataFiles(directory, diagnostics);
   if (!data) return finish(1);
   const int year = SeasonYear(options.season);

@@ -120,7 +120,8 @@ std::optional<std::vector<HelpTopic>> ReadHelpSource(const std::filesystem::path
                                                      Diagnostics& diagnostics) {
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
-    diagnostics.Error(path.filename().string(), 0, 0, "cannot be read");
+    diagnostics.Error(path.filename().string(), 0, 0,
+                      "cannot be read in " + path.parent_path().string());
     return std::nullopt;
   }
   return ParseHelpSource(*text, path.filename().string(), diagnostics);

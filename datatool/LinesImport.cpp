@@ -129,7 +129,7 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
     diagnostics.Print(err);
     return status;
   };
-  FinishInterruptedCommit(directory);
+  RecoverStagedFiles(directory);
   std::unique_ptr<ImportSeason> season = LoadImportSeason(directory, options.aliases, diagnostics);
   if (!season) return finish(1);
   std::optional<CsvSource> csv = CsvSource::Load(file,

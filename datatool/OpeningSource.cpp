@@ -229,7 +229,8 @@ std::optional<OpeningScreen> ReadOpeningSource(const std::filesystem::path& path
                                                Diagnostics& diagnostics) {
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
-    diagnostics.Error(path.filename().string(), 0, 0, "cannot be read");
+    diagnostics.Error(path.filename().string(), 0, 0,
+                      "cannot be read in " + path.parent_path().string());
     return std::nullopt;
   }
   return ParseOpeningSource(*text, path.filename().string(), diagnostics);

@@ -291,7 +291,7 @@ int ImportResultsCommand(const std::filesystem::path& file, const std::filesyste
     diagnostics.Print(err);
     return status;
   };
-  FinishInterruptedCommit(directory);
+  RecoverStagedFiles(directory);
   std::unique_ptr<ImportSeason> season = LoadImportSeason(directory, options.aliases, diagnostics);
   if (!season) return finish(1);
   std::vector<CsvColumn> columns;

@@ -11,14 +11,14 @@ SeasonFileSet::SeasonFileSet(std::filesystem::path directory)
 std::filesystem::path SeasonFileSet::Working(const std::string& name) {
   if (!staged_.ok()) return {};
   if (copied_.insert(name).second) {
+    // A file the folder lacks starts empty, as the program creates a missing one.
     std::error_code error;
-    if (std::filesystem::exists(directory_ / name, error)) {
-      std::filesystem::copy_file(directory_ / name, staged_.staging() / name,
-                                 std::filesystem::copy_options::overwrite_existing, error);
-      if (error) {
-        copied_.erase(name);
-        return {};
-      }
+    std::optional<std::string> contents = std::filesystem::exists(directory_ / name, error)
+                                              ? ReadWholeFile(directory_ / name)
+                                              : std::string();
+    if (!contents || !staged_.Write(name, *contents)) {
+      copied_.erase(name);
+      return {};
     }
   }
   return staged_.staging();

@@ -19,8 +19,8 @@ class SeasonFileSet {
  public:
   explicit SeasonFileSet(std::filesystem::path directory);
 
-  // The staging directory with a copy of the named file in it (made on first use; a file
-  // missing from the folder stays missing). Empty when the copy cannot be made.
+  // The staging directory with a copy of the named file in it, made on first use (a file
+  // missing from the folder starts empty there). Empty when the copy cannot be made.
   std::filesystem::path Working(const std::string& name);
   // Copies of several files, all in the same staging directory; empty on failure.
   std::filesystem::path Working(std::initializer_list<const char*> names);

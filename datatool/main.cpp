@@ -5,8 +5,16 @@
 
 #include "datatool/Backtest.h"
 #include "datatool/Commands.h"
+#include "datatool/Interrupts.h"
 #include "datatool/LinesImport.h"
 #include "datatool/ResultsImport.h"
+
+namespace {
+
+// A command line the tool cannot use, as against a command that found problems (1).
+constexpr int kUsageError = 2;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace gs::datatool;
@@ -14,6 +22,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   std::string source, out, directory;
+  bool force = false;
   gs::datatool::SampleOptions sample;
 
   CLI::App* build = app.add_subcommand("build",
@@ -23,12 +32,15 @@ int main(int argc, char** argv) {
       ->required();
   build->add_option("OUT", out, "Directory to write the data files into (created when missing)")
       ->required();
+  build->add_flag("--force", force, "Replace the season that OUT already holds");
 
   CLI::App* dump =
       app.add_subcommand("dump", "Write the sources that a directory of data files comes from.");
   dump->add_option("DIR", directory, "Directory of the data files")->required();
   dump->add_option("OUT", out, "Directory to write the sources into (created when missing)")
       ->required();
+  dump->add_flag("--force", force,
+                 "Write what can be read of damaged data files, naming the suspect rows");
 
   CLI::App* check = app.add_subcommand("check",
                                        "Check a directory of data files; report every problem one "
@@ -121,7 +133,12 @@ int main(int argc, char** argv) {
   backtestCommand->add_option("--svg", svgFile,
                               "Draw the cumulative units week by week into this SVG file");
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : kUsageError;
+  }
+  CatchInterrupts();
   if (*backtestCommand) {
     const gs::Settings settings = ReadSeasonSettings(directory);
     backtest.season =
@@ -143,8 +160,8 @@ int main(int argc, char** argv) {
     if (!aliases.empty()) lines.aliases = aliases;
     return ImportLinesCommand(file, directory, lines, std::cout, std::cerr);
   }
-  if (*build) return BuildCommand(source, out, std::cerr);
-  if (*dump) return DumpCommand(directory, out, std::cerr);
+  if (*build) return BuildCommand(source, out, std::cerr, force);
+  if (*dump) return DumpCommand(directory, out, std::cerr, force);
   if (*check) return CheckCommand(directory, std::cout);
   return SampleCommand(source, sample, std::cerr);
 }

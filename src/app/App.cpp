@@ -14,7 +14,7 @@ const char* const kRequiredFiles[] = {kScheduleFileName, kStatsFileName, kHelpIn
                                       kOpeningScreenFileName, kTeamsFileName};
 
 constexpr std::array<int, 7> kColourDefaults = {48, 49, 48, 52, 31, 64, 30};
-constexpr std::array<int, 7> kMonochromeDefaults = {112, 112, 112, 112, 15, 80, 7};
+constexpr std::array<int, 7> kMonochromeDefaults = {112, 112, 112, 120, 15, 80, 7};
 
 bool IsColourAdapter(int code) {
   constexpr int kColour[] = {3, 5, 6, 7, 8, 9, 11};

@@ -11,9 +11,11 @@ struct NamedScheme {
   std::array<int, 7> slots;  // bar, frame, text, disabled, highlight, alert, desktop
 };
 
+// The two monochrome schemes show an unavailable item dimmer than the others (dark grey
+// on grey, grey on black), so that it stands out on every screen.
 constexpr std::array<NamedScheme, 7> kSchemes = {{
-    {"Monochrome", {112, 112, 112, 112, 15, 15, 7}},
-    {"Reverse Monochrome", {15, 15, 15, 15, 112, 112, 112}},
+    {"Monochrome", {112, 112, 112, 120, 15, 15, 7}},
+    {"Reverse Monochrome", {15, 15, 15, 7, 112, 112, 112}},
     {"Navy / Azure", {48, 49, 48, 55, 31, 64, 39}},
     {"White / Navy", {31, 31, 31, 24, 121, 71, 48}},
     {"Gray / Red", {72, 72, 72, 67, 12, 94, 87}},

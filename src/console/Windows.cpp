@@ -2,6 +2,10 @@
 
 namespace gs {
 
+namespace {
+constexpr char kCtrlC[] = "\x03";  // asks to exit, as F10 does
+}  // namespace
+
 void Windows::OpenWindow(int top, int left, int bottom, int right) {
   window_ = con_.SaveRegion(top, left, bottom + 1, right + 2);
   con_.MouseHide();
@@ -21,7 +25,7 @@ void Windows::HotKeyFilter(std::string& key) {
   if (IsExtended(key, Key::F1)) {
     if (HotKeys* hot = con_.hotKeys()) hot->ShowHelp();
     key.clear();
-  } else if (IsExtended(key, Key::F10)) {
+  } else if (IsExtended(key, Key::F10) || key == kCtrlC) {
     ExitConfirm();
     key.clear();
   }

@@ -28,7 +28,7 @@ class Windows {
 
   // Returns when a key is typed or a mouse button is held; the key is not passed on.
   void WaitKey();
-  // F1 shows help and F10 asks to exit; either empties the key.
+  // F1 shows help and F10 or Ctrl+C asks to exit; either empties the key.
   void HotKeyFilter(std::string& key);
   // Reads a number typed into a right-aligned field of width characters at the cursor.
   // Status on entry: -1 allows "-" and a half point, 0 allows "-", 1 or more digits only.

@@ -14,8 +14,8 @@ namespace gs {
 namespace {
 
 // Signals whose handling the program changes; a child starts with the default for each.
-constexpr int kResetSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGPIPE,
-                                 SIGSEGV, SIGABRT, SIGBUS,  SIGFPE, SIGILL,   SIGTSTP};
+constexpr int kResetSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGPIPE, SIGSEGV,
+                                 SIGABRT, SIGBUS,  SIGFPE,  SIGILL, SIGTSTP,  SIGXFSZ};
 
 // Runs in the forked child: only async-signal-safe calls.
 [[noreturn]] void ExecChild(char* const* argv, ChildFds fds, int errorPipe) {

@@ -13,7 +13,7 @@ namespace gs {
 namespace {
 
 // Signal handlers can only reach static storage; one terminal owns it at a time.
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP};
 constexpr std::size_t kRestoreCapacity = 512;
 
@@ -32,7 +32,7 @@ struct SavedAction {
   int sig;
   struct sigaction action;
 };
-SavedAction gSaved[sizeof kCrashSignals / sizeof(int) + sizeof kEndSignals / sizeof(int) + 1];
+SavedAction gSaved[sizeof kCrashSignals / sizeof(int) + sizeof kEndSignals / sizeof(int) + 2];
 std::size_t gSavedCount = 0;
 
 // Room for a crash on an overflowed stack.
@@ -98,6 +98,9 @@ TerminalSignals::TerminalSignals() {
 
   for (int sig : kEndSignals) Install(sig, OnEnd, SA_RESTART);
   Install(SIGWINCH, OnResize, SA_RESTART);
+  // A write beyond the file-size limit fails as a write error, which the caller reports,
+  // instead of ending the program.
+  Install(SIGXFSZ, SIG_IGN, 0);
   for (int sig : kCrashSignals) Install(sig, OnCrash, SA_ONSTACK | SA_RESETHAND);
 }
 

@@ -1,8 +1,9 @@
 // The terminal backend's signal handling, process-wide, for one terminal at a time:
 // - SIGTERM and SIGHUP ask the program to end through its exit sequence;
 // - SIGWINCH reports a new terminal size;
-// - a crash signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) puts the terminal back into
-//   its original mode and then ends the program the default way.
+// - a crash signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) and SIGQUIT put the terminal
+//   back into its original mode and then end the program the default way;
+// - SIGXFSZ is ignored: a write beyond the file-size limit fails with EFBIG.
 // Every signal also wakes a wait on WakeFd().
 #pragma once
 

@@ -7,6 +7,7 @@ namespace gs {
 std::ostream& operator<<(std::ostream& os, const TermLook& look) {
   os << "{fg " << look.foreground << " bg " << look.background;
   if (look.bold) os << " bold";
+  if (look.dim) os << " dim";
   if (look.blink) os << " blink";
   if (look.reverse) os << " reverse";
   if (look.underline) os << " underline";
@@ -18,20 +19,27 @@ int TermColorOf(int pcColor) {
   return kTermColor[static_cast<std::size_t>(pcColor & 7)];
 }
 
-TermLook LookOf(std::uint8_t attr, ColorDepth depth) {
-  TermLook look;
-  look.blink = (attr & 0x80) != 0;
-  const int foreground = attr & 0x0F;
-  const int background = (attr >> 4) & 0x07;
-  if (depth == ColorDepth::Mono) {
-    // A monochrome screen: 112 reverse video, 15 bright, 1 underlined, all else normal.
-    const int plain = attr & 0x7F;
-    look.reverse = plain == 0x70;
-    look.bold = plain == 0x0F;
-    look.underline = plain == 0x01;
-    return look;
-  }
+namespace {
+
+// The PC colours 0..7 ranked by how light they look on a colour screen: black, blue, red,
+// magenta, brown, green, cyan, grey.
+constexpr std::array<int, 8> kLightness = {0, 1, 5, 6, 2, 3, 4, 7};
+
+TermLook MonoLookOf(int foreground, int background) {
+  const int base = foreground & 7;
   const bool bright = foreground >= 8;
+  TermLook look;
+  look.reverse =
+      kLightness[static_cast<std::size_t>(background)] > kLightness[static_cast<std::size_t>(base)];
+  look.bold = bright && base != 0;
+  look.dim = bright && base == 0;  // dark grey
+  look.underline = base == 1 && background == 0;
+  return look;
+}
+
+TermLook ColourLookOf(int foreground, int background, ColorDepth depth) {
+  const bool bright = foreground >= 8;
+  TermLook look;
   look.foreground = TermColorOf(foreground);
   look.background = TermColorOf(background);
   if (bright && depth == ColorDepth::Sixteen) look.foreground += 8;
@@ -39,10 +47,28 @@ TermLook LookOf(std::uint8_t attr, ColorDepth depth) {
   return look;
 }
 
+}  // namespace
+
+TermLook LookOf(std::uint8_t attr, ColorDepth depth) {
+  const int foreground = attr & 0x0F;
+  const int background = (attr >> 4) & 0x07;
+  TermLook look = depth == ColorDepth::Mono ? MonoLookOf(foreground, background)
+                                            : ColourLookOf(foreground, background, depth);
+  look.blink = (attr & 0x80) != 0;
+  return look;
+}
+
+TermLook WithoutDim(TermLook look) {
+  if (look.dim) look.underline = true;
+  look.dim = false;
+  return look;
+}
+
 std::string SgrOf(const TermLook& look) {
   std::string sgr = "\x1b[0";
   auto add = [&sgr](int n) { sgr += ';' + std::to_string(n); };
   if (look.bold) add(1);
+  if (look.dim) add(2);
   if (look.underline) add(4);
   if (look.blink) add(5);
   if (look.reverse) add(7);

@@ -21,6 +21,7 @@ struct TermLook {
   bool blink = false;
   bool reverse = false;
   bool underline = false;
+  bool dim = false;
   bool operator==(const TermLook&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const TermLook& look);
@@ -29,8 +30,15 @@ std::ostream& operator<<(std::ostream& os, const TermLook& look);
 // colour number: red and blue swap, cyan and yellow swap.
 int TermColorOf(int pcColor);
 
-// A PC attribute: bits 0..3 foreground, 4..6 background, 7 blink.
+// A PC attribute: bits 0..3 foreground, 4..6 background, 7 blink. Without colours every
+// attribute keeps what sets it apart: reverse video where the background is lighter than
+// the foreground, bold for a bright foreground, dim for dark grey, underlined for blue on
+// black (as on a monochrome adapter), normal for the rest.
 TermLook LookOf(std::uint8_t attr, ColorDepth depth);
+
+// The look on a terminal that cannot show dim text: underlined instead, so that it still
+// differs from normal text.
+TermLook WithoutDim(TermLook look);
 
 // The ANSI select-graphic-rendition sequence that shows the look on a plain terminal,
 // starting from the normal rendition ("\x1b[0;...m").

@@ -18,6 +18,7 @@
 #include "core/Cp437.h"
 #include "platform/ChildProcess.h"
 #include "platform/CursesNarrow.h"
+#include "platform/TerminalCheck.h"
 
 namespace gs {
 namespace {
@@ -27,6 +28,10 @@ namespace {
 constexpr char kMotionOn[] = "\x1b[?1003h";
 constexpr char kMotionOff[] = "\x1b[?1003l";
 constexpr char kXtermMouseOff[] = "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
+
+// The keys that leave the program from the notice of a terminal too small to use.
+const std::string kF10Key("\0\x44", 2);
+const std::string kCtrlCKey("\x03");
 
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -124,11 +129,11 @@ void CursesTerminal::StartScreen() {
   haveOriginalMode_ = tcgetattr(inFd_, &originalMode_) == 0;
 
   const char* type = options_.terminalType.empty() ? nullptr : options_.terminalType.c_str();
+  const TerminalSize size = CheckTerminalUsable(type, outFd_);
   screen_ = newterm(type, options_.output, options_.input);
   if (screen_ == nullptr) {
-    const char* name = type ? type : std::getenv("TERM");
-    throw std::runtime_error(std::string("Gridsage cannot use the terminal type \"") +
-                             (name ? name : "") + "\".");
+    throw std::runtime_error("Gridsage cannot set up a screen of " + std::to_string(size.columns) +
+                             " x " + std::to_string(size.rows) + " characters on this terminal.");
   }
   set_term(screen_);
   set_escdelay(options_.escDelayMs);
@@ -220,11 +225,30 @@ void CursesTerminal::Repaint() {
 
 void CursesTerminal::DrawNotice() {
   const std::string size = std::to_string(columns_) + " x " + std::to_string(rows_) + ".";
-  std::string notice =
+  const std::string needs =
       "Gridsage needs a terminal of at least 80 x 25 characters; this one is " + size;
-  if (static_cast<int>(notice.size()) > columns_)
-    notice = "Gridsage needs 80 x 25; this is " + size;
-  mvwaddnstr(stdscr, 0, 0, notice.c_str(), columns_);
+  const std::string needsShort = "Gridsage needs 80 x 25; this is " + size;
+  const std::string leave =
+      "Make the terminal larger to go on, or press F10 or Ctrl+C to leave Gridsage.";
+  const std::string leaveShort = "F10 or Ctrl+C leaves Gridsage.";
+  // The longest notice that fits; the last one is cut to the width if nothing does.
+  const std::vector<std::vector<std::string>> notices = {{needs, leave},
+                                                         {needsShort, leave},
+                                                         {needsShort, leaveShort},
+                                                         {"80 x 25 needed; F10 leaves."}};
+  const std::vector<std::string>* notice = &notices.back();
+  for (const std::vector<std::string>& lines : notices) {
+    const bool fits = static_cast<int>(lines.size()) <= rows_ &&
+                      std::all_of(lines.begin(), lines.end(), [this](const std::string& line) {
+                        return static_cast<int>(line.size()) <= columns_;
+                      });
+    if (fits) {
+      notice = &lines;
+      break;
+    }
+  }
+  for (std::size_t line = 0; line < notice->size() && static_cast<int>(line) < rows_; ++line)
+    mvwaddnstr(stdscr, static_cast<int>(line), 0, (*notice)[line].c_str(), columns_);
   wmove(stdscr, 0, 0);
   wnoutrefresh(stdscr);
   doupdate();
@@ -290,9 +314,11 @@ void CursesTerminal::PutCell(int index, Cell cell) {
 const CursesTerminal::CellStyle& CursesTerminal::StyleOf(std::uint8_t attr) {
   std::optional<CellStyle>& slot = styles_[attr];
   if (!slot) {
-    const TermLook look = LookOf(attr, depth_);
+    TermLook look = LookOf(attr, depth_);
+    if ((termattrs() & A_DIM) == 0) look = WithoutDim(look);
     CellStyle style;
     if (look.bold) style.attrs |= A_BOLD;
+    if (look.dim) style.attrs |= A_DIM;
     if (look.blink) style.attrs |= A_BLINK;
     if (look.reverse) style.attrs |= A_REVERSE;
     if (look.underline) style.attrs |= A_UNDERLINE;
@@ -383,6 +409,11 @@ void CursesTerminal::DecodeUnits(std::vector<KeyUnit>& units) {
   std::span<const KeyUnit> rest(units);
   while (!rest.empty()) {
     const DecodeStep step = DecodeKey(rest);
+    // While the notice shows only the keys that leave count: they end the program
+    // through its exit sequence, as SIGTERM does.
+    if (step.key && tooSmall_ && !step.key->alt &&
+        (step.key->key == kF10Key || step.key->key == kCtrlCKey))
+      quitRequested_ = true;
     if (step.key && !tooSmall_) {
       InputEvent event = EventOf(InputEvent::Type::Key);
       event.key = step.key->key;

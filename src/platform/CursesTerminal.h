@@ -2,7 +2,8 @@
 // shell on a real terminal through ncursesw.
 //
 // The screen is drawn in the terminal's alternate screen from its top-left corner; a
-// terminal smaller than 80 x 25 shows a one-line notice until it is made big enough.
+// terminal smaller than 80 x 25 shows a notice until it is made big enough, and there F10
+// or Ctrl+C make WaitInput report Terminate (all other input is ignored).
 // Characters are shown as their Unicode glyphs under a UTF-8 locale (taken from the
 // environment), else with the terminal's line-drawing set and ASCII stand-ins. The
 // terminal is put back as it was when the object is destroyed, on a crash signal, and on
@@ -98,7 +99,7 @@ class CursesTerminal final : public Terminal {
   void PushMouse(int row, int column);
   std::string RowsAsText(const ScreenFrame& frame, int fromRow, int toRow, bool colors) const;
   std::int64_t SteadyNanos() const;
-  bool Ending() const { return signals_.TerminateRequested() || lost_; }
+  bool Ending() const { return signals_.TerminateRequested() || lost_ || quitRequested_; }
 
   CursesOptions options_;
   int inFd_;
@@ -116,6 +117,7 @@ class CursesTerminal final : public Terminal {
   int columns_ = kColumns;
   bool tooSmall_ = false;
   bool lost_ = false;
+  bool quitRequested_ = false;  // F10 or Ctrl+C on the notice of a too small terminal
   int emptyReads_ = 0;
 
   ScreenFrame latest_{};  // the last frame the program presented

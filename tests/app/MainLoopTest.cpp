@@ -256,6 +256,8 @@ TEST_F(MainLoopTest, QuitTitleEndsAtOnceAndF10YesEndsToo) {
   } cases[] = {
       {"F10=Quit chosen", [](HeadlessTerminal& t) { t.Extended(Key::Left).Press("\r"); }},
       {"F10 y", [](HeadlessTerminal& t) { t.Extended(Key::F10).Type("y"); }},
+      {"Ctrl+C y", [](HeadlessTerminal& t) { t.Type("\x03").Type("y"); }},
+      {"Ctrl+C y in a pull-down", [](HeadlessTerminal& t) { t.Alt('S').Type("\x03y"); }},
       {"mouse on F10=Quit", [](HeadlessTerminal& t) { t.MouseDown(1, 55).MouseUp(1, 55); }},
   };
   for (const Case& c : cases) {

@@ -149,7 +149,7 @@ TEST_F(WindowsTest, ExitConfirmBoxGeometryAndAttributes) {
 }
 
 TEST_F(WindowsTest, ExitConfirmIgnoresEveryKeyButYesAndNo) {
-  Script(Keys({"xq1 ", kEnter, kEsc, kF1, kF10, ExtendedKey(Key::Up), "Z"}));
+  Script(Keys({"xq1 ", kEnter, kEsc, kF1, kF10, "\x03", ExtendedKey(Key::Up), "Z"}));
   EXPECT_THROW(windows.ExitConfirm(), ScriptEnded);
   EXPECT_TRUE(term.ScriptEmpty());
   EXPECT_EQ(hot.helpCalls, 0);
@@ -211,6 +211,7 @@ TEST_F(WindowsTest, HotKeyFilterHandlesF1AndF10AndPassesEverythingElse) {
   const Case cases[] = {
       {kF1, {}, "", 1},
       {kF10, {"n"}, "", 0},
+      {"\x03", {"n"}, "", 0},  // Ctrl+C asks as F10 does
       {"a", {}, "a", 0},
       {kEnter, {}, kEnter, 0},
       {kEsc, {}, kEsc, 0},

@@ -130,7 +130,27 @@ wait_exit() {
 # the pane shows it: 0..7 the normal colours in the terminal's order, 8..15 bright, -1 the
 # terminal's default.
 cell_colors() {
+  local look
+  look=$(cell_rendition "$1" "$2")
+  echo "${look% *}"
+}
+
+# The renditions of the cell at row, column as the pane shows it, among "bold dim
+# underline blink reverse" ("normal" for none).
+cell_look() {
+  local look flags=() n
+  look=$(cell_rendition "$1" "$2")
+  look=${look##* }
+  for n in bold dim underline blink reverse; do
+    [[ ",$look," == *",$n,"* ]] && flags+=("$n")
+  done
+  echo "${flags[*]:-normal}"
+}
+
+# "foreground background renditions" of one cell, the renditions as a comma list.
+cell_rendition() {
   local want_row=$1 want_col=$2 fg=-1 bg=-1 r=0 col line i p
+  local -A on=()
   local sgr=$'^\e\[([0-9;]*)m'
   while IFS= read -r line; do
     r=$((r + 1))
@@ -142,7 +162,16 @@ cell_colors() {
         IFS=';' read -r -a params <<<"${BASH_REMATCH[1]:-0}"
         for ((p = 0; p < ${#params[@]}; p++)); do
           local n=${params[p]:-0}
-          if ((n == 0)); then fg=-1 bg=-1
+          if ((n == 0)); then fg=-1 bg=-1 on=()
+          elif ((n == 1)); then on[bold]=1
+          elif ((n == 2)); then on[dim]=1
+          elif ((n == 4)); then on[underline]=1
+          elif ((n == 5)); then on[blink]=1
+          elif ((n == 7)); then on[reverse]=1
+          elif ((n == 22)); then unset 'on[bold]' 'on[dim]'
+          elif ((n == 24)); then unset 'on[underline]'
+          elif ((n == 25)); then unset 'on[blink]'
+          elif ((n == 27)); then unset 'on[reverse]'
           elif ((n >= 30 && n <= 37)); then fg=$((n - 30))
           elif ((n >= 90 && n <= 97)); then fg=$((n - 82))
           elif ((n == 39)); then fg=-1
@@ -159,13 +188,13 @@ cell_colors() {
       fi
       col=$((col + 1))
       if ((r == want_row && col == want_col)); then
-        echo "$fg $bg"
+        echo "$fg $bg $(IFS=,; echo "${!on[*]}")"
         return
       fi
       i=$((i + 1))
     done
     if ((r == want_row)); then
-      echo "$fg $bg"  # past the end of what the row shows
+      echo "$fg $bg $(IFS=,; echo "${!on[*]}")"  # past the end of what the row shows
       return
     fi
   done < <(pane_colors)

@@ -39,18 +39,43 @@ TEST(CursesStyle, AttributesOnEachKindOfTerminal) {
       {8, ColorDepth::Eight, {kBlack, kBlack, true}},
       {39, ColorDepth::Eight, {kWhite, kGreen}},
       {0x9C, ColorDepth::Eight, {kRed, kBlue, true, true}},
-      // No colours: reverse, bright, underlined, else normal.
-      {112, ColorDepth::Mono, {-1, -1, false, false, true, false}},
-      {15, ColorDepth::Mono, {-1, -1, true, false, false, false}},
-      {1, ColorDepth::Mono, {-1, -1, false, false, false, true}},
-      {7, ColorDepth::Mono, {-1, -1}},
-      {48, ColorDepth::Mono, {-1, -1}},
-      {112 + 128, ColorDepth::Mono, {-1, -1, false, true, true, false}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LookOf(static_cast<std::uint8_t>(c.attr), c.depth), c.look)
         << "attribute " << c.attr << " depth " << static_cast<int>(c.depth);
   }
+}
+
+TEST(CursesStyle, AttributesWithoutColours) {
+  // Reverse video where the background is lighter than the foreground, bold for a bright
+  // foreground, dim for dark grey, underlined for blue on black, normal otherwise.
+  enum : unsigned { B = 1, D = 2, R = 4, U = 8, K = 16 };
+  struct Case {
+    int attr;
+    unsigned look;
+  };
+  const Case cases[] = {
+      {0x07, 0},     {0x0F, B},           {0x08, D},           {0x01, U}, {0x09, B | U}, {0x70, R},
+      {0x78, R | D}, {0x79, R | B},       {0x7F, B},           {0x75, R}, {0x30, R},     {0x37, 0},
+      {0x1F, B},     {0x18, R | D},       {0x48, R | D},       {0x43, 0}, {0x0C, B},     {0x5F, B},
+      {0x2E, R | B}, {0x27, 0},           {0x0A, B},           {0x25, R}, {0x5E, B},     {0x00, 0},
+      {0x77, 0},     {0x70 + 128, R | K}, {0x0F + 128, B | K},
+  };
+  for (const Case& c : cases) {
+    const TermLook look = LookOf(static_cast<std::uint8_t>(c.attr), ColorDepth::Mono);
+    const TermLook want{-1,
+                        -1,
+                        (c.look & B) != 0,
+                        (c.look & K) != 0,
+                        (c.look & R) != 0,
+                        (c.look & U) != 0,
+                        (c.look & D) != 0};
+    EXPECT_EQ(look, want) << "attribute " << c.attr;
+  }
+  // Where dim text cannot be shown it is underlined.
+  EXPECT_EQ(WithoutDim(LookOf(0x78, ColorDepth::Mono)),
+            (TermLook{-1, -1, false, false, true, true}));
+  EXPECT_EQ(WithoutDim(LookOf(0x70, ColorDepth::Mono)), LookOf(0x70, ColorDepth::Mono));
 }
 
 TEST(CursesStyle, PlainTerminalSequences) {
@@ -60,6 +85,7 @@ TEST(CursesStyle, PlainTerminalSequences) {
   EXPECT_EQ(SgrOf(LookOf(30, ColorDepth::Eight)), "\x1b[0;1;33;44m");
   EXPECT_EQ(SgrOf(LookOf(112 + 128, ColorDepth::Mono)), "\x1b[0;5;7m");
   EXPECT_EQ(SgrOf(LookOf(1, ColorDepth::Mono)), "\x1b[0;4m");
+  EXPECT_EQ(SgrOf(LookOf(0x78, ColorDepth::Mono)), "\x1b[0;2;7m");
 }
 
 TEST(CursesStyle, CursorShapes) {

@@ -236,6 +236,23 @@ TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
   EXPECT_NE(mono.find("\x1b[4mU"), std::string::npos) << mono;
   term_.reset();
 
+  // Every attribute keeps a look of its own; dim, which the terminal lacks, is underlined.
+  Open({.term = "vt100"});
+  EXPECT_FALSE(term_->HasColors());
+  frame = Frame();
+  Put(frame, 1, 1, "R", 0x30);
+  Put(frame, 1, 3, "N", 0x37);
+  Put(frame, 1, 5, "B", 0x1F);
+  Put(frame, 1, 7, "D", 0x78);
+  term_->Present(frame);
+  const std::string vt100 = pty_.Received();
+  EXPECT_NE(vt100.find("\x1b[0;7m\x0fR\x1b[m\x0f N \x1b[0;1m\x0f"
+                       "B\x1b[m\x0f \x1b[0;4;7m\x0f"
+                       "D"),
+            std::string::npos)
+      << vt100;
+  term_.reset();
+
   Open({.term = "xterm"});
   EXPECT_TRUE(term_->HasColors());
   frame = Frame();
@@ -245,6 +262,45 @@ TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
   EXPECT_NE(eight.find(";1m"), std::string::npos) << eight;       // bright as bold
   EXPECT_NE(eight.find("\x1b[33m"), std::string::npos) << eight;  // brown/yellow
   EXPECT_NE(eight.find("\x1b[44m"), std::string::npos) << eight;
+}
+
+TEST_F(CursesTerminalTest, RefusesATerminalItCannotUseAndSaysWhy) {
+  struct Case {
+    const char* term;
+    const char* variable;  // LINES or COLUMNS set to value, or none
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no-such-terminal", nullptr, nullptr,
+       "Gridsage cannot use the terminal type \"no-such-terminal\"."},
+      {"dumb", nullptr, nullptr,
+       "Gridsage cannot run on the terminal type \"dumb\": it cannot move the cursor."},
+      {"xterm-256color", "COLUMNS", "100000",
+       "Gridsage cannot use a terminal of 100000 columns (COLUMNS=100000): that size is beyond "
+       "what a terminal can have."},
+      {"xterm-256color", "LINES", "70000", "a terminal of 70000 lines (LINES=70000)"},
+  };
+  for (const Case& c : cases) {
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    if (c.variable) setenv(c.variable, c.value, 1);
+    CursesOptions options;
+    options.input = pty_.in();
+    options.output = pty_.out();
+    options.terminalType = c.term;
+    options.printerCommand = "";
+    std::string message;
+    try {
+      CursesTerminal refused(options);
+    } catch (const std::runtime_error& e) {
+      message = e.what();
+    }
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.term << ": " << message;
+    EXPECT_EQ(pty_.Received(), "") << c.term << ": the terminal is left as it was";
+  }
+  unsetenv("LINES");
+  unsetenv("COLUMNS");
 }
 
 TEST_F(CursesTerminalTest, KeysAsTheConsoleKnowsThem) {
@@ -414,7 +470,7 @@ TEST_F(CursesTerminalTest, TermAndHangUpSignalsEndThroughTheProgram) {
 }
 
 TEST_F(CursesTerminalTest, ACrashPutsTheTerminalBackBeforeTheProgramDies) {
-  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT}) {
     termios before{};
     ASSERT_EQ(tcgetattr(pty_.slave(), &before), 0);
     ASSERT_TRUE(before.c_lflag & ICANON);
@@ -453,6 +509,34 @@ TEST_F(CursesTerminalTest, ACrashPutsTheTerminalBackBeforeTheProgramDies) {
   }
 }
 
+TEST_F(CursesTerminalTest, AWriteBeyondTheFileSizeLimitFailsWithoutEndingTheProgram) {
+  test::TempDir dir;
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    CursesOptions options;
+    options.input = pty_.in();
+    options.output = pty_.out();
+    options.terminalType = "xterm-256color";
+    options.printerCommand = "";
+    CursesTerminal terminal(options);
+    const rlimit small{16, 16};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int fd = open((dir / "big").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string bytes(64, 'x');
+    const ssize_t first = write(fd, bytes.data(), bytes.size());   // as far as the limit
+    const ssize_t second = write(fd, bytes.data(), bytes.size());  // beyond it
+    const bool failed = first == 16 && second < 0 && errno == EFBIG;
+    close(fd);
+    _exit(failed ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write beyond the limit must fail with EFBIG";
+  pty_.Received();
+}
+
 TEST_F(CursesTerminalTest, AClosedTerminalEndsTheProgram) {
   Open();
   pty_.CloseMaster();
@@ -476,14 +560,21 @@ TEST_F(CursesTerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
                         "100 x 20."),
             std::string::npos)
       << notice;
+  EXPECT_NE(
+      notice.find("Make the terminal larger to go on, or press F10 or Ctrl+C to leave Gridsage."),
+      std::string::npos)
+      << notice;
   EXPECT_EQ(notice.find("Desktop"), std::string::npos);
 
   pty_.Resize(25, 60);  // too narrow for the whole notice
   raise(SIGWINCH);
   EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
-  EXPECT_NE(pty_.Received().find("Gridsage needs 80 x 25; this is 60 x 25."), std::string::npos);
+  const std::string narrow = pty_.Received();
+  EXPECT_NE(narrow.find("Gridsage needs 80 x 25; this is 60 x 25."), std::string::npos) << narrow;
+  EXPECT_NE(narrow.find("F10 or Ctrl+C leaves Gridsage."), std::string::npos) << narrow;
 
-  pty_.Type("a");  // ignored while the screen cannot be shown
+  // Ignored while the screen cannot be shown: letters, Enter, Esc, other function keys.
+  pty_.Type("a\r\x1b\x1b[20~\x1b[A");
   EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
 
   pty_.Resize(30, 100);
@@ -500,6 +591,30 @@ TEST_F(CursesTerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
   const std::optional<InputEvent> end = term_->WaitInput(std::nullopt);
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->type, InputEvent::Type::Terminate);
+}
+
+TEST_F(CursesTerminalTest, F10OrCtrlCOnTheSmallTerminalsNoticeEndsTheProgram) {
+  for (const char* key : {"\x1b[21~", "\x03"}) {
+    Open();
+    pty_.Resize(20, 60);
+    raise(SIGWINCH);
+    EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());
+    pty_.Type(key);
+    const std::optional<InputEvent> event = term_->WaitInput(std::nullopt);
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->type, InputEvent::Type::Terminate) << "ends through the exit sequence";
+    term_.reset();
+    pty_.Resize(25, 80);
+  }
+  // On a screen big enough both are keys for the program.
+  Open();
+  pty_.Type("\x03\x1b[21~");
+  std::optional<InputEvent> event = Wait();
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->key, "\x03");
+  event = Wait();
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->key, Ext(68));
 }
 
 TEST_F(CursesTerminalTest, KeptRowsStayOnTheTerminalAfterTheEnd) {

@@ -108,6 +108,28 @@ TEST(ChildProcess, StartsWaitsAndReportsWhatCouldNotStart) {
   EXPECT_EQ(StartChild({}, ChildFds{}), -1);
 }
 
+TEST(ChildProcess, StartsWithTheSignalsTheProgramIgnoresAtTheirDefault) {
+  // The terminal backend ignores these; the user's shell and the printer must not.
+  for (int sig : {SIGXFSZ, SIGINT, SIGQUIT}) {
+    struct sigaction ignore {
+    }, saved{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(sig, &ignore, &saved);
+    TempDir dir;
+    const std::string status = (dir / "status").string();
+    const pid_t child =
+        StartChild({"sh", "-c", "cat /proc/self/status > '" + status + "'"}, ChildFds{});
+    sigaction(sig, &saved, nullptr);
+    ASSERT_GE(child, 0);
+    ASSERT_EQ(WaitChild(child), 0);
+    const std::string text = ReadFile(status);
+    const std::size_t at = text.find("SigIgn:");
+    ASSERT_NE(at, std::string::npos);
+    const unsigned long long ignored = std::stoull(text.substr(at + 7), nullptr, 16);
+    EXPECT_EQ(ignored & (1ULL << (sig - 1)), 0u) << "signal " << sig << " ignored in the child";
+  }
+}
+
 TEST(ChildProcess, FindsExecutablesOnThePathOrAtAPath) {
   TempDir dir;
   test::WriteFile(dir / "script", "#!/bin/sh\n");

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Ways out of the program on a real terminal: Ctrl+C asks as F10 does; a terminal too
+# small to use says how to leave, and F10 or Ctrl+C there end through the exit sequence;
+# SIGQUIT puts the terminal back; a terminal that cannot be used is refused.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+tmux_format() { tmux -L "$E2E_SOCKET" display-message -p -t gs "$1"; }
+
+# The terminal as the shell had it: the normal screen, no mouse reports, the cursor shown.
+expect_restored() {
+  expect_eq "$(tmux_format '#{alternate_on}')" 0 "$1: back on the normal screen"
+  expect_eq "$(tmux_format '#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}')" 000 \
+    "$1: mouse reports off"
+  expect_eq "$(tmux_format '#{cursor_flag}')" 1 "$1: the cursor shown"
+}
+
+# (a) Ctrl+C on the main screen asks the exit question; N gives the screen back.
+dir=$(new_season ctrl-c)
+start_gridsage "$dir"
+wait_for "F10=Quit"
+home=$(pane)
+send_keys C-c
+wait_for "Exit Program? (Y/N)"
+send_keys n
+wait_screen "$home" "Ctrl+C and N must leave the screen as it was"
+send_keys M-s C-c
+wait_for "Exit Program? (Y/N)"
+send_keys y
+expect_eq "$(wait_exit)" 0 "exit status after Ctrl+C and Y"
+[[ $(stat -c %s "$dir/CONFIG.DAT") == 10 ]] || fail "CONFIG.DAT was not written after Ctrl+C"
+expect_restored "Ctrl+C"
+
+# (b) A terminal too small: the notice says how to leave; other keys do nothing; F10 or
+# Ctrl+C end the program through the exit sequence.
+for key in F10 C-c; do
+  dir=$(new_season "small-$key")
+  start_gridsage "$dir"
+  wait_for "F10=Quit"
+  tmux -L "$E2E_SOCKET" resize-window -t gs -x 70 -y 20
+  wait_for "F10 or Ctrl+C"
+  send_keys a Enter Escape F1 Down
+  sleep 0.3
+  [[ ! -f "$E2E_TMP/status" ]] || fail "another key ended the program on the notice"
+  pane_shows "F10 or Ctrl+C" || fail "another key took the notice away"
+  send_keys "$key"
+  expect_eq "$(wait_exit)" 0 "exit status after $key on the notice"
+  [[ $(stat -c %s "$dir/CONFIG.DAT") == 10 ]] || fail "CONFIG.DAT was not written after $key"
+  expect_restored "$key on the notice"
+done
+
+# (c) SIGQUIT ends the program at once, with the terminal put back.
+dir=$(new_season quit)
+start_gridsage "$dir"
+wait_for "F10=Quit"
+kill -QUIT "$(gridsage_pid)"
+expect_eq "$(wait_exit)" 131 "the status of an end by SIGQUIT"
+expect_restored "SIGQUIT"
+
+# (d) Terminals that cannot be used: refused with the reason, a failure status, and the
+# season left alone.
+for setting in "TERM=dumb" "COLUMNS=100000"; do
+  dir=$(new_season refused)
+  out=$(cd "$dir" && env "$setting" "$GRIDSAGE" 2>&1 </dev/null) && fail "$setting: started"
+  case $setting in
+    TERM=*) expect_contains "$out" "cannot move the cursor" "$setting: the message" ;;
+    *)
+      expect_contains "$out" "100000 columns (COLUMNS=100000)" "$setting: the message"
+      [[ "$out" != *"terminal type"* ]] || fail "$setting: blamed on the terminal type: $out"
+      ;;
+  esac
+  [[ ! -e "$dir/CONFIG.DAT" ]] || fail "$setting: CONFIG.DAT was written"
+done
+echo "leaving ok"

@@ -138,8 +138,14 @@ void ResultsReader::ReadGameRows() {
     std::optional<ScheduledGame> game = RowGame(season_, csv_, row, false);
     std::optional<int> home = csv_.Integer(row, "home_points", 0, 999);
     std::optional<int> away = csv_.Integer(row, "away_points", 0, 999);
-    if (game && !WeekWanted(row, game->week)) game.reset();
     if (!game) continue;
+    // The id is known even for a game of another week, so that its statistics rows are
+    // reported for their week rather than as naming no game.
+    for (const char* column : {"id", "game_id"}) {
+      const std::string id(csv_.Text(row, column));
+      if (!id.empty()) ids_.emplace(id, GameKey{game->week, game->visitor, game->home});
+    }
+    if (!WeekWanted(row, game->week)) continue;
     ImportedGame& entry = Entry(*game);
     if (entry.gameLine > 0) {
       csv_.Error(row, "home_team",
@@ -151,10 +157,6 @@ void ResultsReader::ReadGameRows() {
     entry.homePoints = home;
     entry.awayPoints = away;
     if (diagnostics_.ErrorCount() > errors) entry.bad = true;
-    for (const char* column : {"id", "game_id"}) {
-      const std::string id(csv_.Text(row, column));
-      if (!id.empty()) ids_.emplace(id, GameKey{game->week, game->visitor, game->home});
-    }
   }
 }
 

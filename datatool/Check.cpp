@@ -272,13 +272,13 @@ void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
   if (!index) d.Error(kHelpIndexFileName, 0, 0, CannotBeRead(directory));
   if (!text) d.Error(kHelpTextFileName, 0, 0, CannotBeRead(directory));
   if (!index || !text) return;
-  if (index->size() % kHelpIndexRecordLength != 0) {
+  if (index->size() % kHelpIndexRecordBytes != 0) {
     d.ErrorAt(kHelpIndexFileName, {},
               "is " + std::to_string(index->size()) + " bytes, not whole 6-byte records");
   }
   std::set<int> topics;
   int r = 0;
-  for (const HelpIndexEntry& entry : ReadHelpIndex(*index)) {
+  for (const HelpIndexRecord& entry : ReadHelpIndex(*index)) {
     const std::string where =
         "6-byte record " + std::to_string(++r) + " (topic " + std::to_string(entry.topic) + ")";
     if (!topics.insert(entry.topic).second)

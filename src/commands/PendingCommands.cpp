@@ -4,11 +4,7 @@
 
 namespace gs {
 
-void DataEntryCommand(ScreenState&, SeasonState&) {}
-void MissingData(ScreenState&, SeasonState&, MenuControl&) {}
-void TeamSchedules(ScreenState&, SeasonState&) {}
 void TurnoverStandings(ScreenState&, SeasonState&) {}
-void ViewDatabase(ScreenState&, SeasonState&) {}
 void PicksCommand(ScreenState&, SeasonState&) {}
 void ReportsCommand(ScreenState&, SeasonState&, bool) {}
 

@@ -105,4 +105,14 @@ bool RecordFile::Truncate(std::int64_t size) {
   return fd_ >= 0 && size >= 0 && ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
 }
 
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  RecordFile file;
+  if (!file.Open(path, RecordFile::Mode::ReadOnly)) return std::nullopt;
+  const std::int64_t size = file.Size();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (size > 0 && !file.ReadAt(0, text.data(), text.size())) return std::nullopt;
+  return text;
+}
+
 }  // namespace gs

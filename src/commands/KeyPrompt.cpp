@@ -33,7 +33,6 @@ void ReportFailedWrite(ScreenState& screen, const std::string& fileName) {
   std::string line = fileName + " Could Not Be Written!   < Press Any Key >";
   line.resize(kPromptWidth, ' ');
   PrintText(screen, kPromptRow, kPromptColumn, line);
-  screen.con.Tone(480, 2);
   screen.windows.WaitKey();
 }
 

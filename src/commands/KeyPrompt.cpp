@@ -8,7 +8,6 @@ namespace {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-constexpr int kPromptRow = 23, kPromptColumn = 8;
 constexpr std::size_t kPromptWidth = 66;  // columns 8..73, inside the analysis window
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SeasonFiles.h"
 #include "datatool/Diagnostics.h"
 #include "datatool/FileIo.h"
 #include "datatool/SeasonData.h"
@@ -31,6 +32,8 @@ inline constexpr int kHelpLinesRead = 85;  // the viewer reads at most 85 lines
 inline constexpr int kHelpShownLines = kHelpLinesRead - 2;
 inline constexpr std::size_t kHelpLineBuffer = 512;
 inline constexpr std::size_t kHelpIndexRecordLength = 6;
+// What is read of GSG.IDX, as the program reads it.
+inline constexpr std::size_t kHelpIndexReadLimit = kHelpIndexRecordLength * kHelpIndexMaxRecords;
 
 // The topic numbers the program shows.
 inline constexpr std::array<int, 35> kHelpTopicsUsed = {

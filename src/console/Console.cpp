@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/SeasonFiles.h"
+
 namespace gs {
 
 namespace {
@@ -188,7 +190,10 @@ void Console::LoadScreenImage(const std::string& fileName) {
   if (!p.is_absolute()) p = files_.workDir() / p;
   std::ifstream in(p, std::ios::binary);
   if (!in) return;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Only the image itself is read, however long the file is.
+  std::string bytes(kOpeningImageBytes, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (bytes.size() <= 7) return;
   std::size_t cellBytes = std::min<std::size_t>(bytes.size() - 7, 2 * kCells);
   for (std::size_t k = 0; k < cellBytes; ++k) {

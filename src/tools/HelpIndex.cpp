@@ -1,5 +1,7 @@
 #include "tools/HelpIndex.h"
 
+#include <algorithm>
+
 #include "core/RecordFile.h"
 #include "core/SeasonFiles.h"
 
@@ -10,7 +12,8 @@ HelpIndex LoadHelpIndex(Files& files) {
   int handle = files.FileOpen(kHelpIndexFileName);
   std::int64_t size = files.FileSize(handle);
   if (size > 0) {
-    auto n = static_cast<std::size_t>(size) / kHelpIndexRecordBytes;
+    const auto n = std::min<std::size_t>(static_cast<std::size_t>(size) / kHelpIndexRecordBytes,
+                                         kHelpIndexMaxRecords);
     std::vector<unsigned char> bytes(n * kHelpIndexRecordBytes);
     if (n > 0) files.FileRead(handle, bytes.data(), bytes.size());
     index.reserve(n);

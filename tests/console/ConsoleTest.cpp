@@ -2,6 +2,7 @@
 
 #include "console/Console.h"
 #include "platform/HeadlessTerminal.h"
+#include "support/MemoryLimit.h"
 #include "support/Screen.h"
 
 namespace gs {
@@ -354,6 +355,19 @@ TEST_F(ConsoleTest, ScriptThatRunsDryEndsTheWait) {
         for (;;) con.InKey();
       },
       ScriptEnded);
+}
+
+// An opening screen file of 2 GB is read only as far as its image goes.
+TEST(LoadScreenImageTest, AHugeFileIsReadOnlyAsFarAsTheImage) {
+  if (!test::kCanCapAddressSpace) GTEST_SKIP() << "the address sanitizer needs more room";
+  test::TempDir dir;
+  test::WriteHugeFile(dir / "GSG_OPN.DAT", std::string(7, '\0') + "G\x1E", std::uintmax_t{2} << 30);
+  EXPECT_TRUE(test::RunsInLittleMemory([&] {
+    HeadlessTerminal term;
+    Console con(term, dir.path());
+    con.LoadScreenImage("GSG_OPN.DAT");
+    return con.ScreenChar(1, 1) == 'G' && con.ScreenAttr(1, 1) == 0x1E;
+  }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/HeadlessTerminal.h"
+#include "support/MemoryLimit.h"
 #include "support/RecordingHotKeys.h"
 #include "support/Screen.h"
 #include "support/ScreenCompare.h"
@@ -385,6 +386,18 @@ TEST_F(HelpViewerTest, LoadHelpIndexReadsLittleEndianRecordsAndDropsAPartialOne)
 TEST_F(HelpViewerTest, LoadHelpIndexWithoutAFileIsEmpty) {
   Viewer v(dir);
   EXPECT_TRUE(v.index.empty());
+}
+
+// A help index of 2 GB is read only as far as one record for every topic number.
+TEST_F(HelpViewerTest, LoadHelpIndexOfAHugeFileReadsOnlyTheRecordsATopicCanHave) {
+  if (!test::kCanCapAddressSpace) GTEST_SKIP() << "the address sanitizer needs more room";
+  files.AddRecord(0, 10);
+  files.Write(dir, /*withText=*/false);
+  test::WriteHugeFile(dir / "GSG.IDX", test::ReadFile(dir / "GSG.IDX"), std::uintmax_t{2} << 30);
+  EXPECT_TRUE(test::RunsInLittleMemory([&] {
+    Viewer v(dir);
+    return v.index.size() == 65536u && v.index[0].topic == 10;
+  }));
 }
 
 TEST(FindHelpTopicTest, TakesTheFirstMatchingRecord) {

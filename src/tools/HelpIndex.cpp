@@ -9,7 +9,7 @@ namespace gs {
 
 HelpIndex LoadHelpIndex(Files& files) {
   HelpIndex index;
-  int handle = files.FileOpen(kHelpIndexFileName);
+  int handle = files.FileOpen(kHelpIndexFileName, Files::Access::Read);
   std::int64_t size = files.FileSize(handle);
   if (size > 0) {
     const auto n = std::min<std::size_t>(static_cast<std::size_t>(size) / kHelpIndexRecordBytes,

@@ -2,7 +2,7 @@
 
 #include "console/Console.h"
 #include "platform/HeadlessTerminal.h"
-#include "support/MemoryLimit.h"
+#include "support/ChildCheck.h"
 #include "support/Screen.h"
 
 namespace gs {

@@ -8,7 +8,7 @@
 #include "datatool/Commands.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/SmallSeason.h"
-#include "support/MemoryLimit.h"
+#include "support/ChildCheck.h"
 
 namespace gs::datatool {
 namespace {

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "platform/HeadlessTerminal.h"
-#include "support/MemoryLimit.h"
+#include "support/ChildCheck.h"
 #include "support/RecordingHotKeys.h"
 #include "support/Screen.h"
 #include "support/ScreenCompare.h"
@@ -397,6 +397,20 @@ TEST_F(HelpViewerTest, LoadHelpIndexOfAHugeFileReadsOnlyTheRecordsATopicCanHave)
   EXPECT_TRUE(test::RunsInLittleMemory([&] {
     Viewer v(dir);
     return v.index.size() == 65536u && v.index[0].topic == 10;
+  }));
+}
+
+// The help files are only read: read-only ones serve as well as any.
+TEST_F(HelpViewerTest, ReadOnlyHelpFilesAreShown) {
+  files.AddTopic(20, Numbered(5));
+  files.Write(dir);
+  test::OpenToEveryone(dir.path());
+  ::chmod((dir / "GSG.TXT").c_str(), 0444);
+  ::chmod((dir / "GSG.IDX").c_str(), 0444);
+  EXPECT_TRUE(test::RunsUnprivileged([&] {
+    Viewer v(dir);
+    const HelpTopicText text = ReadHelpTopic(v.con.files(), v.index, 20);
+    return v.index.size() == 1u && !text.fileMissing && text.lines[3] == "line 3" && text.m == 6;
   }));
 }
 

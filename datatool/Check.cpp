@@ -268,25 +268,25 @@ void CheckTeams(const std::filesystem::path& directory, Diagnostics& d) {
 
 void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
   std::optional<std::string> index =
-      ReadFileStart(directory / kHelpIndexFileName, kHelpIndexReadLimit);
+      ReadFileStart(directory / kHelpIndexFileName, kHelpIndexMaxBytes);
   std::optional<std::string> text = ReadWholeFile(directory / kHelpTextFileName);
   if (!index) d.Error(kHelpIndexFileName, 0, 0, CannotBeRead(directory));
   if (!text) d.Error(kHelpTextFileName, 0, 0, CannotBeRead(directory));
   if (!index || !text) return;
   RecordFile indexFile;
   indexFile.Open(directory / kHelpIndexFileName, RecordFile::Mode::ReadOnly);
-  if (indexFile.Size() > static_cast<std::int64_t>(kHelpIndexReadLimit)) {
+  if (indexFile.Size() > static_cast<std::int64_t>(kHelpIndexMaxBytes)) {
     d.Warning(kHelpIndexFileName, 0, {},
               "is " + std::to_string(indexFile.Size()) + " bytes; only its first " +
                   std::to_string(kHelpIndexMaxRecords) +
                   " records, one for each topic number, are read");
-  } else if (index->size() % kHelpIndexRecordLength != 0) {
+  } else if (index->size() % kHelpIndexRecordBytes != 0) {
     d.ErrorAt(kHelpIndexFileName, {},
               "is " + std::to_string(index->size()) + " bytes, not whole 6-byte records");
   }
   std::set<int> topics;
   int r = 0;
-  for (const HelpIndexEntry& entry : ReadHelpIndex(*index)) {
+  for (const HelpIndexRecord& entry : ReadHelpIndex(*index)) {
     const std::string where =
         "6-byte record " + std::to_string(++r) + " (topic " + std::to_string(entry.topic) + ")";
     if (!topics.insert(entry.topic).second)

@@ -108,10 +108,10 @@ std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
 
   const std::string helpText = ReadWholeFile(directory / kHelpTextFileName).value_or("");
   const std::string helpIndex =
-      ReadFileStart(directory / kHelpIndexFileName, kHelpIndexReadLimit).value_or("");
+      ReadFileStart(directory / kHelpIndexFileName, kHelpIndexMaxBytes).value_or("");
   data.help = ReadHelpFiles(helpText, helpIndex);
   data.opening = ReadOpeningImage(
-      ReadFileStart(directory / kOpeningScreenFileName, kOpeningImageBytes).value_or(""));
+      ReadFileStart(directory / kOpeningScreenFileName, kOpeningImageLength).value_or(""));
   return data;
 }
 

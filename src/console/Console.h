@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/ColorScheme.h"
@@ -57,7 +58,9 @@ class Console {
   void ScrollRegionUp(int top, int left, int bottom, int right, int lines);
   void ReadScreenText(int row, int column, std::string& text) const;
   void DrawBox(int top, int left, int bottom, int right, int style, int attr);
-  void LoadScreenImage(const std::string& fileName);
+  // Character and attribute bytes in turn, into the cells from the top-left on; an odd
+  // last byte sets a character alone, bytes past the last cell are not shown.
+  void ShowImageCells(std::string_view cellBytes);
   void DoubleBox(int rows, int width, const ColorScheme& scheme);
   bool BoxOpen() const { return box_.open; }
 

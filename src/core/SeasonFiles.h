@@ -15,12 +15,6 @@ inline constexpr const char* kHelpIndexFileName = "GSG.IDX";
 inline constexpr const char* kConfigFileName = "CONFIG.DAT";
 inline constexpr const char* kPrinterFileName = "PRINTER.TXT";
 
-// The sizes that bound what is read of a file, however long it is: the opening screen is
-// a 7-byte header and 2000 cells of a character and an attribute; the help index holds at
-// most one 6-byte record for each 16-bit topic number (the first record of a topic wins).
-inline constexpr int kOpeningImageBytes = 7 + 2 * 80 * 25;
-inline constexpr int kHelpIndexMaxRecords = 65536;
-
 inline constexpr int kWeeks = 15;    // regular-season weeks 1..15
 inline constexpr int BowlWeek = 16;  // the bowls; has no stored date
 

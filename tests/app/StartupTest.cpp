@@ -252,6 +252,18 @@ const std::string kVigorish50 = std::string("\x03\x00\x32\x00\x00\x00\x0b\x00\x0
 const std::string kNotSaved =
     "Settings not saved: CONFIG.DAT cannot be written; the old file is kept.";
 
+// An opening screen file of 2 GB is read only as far as its image goes.
+TEST_F(StartupTest, AHugeOpeningScreenFileIsReadOnlyAsFarAsTheImage) {
+  if (!test::kCanCapAddressSpace) GTEST_SKIP() << "the address sanitizer needs more room";
+  test::WriteMinimalSeason(dir.path());
+  test::WriteHugeFile(dir / "GSG_OPN.DAT", std::string(7, '\0') + "G\x1E", std::uintmax_t{2} << 30);
+  EXPECT_TRUE(test::RunsInLittleMemory([&] {
+    Console con(term, dir.path());
+    App app(con);
+    return app.Startup("") && con.ScreenChar(1, 1) == 'G' && con.ScreenAttr(1, 1) == 0x1E;
+  }));
+}
+
 TEST_F(StartupTest, TheSettingsOfAReadOnlyConfigFileLoad) {
   test::WriteMinimalSeason(dir.path());
   test::WriteFile(dir / "CONFIG.DAT", kVigorish70);

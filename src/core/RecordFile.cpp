@@ -35,13 +35,16 @@ bool RecordFile::Open(const std::filesystem::path& path, Mode mode) {
       flags |= O_RDWR | O_CREAT;
       break;
   }
-  fd_ = ::open(path.c_str(), flags, 0644);
+  // Without O_NONBLOCK a pipe in place of the file would hold the open until someone
+  // writes to it; only a regular file is kept, and for one the flag changes nothing.
+  fd_ = ::open(path.c_str(), flags | O_NONBLOCK, 0644);
   if (fd_ < 0) return false;
   struct stat st {};
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
     Close();
     return false;
   }
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   return true;
 }
 

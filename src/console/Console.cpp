@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "console/MouseScale.h"
+
 namespace gs {
 
 namespace {
@@ -485,7 +487,7 @@ ScreenFrame Console::Frame() const {
   frame.cursorStart = cursorStart_;
   frame.cursorStop = cursorStop_;
   if (MousePointerShown()) {
-    int row = mouse_.y / 8 + 1, column = mouse_.x / 8 + 1;
+    const auto [row, column] = MouseCellOf(mouse_.x, mouse_.y);
     if (OnScreen(row, column)) {
       frame.pointerRow = row;
       frame.pointerColumn = column;

@@ -5,6 +5,7 @@
 #include "app/MenuDefinition.h"
 #include "app/ProgramFixture.h"
 #include "database/LedgerFile.h"
+#include "support/LedgerRecords.h"
 #include "support/SeasonFixture.h"
 #include "support/SeasonGames.h"
 
@@ -31,14 +32,8 @@ TEST_F(DataMenuTest, AResultEnteredFromTheMenuIsWrittenAndGradesTheBets) {
   {
     BetsFile bets;
     ASSERT_TRUE(bets.OpenIn(dir.path()));
-    BetRecord bet;
-    bet.week = 1;
-    bet.type = BetType::Side;
-    bet.side = BetSide::Visitor;
-    bet.team = 2;
-    bet.otherTeam = 1;
-    bet.line = 70;
-    bet.amount = 25;
+    const BetRecord bet =
+        MakeBet(BetType::Side, BetSide::Visitor, 2, 1, 70, 25, BetResult::NotGraded, 1);
     ASSERT_NE(bets.Append(bet), 0);
   }
   Program p(dir.path());

@@ -30,8 +30,8 @@ bool IsColourAdapter(int code) {
 
 }  // namespace
 
-App::App(Console& con) : screen_(con) {
-  season_.workDir = con.files().workDir();
+App::App(Console& con, std::filesystem::path workDir) : screen_(con), files_(workDir) {
+  season_.workDir = std::move(workDir);
   con.SetHotKeys(this);
 }
 
@@ -54,7 +54,7 @@ bool App::Startup(const std::string& commandLine) {
 
   con.Locate(16, 15);
   std::string message;
-  Files& files = con.files();
+  Files& files = files_;
   if (!files.DiskWritable(std::string(1, static_cast<char>(files.CurrentDrive())) + ":"))
     message = "Disk Is Write Protected.  Please Correct ...";
   for (const char* name : kRequiredFiles)
@@ -126,7 +126,9 @@ void App::PaintOpeningScreen() {
   con.PaintRegion(25, 1, 25, 80, screen_.scheme.BarAttr);
 }
 
-void App::ShowHelp() { gs::ShowHelp(screen_.con, screen_.scheme, helpIndex_, screen_.HelpTopic); }
+void App::ShowHelp() {
+  gs::ShowHelp(screen_.con, files_, screen_.scheme, helpIndex_, screen_.HelpTopic);
+}
 
 void App::ExitProgram() {
   Console& con = screen_.con;
@@ -134,7 +136,7 @@ void App::ExitProgram() {
   PaintOpeningScreen();
   const bool saved = SaveSettingsFile(season_.workDir / kConfigFileName, season_.settings);
   con.ShowClock(24, 70, 0, 0);
-  con.files().CloseAll();
+  files_.CloseAll();
   if (!saved) {
     // The one line stays on the terminal after the program has ended.
     con.PrintAt(std::string(kSettingsNotSaved) + std::string(80 - kSettingsNotSaved.size(), ' '),

@@ -45,8 +45,7 @@ constexpr std::int64_t kClickTicks = 2;  // about 125 ms for each note of the ke
 
 }  // namespace
 
-Console::Console(Terminal& terminal, std::filesystem::path workDir)
-    : term_(terminal), files_(std::move(workDir)) {}
+Console::Console(Terminal& terminal) : term_(terminal) {}
 
 // ---------------------------------------------------------------- text output
 

@@ -12,12 +12,12 @@ namespace gs::test {
 
 struct Program {
   WatchedTerminal term;
-  Console con;
-  App app{con};
+  Console con{term};
+  App app;
   bool scriptEnded = false;
   std::optional<int> status;  // set when the program ended through the exit sequence
 
-  explicit Program(const std::filesystem::path& dir) : con(term, dir) {}
+  explicit Program(const std::filesystem::path& dir) : app(con, dir) {}
   void Run() {
     try {
       status = app.Run("");

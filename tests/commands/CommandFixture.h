@@ -65,7 +65,7 @@ class CommandTest : public ::testing::Test {
 
   TempDir dir;
   WatchedTerminal term;
-  Console con{term, dir.path()};
+  Console con{term};
   ScreenState screen{con};
   SeasonState season;
   std::map<int, int> slots;  // the first slot of each team

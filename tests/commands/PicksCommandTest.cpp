@@ -37,7 +37,7 @@ struct PicksCommandTest : ::testing::Test {
   // vigorish asked per game.
   void Start() {
     screenState.reset();
-    con = std::make_unique<Console>(term, dir.path());
+    con = std::make_unique<Console>(term);
     screenState = std::make_unique<ScreenState>(*con);
     seasonState = SeasonState{};
     seasonState.workDir = dir.path();

@@ -46,7 +46,7 @@ struct RefusingPrinterTerminal : HeadlessTerminal {
 struct ReportFixture : ::testing::Test {
   TempDir dir;
   RefusingPrinterTerminal term;
-  Console con{term, dir.path()};
+  Console con{term};
   ScreenState screen{con};
   SeasonState season;
   RecordingHotKeys hotKeys;

@@ -17,6 +17,7 @@
 
 #include "core/Cp437.h"
 #include "platform/ChildProcess.h"
+#include "platform/CursesCodes.h"
 #include "platform/CursesNarrow.h"
 #include "platform/TerminalCheck.h"
 
@@ -155,9 +156,10 @@ void CursesTerminal::StartScreen() {
     use_default_colors();
   }
 
+  writer_.emplace(CodesOfCurrentTerminal(depth_ == ColorDepth::Mono ? 0 : COLORS), Styles());
   UpdateSize();
-  Repaint();
   EnableMouse();
+  Repaint();
   signals_.SetCrashRestore(outFd_, RestoreSequence(), haveOriginalMode_ ? &originalMode_ : nullptr);
 }
 
@@ -188,6 +190,7 @@ std::string CursesTerminal::RestoreSequence() const {
 
 CursesTerminal::~CursesTerminal() {
   DisableMouseMotion();
+  HandOver();
   endwin();
   if (keepRows_ && haveLatest_) {
     const std::string text =
@@ -196,6 +199,15 @@ CursesTerminal::~CursesTerminal() {
     WriteAll(outFd_, text);
   }
   delscreen(screen_);
+}
+
+void CursesTerminal::HandOver() {
+  // The normal rendition and a visible cursor, at the bottom left where the library
+  // leaves it and from where it then goes on: it is told where the cursor is, since it
+  // has not followed what was drawn.
+  WriteAll(outFd_, writer_->Release(true));
+  mvcur(-1, -1, LINES - 1, 0);
+  std::fflush(options_.output);
 }
 
 void CursesTerminal::UpdateSize() {
@@ -209,17 +221,17 @@ void CursesTerminal::UpdateSize() {
 }
 
 void CursesTerminal::Repaint() {
+  // The library clears the screen, from the normal rendition.
+  WriteAll(outFd_, writer_->Release(false));
   werase(stdscr);
   clearok(curscr, TRUE);
-  shown_.reset();
-  cursorMode_ = -1;
+  wnoutrefresh(stdscr);
+  doupdate();
+  writer_->Cleared();
   if (tooSmall_) {
     DrawNotice();
   } else if (haveLatest_) {
     Draw(latest_);
-  } else {
-    wnoutrefresh(stdscr);
-    doupdate();
   }
 }
 
@@ -268,76 +280,55 @@ void CursesTerminal::Present(const ScreenFrame& frame) {
 }
 
 void CursesTerminal::Draw(const ScreenFrame& frame) {
-  bool changed = false;
   for (int i = 0; i < kCells; ++i) {
     const Cell cell = frame.cells[static_cast<std::size_t>(i)];
-    if (shown_ && shown_->cells[static_cast<std::size_t>(i)] == cell) continue;
-    PutCell(i, cell);
-    changed = true;
+    next_[static_cast<std::size_t>(i)] = ShownCellOf(cell);
   }
-  const int row = std::clamp(frame.cursorRow, 1, kRows);
-  const int column = std::clamp(frame.cursorColumn, 1, kColumns);
-  changed = changed || !shown_ || shown_->cursorRow != frame.cursorRow ||
-            shown_->cursorColumn != frame.cursorColumn;
-  wmove(stdscr, row - 1, column - 1);
-  leaveok(stdscr, frame.cursorVisible ? FALSE : TRUE);  // a hidden cursor stays put
-  if (changed) {
-    wnoutrefresh(stdscr);
-    doupdate();
-  }
-  const int mode = CursorVisibility(frame.cursorVisible, frame.cursorStart, frame.cursorStop);
-  if (mode != cursorMode_) {
-    if (curs_set(mode) == ERR && mode == 2) curs_set(1);
-    cursorMode_ = mode;
-  }
-  shown_ = frame;
+  CursorState cursor;
+  cursor.row = std::clamp(frame.cursorRow, 1, kRows) - 1;
+  cursor.column = std::clamp(frame.cursorColumn, 1, kColumns) - 1;
+  cursor.visibility = CursorVisibility(frame.cursorVisible, frame.cursorStart, frame.cursorStop);
+  WriteAll(outFd_, writer_->Update(next_, cursor));
 }
 
-void CursesTerminal::PutCell(int index, Cell cell) {
-  const int y = index / kColumns;
-  const int x = index % kColumns;
-  const CellStyle& style = StyleOf(cell.attr);
+ShownCell CursesTerminal::ShownCellOf(Cell cell) const {
+  ShownCell shown;
+  std::string bytes;
+  bool lineDrawing = false;
   if (utf8_) {
-    const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
-    cchar_t wide{};
-    setcchar(&wide, text, style.attrs, style.pair, nullptr);
-    mvwadd_wch(stdscr, y, x, &wide);  // the last cell reports ERR but is stored
-    return;
+    AppendUtf8(bytes, Cp437ToUnicode(cell.ch));
+  } else {
+    const NarrowGlyph glyph = Cp437ToNarrow(cell.ch);
+    bytes = std::string(1, glyph.ascii);
+    if (glyph.lineDrawing != 0) {
+      const chtype acs = NCURSES_ACS(glyph.lineDrawing);
+      if ((acs & A_ALTCHARSET) != 0) {
+        bytes = std::string(1, static_cast<char>(acs & A_CHARTEXT));
+        lineDrawing = true;
+      }
+    }
   }
-  const NarrowGlyph glyph = Cp437ToNarrow(cell.ch);
-  chtype ch = static_cast<unsigned char>(glyph.ascii);
-  if (glyph.lineDrawing != 0 && NCURSES_ACS(glyph.lineDrawing) != 0)
-    ch = NCURSES_ACS(glyph.lineDrawing);
-  mvwaddch(stdscr, y, x, ch | style.attrs | COLOR_PAIR(style.pair));
+  shown.size = static_cast<std::uint8_t>(std::min(bytes.size(), shown.bytes.size()));
+  std::copy_n(bytes.begin(), shown.size, shown.bytes.begin());
+  shown.style = styleOf_[static_cast<std::size_t>(cell.attr + (lineDrawing ? 256 : 0))];
+  return shown;
 }
 
-const CursesTerminal::CellStyle& CursesTerminal::StyleOf(std::uint8_t attr) {
-  std::optional<CellStyle>& slot = styles_[attr];
-  if (!slot) {
-    TermLook look = LookOf(attr, depth_);
-    if ((termattrs() & A_DIM) == 0) look = WithoutDim(look);
-    CellStyle style;
-    if (look.bold) style.attrs |= A_BOLD;
-    if (look.dim) style.attrs |= A_DIM;
-    if (look.blink) style.attrs |= A_BLINK;
-    if (look.reverse) style.attrs |= A_REVERSE;
-    if (look.underline) style.attrs |= A_UNDERLINE;
-    if (depth_ != ColorDepth::Mono) style.pair = PairOf(look.foreground, look.background);
-    slot = style;
+std::vector<Rendition> CursesTerminal::Styles() {
+  // A rendition for every attribute, plain and in the line-drawing set; attributes that
+  // look alike share the first one's style.
+  const bool dimShown = (termattrs() & A_DIM) != 0;
+  std::vector<Rendition> styles;
+  for (int style = 0; style < 512; ++style) {
+    Rendition rendition;
+    rendition.look = LookOf(static_cast<std::uint8_t>(style & 0xFF), depth_);
+    if (!dimShown) rendition.look = WithoutDim(rendition.look);
+    rendition.lineDrawing = style >= 256;
+    const auto same = std::find(styles.begin(), styles.end(), rendition);
+    styleOf_[static_cast<std::size_t>(style)] = static_cast<std::uint16_t>(same - styles.begin());
+    if (same == styles.end()) styles.push_back(rendition);
   }
-  return *slot;
-}
-
-short CursesTerminal::PairOf(int foreground, int background) {
-  short& pair = pairs_[static_cast<std::size_t>(background * 16 + foreground)];
-  // Pairs are made as colours are first used; a terminal with too few pairs shows the
-  // rest in its default colours.
-  if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ < 256) {
-    init_pair(static_cast<short>(nextPair_), static_cast<short>(foreground),
-              static_cast<short>(background));
-    pair = static_cast<short>(nextPair_++);
-  }
-  return pair;
+  return styles;
 }
 
 std::optional<InputEvent> CursesTerminal::WaitInput(std::optional<std::int64_t> deadlineTick) {
@@ -487,6 +478,7 @@ bool CursesTerminal::RunShell() {
   const std::string shell = shellVariable && *shellVariable ? shellVariable : "/bin/sh";
 
   DisableMouseMotion();
+  HandOver();
   def_prog_mode();
   endwin();
   // The last screen's text (the program's note to the user) on the shell's screen.

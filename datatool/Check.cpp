@@ -20,6 +20,10 @@ namespace gs::datatool {
 
 namespace {
 
+std::string CannotBeRead(const std::filesystem::path& directory) {
+  return "not found or cannot be read in " + directory.string();
+}
+
 std::string IndexRecord(int t) {
   return "2-byte record " + std::to_string(t) + " (TeamIndex " + std::to_string(t) + ")";
 }
@@ -33,7 +37,8 @@ std::string SlotRecord(Season season, int slot, int team, int k) {
 class SeasonChecker {
  public:
   SeasonChecker(const std::filesystem::path& directory, Season season, Diagnostics& diagnostics)
-      : db_(directory),
+      : directory_(directory),
+        db_(directory),
         season_(season),
         layout_(LayoutOf(season)),
         file_(layout_.fileName),
@@ -41,12 +46,17 @@ class SeasonChecker {
 
   void Run() {
     if (!db_.Open(season_)) {
-      d_.Error(file_, 0, 0, "not found or cannot be read");
+      d_.Error(file_, 0, 0, CannotBeRead(directory_));
       return;
     }
+    // A file cut short is reported once, not once for every record it lacks.
+    if (!CheckSize(layout_.fixedSize)) return;
     index_ = db_.ReadTeamIndex(season_);
     CheckIndex();
-    CheckSize();
+    const int lastSlot = std::clamp<int>(index_[kTrackedTeams + 1] - 1, 0, layout_.maxSlots);
+    if (!CheckSize(SlotRecordNumber(season_, lastSlot) *
+                   static_cast<std::int64_t>(kGameRecordLength)))
+      return;
     for (int t = 1; t <= kTrackedTeams; ++t) CheckTeam(t);
     for (int t = 1; t <= kTrackedTeams; ++t) CheckCopies(t);
     CheckWeekDates();
@@ -77,19 +87,16 @@ class SeasonChecker {
     }
   }
 
-  void CheckSize() {
+  // False (and reported) when the file is shorter than `bytes` or than its fixed part.
+  bool CheckSize(std::int64_t bytes) {
     RecordFile file;
     file.Open(db_.PathOf(season_), RecordFile::Mode::ReadOnly);
     const std::int64_t size = file.Size();
-    const int lastSlot = std::clamp<int>(index_[kTrackedTeams + 1] - 1, 0, layout_.maxSlots);
-    const std::int64_t needed =
-        std::max<std::int64_t>(layout_.fixedSize, (SlotRecordNumber(season_, lastSlot)) *
-                                                      static_cast<std::int64_t>(kGameRecordLength));
-    if (size < needed) {
-      d_.ErrorAt(
-          file_, {},
-          "is " + std::to_string(size) + " bytes; its layout needs " + std::to_string(needed));
-    }
+    const std::int64_t needed = std::max<std::int64_t>(layout_.fixedSize, bytes);
+    if (size >= needed) return true;
+    d_.ErrorAt(file_, {},
+               "is " + std::to_string(size) + " bytes; its layout needs " + std::to_string(needed));
+    return false;
   }
 
   void CheckTeam(int t) {
@@ -181,6 +188,7 @@ class SeasonChecker {
     }
   }
 
+  std::filesystem::path directory_;
   GameDatabase db_;
   Season season_;
   const SeasonLayout& layout_;
@@ -235,13 +243,14 @@ void CheckScheduleExtras(const std::filesystem::path& directory, Diagnostics& d)
 void CheckTeams(const std::filesystem::path& directory, Diagnostics& d) {
   RecordFile file;
   if (!file.Open(directory / kTeamsFileName, RecordFile::Mode::ReadOnly)) {
-    d.Error(kTeamsFileName, 0, 0, "not found or cannot be read");
+    d.Error(kTeamsFileName, 0, 0, CannotBeRead(directory));
     return;
   }
   if (file.Size() < teams_file::kSize) {
     d.ErrorAt(kTeamsFileName, {},
               "is " + std::to_string(file.Size()) + " bytes; its layout needs " +
                   std::to_string(teams_file::kSize));
+    return;
   }
   const ConferenceCodes codes = ReadConferenceCodes(directory / kTeamsFileName);
   for (int t = 1; t <= kTrackedTeams; ++t) {
@@ -260,16 +269,16 @@ void CheckTeams(const std::filesystem::path& directory, Diagnostics& d) {
 void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
   std::optional<std::string> index = ReadWholeFile(directory / kHelpIndexFileName);
   std::optional<std::string> text = ReadWholeFile(directory / kHelpTextFileName);
-  if (!index) d.Error(kHelpIndexFileName, 0, 0, "not found or cannot be read");
-  if (!text) d.Error(kHelpTextFileName, 0, 0, "not found or cannot be read");
+  if (!index) d.Error(kHelpIndexFileName, 0, 0, CannotBeRead(directory));
+  if (!text) d.Error(kHelpTextFileName, 0, 0, CannotBeRead(directory));
   if (!index || !text) return;
-  if (index->size() % kHelpIndexRecordLength != 0) {
+  if (index->size() % kHelpIndexRecordBytes != 0) {
     d.ErrorAt(kHelpIndexFileName, {},
               "is " + std::to_string(index->size()) + " bytes, not whole 6-byte records");
   }
   std::set<int> topics;
   int r = 0;
-  for (const HelpIndexEntry& entry : ReadHelpIndex(*index)) {
+  for (const HelpIndexRecord& entry : ReadHelpIndex(*index)) {
     const std::string where =
         "6-byte record " + std::to_string(++r) + " (topic " + std::to_string(entry.topic) + ")";
     if (!topics.insert(entry.topic).second)
@@ -299,7 +308,7 @@ void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
 void CheckOpening(const std::filesystem::path& directory, Diagnostics& d) {
   RecordFile file;
   if (!file.Open(directory / kOpeningScreenFileName, RecordFile::Mode::ReadOnly)) {
-    d.Error(kOpeningScreenFileName, 0, 0, "not found or cannot be read");
+    d.Error(kOpeningScreenFileName, 0, 0, CannotBeRead(directory));
   } else if (file.Size() < static_cast<std::int64_t>(kOpeningImageLength)) {
     d.ErrorAt(kOpeningScreenFileName, {},
               "is " + std::to_string(file.Size()) + " bytes; the screen image needs " +

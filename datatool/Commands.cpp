@@ -2,9 +2,11 @@
 
 #include <ostream>
 
+#include "core/SeasonFiles.h"
 #include "datatool/Check.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"
+#include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/Sources.h"
 
@@ -17,14 +19,48 @@ int Finish(const Diagnostics& diagnostics, std::ostream& err) {
   return diagnostics.HasErrors() ? 1 : 0;
 }
 
+// The first of the season's data files found in directory, or nullptr.
+const char* SeasonFileIn(const std::filesystem::path& directory) {
+  for (const char* name : {kScheduleFileName, kStatsFileName, kTeamsFileName, kHelpTextFileName,
+                           kHelpIndexFileName, kOpeningScreenFileName}) {
+    std::error_code error;
+    if (std::filesystem::exists(directory / name, error)) return name;
+  }
+  return nullptr;
+}
+
+void AddErrors(const Diagnostics& from, Diagnostics& to) {
+  for (const Problem& p : from.problems())
+    if (p.severity == Problem::Severity::Error) to.Add(p);
+}
+
+// The rows of freshly dumped sources that build would refuse, as warnings.
+void NameSuspectRows(const std::filesystem::path& sources, Diagnostics& diagnostics) {
+  Diagnostics again;
+  if (std::optional<SeasonData> data = ReadSources(sources, again)) ValidateSeason(*data, again);
+  for (Problem p : again.problems()) {
+    if (p.severity != Problem::Severity::Error) continue;
+    p.severity = Problem::Severity::Warning;
+    p.message = "suspect row: " + p.message;
+    diagnostics.Add(p);
+  }
+}
+
 }  // namespace
 
 int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out,
-                 std::ostream& err) {
+                 std::ostream& err, bool force) {
+  RecoverStagedFiles(out);
   Diagnostics diagnostics;
   std::optional<SeasonData> data = ReadSources(source, diagnostics);
   if (data) ValidateSeason(*data, diagnostics);
   if (!data || diagnostics.HasErrors()) return Finish(diagnostics, err);
+  if (const char* held = SeasonFileIn(out); held && !force) {
+    diagnostics.Error(
+        out.string(), 0, 0,
+        std::string("already holds a season (") + held + "); build --force replaces it");
+    return Finish(diagnostics, err);
+  }
 
   const DataImages images = BuildImages(*data);
   StagedFiles staged(out);
@@ -48,10 +84,28 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
 }
 
 int DumpCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
-                std::ostream& err) {
+                std::ostream& err, bool force) {
   Diagnostics diagnostics;
-  std::optional<SeasonData> data = ReadDataFiles(directory, diagnostics);
-  if (data) WriteSources(*data, out, SourceSet::All, diagnostics);
+  Diagnostics check;
+  CheckDataFiles(directory, check);
+  AddErrors(check, diagnostics);
+  const bool damaged = check.HasErrors();
+  if (damaged && !force) {
+    diagnostics.Error(directory.string(), 0, 0,
+                      "nothing was written: the data files are damaged; dump --force writes "
+                      "what can be read");
+    return Finish(diagnostics, err);
+  }
+  // A missing file is already among the problems of a damaged season.
+  Diagnostics reading;
+  std::optional<SeasonData> data = ReadDataFiles(directory, reading);
+  if (!damaged) AddErrors(reading, diagnostics);
+  if (data && WriteSources(*data, out, SourceSet::All, diagnostics) && damaged) {
+    NameSuspectRows(out, diagnostics);
+    diagnostics.Error(out.string(), 0, 0,
+                      "written from damaged data files: build refuses the suspect rows until "
+                      "they are mended");
+  }
   return Finish(diagnostics, err);
 }
 
@@ -64,7 +118,13 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
 int SampleCommand(const std::filesystem::path& source, const SampleOptions& options,
                   std::ostream& err) {
   Diagnostics diagnostics;
-  WriteSources(GenerateSample(options), source, SourceSet::Tables, diagnostics);
+  std::vector<SourceText> texts;
+  for (const auto& [name, text] : {std::pair{kHelpSource, SampleHelpSource()},
+                                   std::pair{kOpeningSource, SampleOpeningSource()}}) {
+    std::error_code error;
+    if (!std::filesystem::exists(source / name, error)) texts.push_back({name, std::string(text)});
+  }
+  WriteSources(GenerateSample(options), source, SourceSet::Tables, diagnostics, texts);
   return Finish(diagnostics, err);
 }
 

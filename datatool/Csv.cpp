@@ -103,7 +103,7 @@ std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path,
   const std::string file = path.filename().string();
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
-    diagnostics.Error(file, 0, 0, "cannot be read");
+    diagnostics.Error(file, 0, 0, "cannot be read in " + path.parent_path().string());
     return std::nullopt;
   }
   std::optional<CsvTable> table = ParseCsv(*text, file, diagnostics);

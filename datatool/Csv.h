@@ -44,6 +44,7 @@ class CsvSource {
 
   const std::string& file() const { return file_; }
   const std::vector<CsvRow>& rows() const { return table_.rows; }
+  int headerLine() const { return table_.headerLine; }
 
   // The field as written (UTF-8); empty for an optional column that the file lacks.
   std::string_view Text(const CsvRow& row, std::string_view column) const;

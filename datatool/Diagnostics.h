@@ -1,5 +1,6 @@
 // Problems found in sources or data files, each tied to a file and a place in it, printed
-// one a line as "file:line:column: message" or "file: record ...: message".
+// one a line as "file:line:column: message" or "file: record ...: message". Control bytes
+// in a line are shown as \xNN.
 #pragma once
 
 #include <iosfwd>
@@ -25,6 +26,7 @@ class Diagnostics {
   void Error(std::string file, int line, int column, std::string message);
   void ErrorAt(std::string file, std::string record, std::string message);
   void Warning(std::string file, int line, std::string record, std::string message);
+  void Add(Problem problem);
 
   int ErrorCount() const;
   bool HasErrors() const { return ErrorCount() > 0; }

@@ -1,6 +1,17 @@
 // Whole-file reads and all-or-nothing writes for the data tool. A set of output files is
-// first written into a staging directory beside them and only renamed into place once all
-// of them are complete, so a failed run leaves no half-written file behind.
+// first written into a hidden staging folder beside them and only moved into place once
+// all of them are complete, so that the folder holds either the whole old set or the
+// whole new one:
+//   1. the new files are written into the staging folder;
+//   2. each file they replace gets a second name (a hard link) there, "<name>.old";
+//   3. the list of names, each with whether it replaces a file, is written as ".commit";
+//   4. the new files are renamed into place one by one. Should one rename fail, ".rollback"
+//      is written and every file already moved is put back (or removed, where it replaced
+//      nothing).
+// A run that is killed leaves its staging folder behind; the next run in that folder
+// removes it, after finishing step 4 when ".commit" is there, or undoing it when
+// ".rollback" is there too. A staging folder still held by a running tool (it keeps a
+// lock on it) is left alone.
 #pragma once
 
 #include <filesystem>
@@ -9,16 +20,23 @@
 #include <string_view>
 #include <vector>
 
+#include "datatool/Interrupts.h"
+
 namespace gs::datatool {
 
 using Bytes = std::vector<unsigned char>;
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// At most limit bytes from the start of the file, for files whose layout has a size.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit);
+
+// Finishes or undoes what an interrupted run left in directory (see above).
+void RecoverStagedFiles(const std::filesystem::path& directory);
 
 class StagedFiles {
  public:
-  // Prepares to write files into directory (created when missing). ok() is false when no
-  // staging directory could be made there.
+  // Prepares to write files into directory (created when missing), after recovering what
+  // an earlier run left there. ok() is false when no staging folder could be made.
   explicit StagedFiles(std::filesystem::path directory);
   ~StagedFiles();
   StagedFiles(const StagedFiles&) = delete;
@@ -27,15 +45,20 @@ class StagedFiles {
   bool ok() const { return !staging_.empty(); }
   const std::filesystem::path& staging() const { return staging_; }
 
-  // Writes one file into the staging directory; false on failure.
+  // Writes one file into the staging folder; false on failure.
   bool Write(const std::string& name, std::string_view contents);
   bool Write(const std::string& name, const Bytes& contents);
-  // Renames every staged file into the directory and removes the staging directory.
+  // Moves every staged file into the directory, all or none; false when none was.
   bool Commit();
 
  private:
+  void RemoveStaging();
+  void EndIfInterrupted();
+
+  InterruptWindow window_;
   std::filesystem::path directory_;
   std::filesystem::path staging_;
+  int lock_ = -1;
   std::vector<std::string> names_;
 };
 

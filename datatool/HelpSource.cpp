@@ -120,7 +120,8 @@ std::optional<std::vector<HelpTopic>> ReadHelpSource(const std::filesystem::path
                                                      Diagnostics& diagnostics) {
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
-    diagnostics.Error(path.filename().string(), 0, 0, "cannot be read");
+    diagnostics.Error(path.filename().string(), 0, 0,
+                      "cannot be read in " + path.parent_path().string());
     return std::nullopt;
   }
   return ParseHelpSource(*text, path.filename().string(), diagnostics);
@@ -149,10 +150,9 @@ HelpFiles BuildHelpFiles(const std::vector<HelpTopic>& topics) {
     files.text.push_back('\n');
   };
   for (const HelpTopic& topic : topics) {
-    unsigned char record[kHelpIndexRecordLength];
-    PutInt32(record, static_cast<std::int32_t>(files.text.size()));
-    PutInt16(record + 4, topic.number);
-    files.index.insert(files.index.end(), record, record + sizeof record);
+    const auto record = HelpIndexRecordBytes(
+        {static_cast<std::int32_t>(files.text.size()), static_cast<std::int16_t>(topic.number)});
+    files.index.insert(files.index.end(), record.begin(), record.end());
     appendLine(topic.title);
     appendLine("");
     for (const std::string& line : topic.lines) appendLine(line);
@@ -161,40 +161,9 @@ HelpFiles BuildHelpFiles(const std::vector<HelpTopic>& topics) {
   return files;
 }
 
-std::vector<HelpIndexEntry> ReadHelpIndex(std::string_view index) {
-  std::vector<HelpIndexEntry> entries;
-  for (std::size_t at = 0; at + kHelpIndexRecordLength <= index.size();
-       at += kHelpIndexRecordLength) {
-    const auto* record = reinterpret_cast<const unsigned char*>(index.data() + at);
-    entries.push_back({GetInt32(record), GetInt16(record + 4)});
-  }
-  return entries;
-}
-
-StoredTopic ReadStoredTopic(std::string_view text, std::int64_t offset) {
-  StoredTopic topic;
-  std::size_t at = offset < 0 ? text.size()
-                              : static_cast<std::size_t>(std::min<std::int64_t>(
-                                    offset, static_cast<std::int64_t>(text.size())));
-  for (int n = 0; n < kHelpLinesRead; ++n) {
-    std::string_view rest = text.substr(at);
-    std::size_t end = std::min({rest.find('\r'), rest.size(), kHelpLineBuffer});
-    std::string line(rest.substr(0, end));
-    at += end;
-    if (at < text.size() && text[at] == '\r') at = std::min(text.size(), at + 2);
-    if (!line.empty() && line.back() == '\x1A') line.pop_back();
-    if (!line.empty() && line.front() == '|') {
-      topic.ended = true;
-      break;
-    }
-    topic.lines.push_back(std::move(line));
-  }
-  return topic;
-}
-
 std::vector<HelpTopic> ReadHelpFiles(std::string_view text, std::string_view index) {
   std::vector<HelpTopic> topics;
-  for (const HelpIndexEntry& entry : ReadHelpIndex(index)) {
+  for (const HelpIndexRecord& entry : ReadHelpIndex(index)) {
     StoredTopic stored = ReadStoredTopic(text, entry.offset);
     HelpTopic topic;
     topic.number = entry.topic;

@@ -8,8 +8,8 @@
 //
 // GSG.TXT: each topic is its title line, an empty line (the viewer never shows a topic's
 // first two lines), its text lines and a line "|", every line ended by CR LF.
-// GSG.IDX: one 6-byte record per topic, in order: the byte offset of the title line
-// (signed 32-bit little-endian) and the topic number (signed 16-bit).
+// GSG.IDX: one record per topic, in order, with the byte offset of the title line. Both
+// files are read by the codec in core/HelpFiles.h.
 #pragma once
 
 #include <array>
@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/HelpFiles.h"
 #include "datatool/Diagnostics.h"
 #include "datatool/FileIo.h"
 #include "datatool/SeasonData.h"
@@ -27,10 +28,7 @@
 namespace gs::datatool {
 
 inline constexpr std::size_t kHelpLineWidth = 69;
-inline constexpr int kHelpLinesRead = 85;  // the viewer reads at most 85 lines
-inline constexpr int kHelpShownLines = kHelpLinesRead - 2;
-inline constexpr std::size_t kHelpLineBuffer = 512;
-inline constexpr std::size_t kHelpIndexRecordLength = 6;
+inline constexpr int kHelpShownLines = kHelpLinesRead - 2;  // the first two are never shown
 
 // The topic numbers the program shows.
 inline constexpr std::array<int, 35> kHelpTopicsUsed = {
@@ -49,22 +47,6 @@ struct HelpFiles {
   Bytes index;  // GSG.IDX
 };
 HelpFiles BuildHelpFiles(const std::vector<HelpTopic>& topics);
-
-struct HelpIndexEntry {
-  std::int32_t offset = 0;
-  int topic = 0;
-};
-// The index records in file order; an incomplete last record is dropped.
-std::vector<HelpIndexEntry> ReadHelpIndex(std::string_view index);
-
-// A topic's lines as the viewer reads them from an offset: at most 85 lines, each up to a
-// CR (whose following byte is skipped) or 512 bytes, a trailing mark 26 dropped, ended by a
-// line that starts with "|". ended is false when no such line came within 85 lines.
-struct StoredTopic {
-  std::vector<std::string> lines;
-  bool ended = false;
-};
-StoredTopic ReadStoredTopic(std::string_view text, std::int64_t offset);
 
 // The topics of a help text and its index, in index order.
 std::vector<HelpTopic> ReadHelpFiles(std::string_view text, std::string_view index);

@@ -16,8 +16,6 @@ constexpr int kRows = 25;
 constexpr int kColumns = 80;
 constexpr std::array<std::string_view, 3> kSections = {"@screen", "@attributes", "@colors"};
 // A conventional screen-dump header: marker, segment B800, offset 0, length 4000.
-constexpr unsigned char kHeader[kOpeningHeaderLength] = {0xFD, 0x00, 0xB8, 0x00, 0x00, 0xA0, 0x0F};
-
 std::vector<std::string_view> SplitWords(std::string_view text) {
   std::vector<std::string_view> words;
   while (true) {
@@ -229,7 +227,8 @@ std::optional<OpeningScreen> ReadOpeningSource(const std::filesystem::path& path
                                                Diagnostics& diagnostics) {
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
-    diagnostics.Error(path.filename().string(), 0, 0, "cannot be read");
+    diagnostics.Error(path.filename().string(), 0, 0,
+                      "cannot be read in " + path.parent_path().string());
     return std::nullopt;
   }
   return ParseOpeningSource(*text, path.filename().string(), diagnostics);
@@ -268,26 +267,6 @@ std::string OpeningSourceText(const OpeningScreen& screen) {
   text += "@colors\n";
   for (int attribute : order) text += keyOf[attribute] + " " + AttributeText(attribute) + "\n";
   return text;
-}
-
-Bytes BuildOpeningImage(const OpeningScreen& screen) {
-  Bytes image(std::begin(kHeader), std::end(kHeader));
-  for (std::size_t i = 0; i < screen.characters.size(); ++i) {
-    image.push_back(screen.characters[i]);
-    image.push_back(screen.attributes[i]);
-  }
-  return image;
-}
-
-OpeningScreen ReadOpeningImage(std::string_view image) {
-  OpeningScreen screen;
-  screen.characters.fill(' ');
-  for (std::size_t i = 0; i < screen.characters.size(); ++i) {
-    const std::size_t at = kOpeningHeaderLength + 2 * i;
-    if (at < image.size()) screen.characters[i] = static_cast<unsigned char>(image[at]);
-    if (at + 1 < image.size()) screen.attributes[i] = static_cast<unsigned char>(image[at + 1]);
-  }
-  return screen;
 }
 
 }  // namespace gs::datatool

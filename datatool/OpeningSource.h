@@ -9,8 +9,7 @@
 //   @colors      one line per key: the key, blanks, then its attribute, either a number
 //                (decimal or 0x hex) or "[blink] <colour> [on <colour>]" with the colour
 //                names below (a background is one of the first eight; black when left out).
-// GSG_OPN.DAT is a 7-byte header (not read by the program) followed by the 4000 bytes of
-// the 80 x 25 cells, row after row, each its character and then its attribute.
+// GSG_OPN.DAT, its image, is read and written by core/OpeningImage.h.
 #pragma once
 
 #include <array>
@@ -19,14 +18,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/OpeningImage.h"
 #include "datatool/Diagnostics.h"
 #include "datatool/FileIo.h"
 #include "datatool/SeasonData.h"
 
 namespace gs::datatool {
-
-inline constexpr std::size_t kOpeningHeaderLength = 7;
-inline constexpr std::size_t kOpeningImageLength = kOpeningHeaderLength + 2 * kScreenCells;
 
 inline constexpr std::array<std::string_view, 16> kColorNames = {
     "black",    "blue",         "green",    "cyan",      "red",        "magenta",
@@ -42,9 +39,5 @@ std::optional<OpeningScreen> ParseOpeningSource(std::string_view text, const std
 std::optional<OpeningScreen> ReadOpeningSource(const std::filesystem::path& path,
                                                Diagnostics& diagnostics);
 std::string OpeningSourceText(const OpeningScreen& screen);
-
-Bytes BuildOpeningImage(const OpeningScreen& screen);
-// The cells of an image; cells past the end of a short image are blank on black.
-OpeningScreen ReadOpeningImage(std::string_view image);
 
 }  // namespace gs::datatool

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/OpeningImage.h"
 #include "database/GameRecord.h"
 #include "database/SeasonLayout.h"
 #include "database/TeamDirectory.h"
@@ -15,7 +16,6 @@ namespace gs::datatool {
 
 inline constexpr int kCurrentSeasonYear = 1996;
 inline constexpr int kPreviousSeasonYear = 1995;
-inline constexpr int kScreenCells = 80 * 25;
 
 // One game of a season's schedule. A game between two tracked teams is stored in both
 // teams' lists; copyOf names the one team whose copy this row is when the two copies differ
@@ -52,14 +52,6 @@ struct HelpTopic {
   friend bool operator==(const HelpTopic& a, const HelpTopic& b) {
     return a.number == b.number && a.title == b.title && a.lines == b.lines;
   }
-};
-
-// The 80 x 25 opening screen: one character and one attribute per cell, row after row.
-struct OpeningScreen {
-  std::array<unsigned char, kScreenCells> characters{};
-  std::array<unsigned char, kScreenCells> attributes{};
-
-  friend bool operator==(const OpeningScreen&, const OpeningScreen&) = default;
 };
 
 struct SeasonData {

@@ -19,17 +19,18 @@ namespace {
 struct StatColumn {
   std::string_view name;
   std::int16_t GameRecord::*field;
+  int min;  // points and turnovers are counts; yards may be lost
 };
 
 constexpr std::array<StatColumn, 8> kStatColumns = {{
-    {"away_points", &GameRecord::visitorPoints},
-    {"away_rushing_yards", &GameRecord::visitorRushing},
-    {"away_passing_yards", &GameRecord::visitorPassing},
-    {"away_turnovers", &GameRecord::visitorTurnovers},
-    {"home_points", &GameRecord::homePoints},
-    {"home_rushing_yards", &GameRecord::homeRushing},
-    {"home_passing_yards", &GameRecord::homePassing},
-    {"home_turnovers", &GameRecord::homeTurnovers},
+    {"away_points", &GameRecord::visitorPoints, 0},
+    {"away_rushing_yards", &GameRecord::visitorRushing, INT16_MIN},
+    {"away_passing_yards", &GameRecord::visitorPassing, INT16_MIN},
+    {"away_turnovers", &GameRecord::visitorTurnovers, 0},
+    {"home_points", &GameRecord::homePoints, 0},
+    {"home_rushing_yards", &GameRecord::homeRushing, INT16_MIN},
+    {"home_passing_yards", &GameRecord::homePassing, INT16_MIN},
+    {"home_turnovers", &GameRecord::homeTurnovers, 0},
 }};
 
 std::vector<CsvColumn> WithStats(std::vector<CsvColumn> columns) {
@@ -51,7 +52,7 @@ std::vector<CsvColumn> BowlColumns() {
 bool ReadStats(const CsvSource& csv, const CsvRow& row, GameRecord& game) {
   bool ok = true;
   for (const StatColumn& s : kStatColumns) {
-    std::optional<int> value = csv.Integer(row, s.name, INT16_MIN, INT16_MAX, 0);
+    std::optional<int> value = csv.Integer(row, s.name, s.min, INT16_MAX, 0);
     if (value) game.*s.field = static_cast<std::int16_t>(*value);
     ok = ok && value;
   }
@@ -193,6 +194,10 @@ void ReadGames(const std::filesystem::path& dir, Season season, const TeamNames&
                SeasonData& data, Diagnostics& d) {
   auto csv = CsvSource::Load(dir / GamesSourceOf(season), GameColumns(), d);
   if (!csv) return;
+  if (season == Season::CurrentSeason && csv->rows().empty()) {
+    d.Error(csv->file(), csv->headerLine() + 1, 1, "no games: the season needs its schedule");
+    return;
+  }
   for (const CsvRow& row : csv->rows()) {
     GameRow game;
     game.line = row.line;
@@ -356,6 +361,12 @@ std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
                                       Diagnostics& diagnostics) {
   SeasonData data;
   const int errors = diagnostics.ErrorCount();
+  std::error_code error;
+  std::filesystem::directory_iterator listing(directory, error);
+  if (error) {
+    diagnostics.Error(directory.string(), 0, 0, "the source folder cannot be read");
+    return std::nullopt;
+  }
   ReadTeams(directory, data, diagnostics);
   ReadOpponents(directory, data, diagnostics);
   ReadWeeks(directory, data, diagnostics);
@@ -376,7 +387,7 @@ std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
 }
 
 bool WriteSources(const SeasonData& data, const std::filesystem::path& directory, SourceSet which,
-                  Diagnostics& diagnostics) {
+                  Diagnostics& diagnostics, const std::vector<SourceText>& more) {
   const TeamNames names(data);
   std::vector<std::pair<const char*, std::string>> files = {
       {kTeamsSource, TeamsCsv(data)},
@@ -391,6 +402,7 @@ bool WriteSources(const SeasonData& data, const std::filesystem::path& directory
     files.emplace_back(kHelpSource, HelpSourceText(data.help));
     files.emplace_back(kOpeningSource, OpeningSourceText(data.opening));
   }
+  for (const SourceText& source : more) files.emplace_back(source.name, source.text);
   StagedFiles out(directory);
   for (const auto& [name, text] : files) {
     if (!out.Write(name, text)) {

@@ -37,8 +37,15 @@ std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
 
 enum class SourceSet { All, Tables };  // Tables: the CSV files only
 
-// Writes the sources (all at once, through a staging directory). false on failure.
+// A source written as it is given, beside those written from the season.
+struct SourceText {
+  const char* name;
+  std::string text;
+};
+
+// Writes the sources, and the further ones given, all at once through a staging
+// directory. false on failure.
 bool WriteSources(const SeasonData& data, const std::filesystem::path& directory, SourceSet which,
-                  Diagnostics& diagnostics);
+                  Diagnostics& diagnostics, const std::vector<SourceText>& more = {});
 
 }  // namespace gs::datatool

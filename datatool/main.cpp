@@ -3,6 +3,14 @@
 #include <iostream>
 
 #include "datatool/Commands.h"
+#include "datatool/Interrupts.h"
+
+namespace {
+
+// A command line the tool cannot use, as against a command that found problems (1).
+constexpr int kUsageError = 2;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace gs::datatool;
@@ -10,6 +18,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   std::string source, out, directory;
+  bool force = false;
   gs::datatool::SampleOptions sample;
 
   CLI::App* build = app.add_subcommand("build",
@@ -19,12 +28,15 @@ int main(int argc, char** argv) {
       ->required();
   build->add_option("OUT", out, "Directory to write the data files into (created when missing)")
       ->required();
+  build->add_flag("--force", force, "Replace the season that OUT already holds");
 
   CLI::App* dump =
       app.add_subcommand("dump", "Write the sources that a directory of data files comes from.");
   dump->add_option("DIR", directory, "Directory of the data files")->required();
   dump->add_option("OUT", out, "Directory to write the sources into (created when missing)")
       ->required();
+  dump->add_flag("--force", force,
+                 "Write what can be read of damaged data files, naming the suspect rows");
 
   CLI::App* check = app.add_subcommand("check",
                                        "Check a directory of data files; report every problem one "
@@ -41,9 +53,14 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 15))
       ->capture_default_str();
 
-  CLI11_PARSE(app, argc, argv);
-  if (*build) return BuildCommand(source, out, std::cerr);
-  if (*dump) return DumpCommand(directory, out, std::cerr);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : kUsageError;
+  }
+  CatchInterrupts();
+  if (*build) return BuildCommand(source, out, std::cerr, force);
+  if (*dump) return DumpCommand(directory, out, std::cerr, force);
   if (*check) return CheckCommand(directory, std::cout);
   return SampleCommand(source, sample, std::cerr);
 }

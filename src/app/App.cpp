@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/MainLoop.h"
+#include "core/OpeningImage.h"
 #include "core/SeasonFiles.h"
 #include "tools/HelpViewer.h"
 
@@ -109,7 +110,8 @@ void App::ApplySettingsFile() {
 
 void App::PaintOpeningScreen() {
   Console& con = screen_.con;
-  con.LoadScreenImage(kOpeningScreenFileName);
+  const std::optional<std::string> image = ReadWholeFile(season_.workDir / kOpeningScreenFileName);
+  con.ShowImageCells(OpeningCellBytes(image.value_or("")));
   con.PaintRegion(6, 1, 23, 80, screen_.scheme.DesktopAttr);
   con.PaintRegion(25, 1, 25, 80, screen_.scheme.BarAttr);
 }

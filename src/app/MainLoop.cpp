@@ -94,7 +94,7 @@ class MainMenu {
     screen_.windows.HotKeyFilter(key_);
     if (mode_ != kMenuChosen) return;
     mode_ = kMenuResume;
-    if (key_ == "\x1b") return;
+    if (key_ == kEscKey) return;
     Dispatch();
   }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 namespace gs {
@@ -183,17 +182,11 @@ void Console::DrawBox(int top, int left, int bottom, int right, int style, int a
   put(bottom, right, f.bottomRight);
 }
 
-void Console::LoadScreenImage(const std::string& fileName) {
-  std::filesystem::path p(fileName);
-  if (!p.is_absolute()) p = files_.workDir() / p;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() <= 7) return;
-  std::size_t cellBytes = std::min<std::size_t>(bytes.size() - 7, 2 * kCells);
-  for (std::size_t k = 0; k < cellBytes; ++k) {
+void Console::ShowImageCells(std::string_view cellBytes) {
+  const std::size_t count = std::min<std::size_t>(cellBytes.size(), 2 * kCells);
+  for (std::size_t k = 0; k < count; ++k) {
     Cell& cell = cells_[k / 2];
-    auto b = static_cast<std::uint8_t>(bytes[7 + k]);
+    auto b = static_cast<std::uint8_t>(cellBytes[k]);
     if (k % 2 == 0) cell.ch = b;
     else cell.attr = b;
   }

@@ -8,11 +8,13 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/ColorScheme.h"
 #include "console/Files.h"
 #include "console/HotKeys.h"
+#include "console/Keys.h"
 #include "console/Terminal.h"
 
 namespace gs {
@@ -21,17 +23,6 @@ using RegionBuffer = std::vector<std::uint16_t>;  // a cell per word: character 
 
 inline constexpr int NoColor = 255;                    // attribute: write characters only
 inline constexpr std::int64_t kTicksPerDay = 1572480;  // 18.2 ticks a second
-
-// A key as InKey returns it: empty, one character, or character 0 and an extended code.
-inline std::string ExtendedKey(int code) { return std::string(1, '\0') + static_cast<char>(code); }
-inline bool IsExtended(const std::string& key, int code) {
-  return key.size() == 2 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == code;
-}
-
-namespace Key {
-inline constexpr int F1 = 59, F10 = 68, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77,
-                     End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83;
-}
 
 class Console {
  public:
@@ -57,7 +48,9 @@ class Console {
   void ScrollRegionUp(int top, int left, int bottom, int right, int lines);
   void ReadScreenText(int row, int column, std::string& text) const;
   void DrawBox(int top, int left, int bottom, int right, int style, int attr);
-  void LoadScreenImage(const std::string& fileName);
+  // Character and attribute bytes in turn, into the cells from the top-left on; an odd
+  // last byte sets a character alone, bytes past the last cell are not shown.
+  void ShowImageCells(std::string_view cellBytes);
   void DoubleBox(int rows, int width, const ColorScheme& scheme);
   bool BoxOpen() const { return box_.open; }
 

@@ -2,12 +2,15 @@
 
 namespace gs {
 
-std::string ListChoice::Run(Console& con, int row, int column, int& selected) {
+std::string ListChoice::Run(Console& con, int row, int column, int& selected,
+                            const std::function<void()>& afterPoll) {
   con.Locate(row, column);
   int mode = kListBuild;
   std::string key;
-  do list_.VerticalMenu(items_, selected, width_, lastRow_, key, mode);
-  while (mode != kListChosen);
+  do {
+    list_.VerticalMenu(items_, selected, width_, lastRow_, key, mode);
+    if (afterPoll) afterPoll();
+  } while (mode != kListChosen);
   return key;
 }
 

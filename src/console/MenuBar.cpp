@@ -20,9 +20,6 @@ constexpr char kTeeLeft = static_cast<char>(195), kTeeRight = static_cast<char>(
 // digit row) is a position in this keyboard map, 1-based.
 constexpr std::string_view kAltKeys = "1234567890     QWERTYUIOP    ASDFGHJKL     ZXCVBNM";
 
-const std::string kEnter = "\r";
-const std::string kEscape = "\x1b";
-
 int Length(const std::string& s) { return static_cast<int>(s.size()); }
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -244,7 +241,7 @@ void MenuBar::Poll(int& column, int& row, std::string& key, int& mode) {
   if (!alt && altSeen_ && altChoice_) {
     // Alt was let go after Alt+letter found an item: that chooses it. No key is read, so
     // the poll neither waits for the next key nor swallows it.
-    key = kEnter;
+    key = kEnterKey;
     altSeen_ = altChoice_ = false;
   } else {
     key = con_.InKey();
@@ -253,7 +250,7 @@ void MenuBar::Poll(int& column, int& row, std::string& key, int& mode) {
   if (key.size() == 2 && alt) SwitchByAlt(column, row, key);
 
   if (key.size() == 1) {
-    if (key == kEnter || key == kEscape) {
+    if (key == kEnterKey || key == kEscKey) {
       mode = kMenuChosen;
       return;
     }
@@ -274,7 +271,7 @@ void MenuBar::PollMouse(int& column, int& row, std::string& key) {
   if (buttons == 1 && (count > 0 || moved)) {
     TrackPointer(column, row, pointerRow, pointerColumn);
   } else if ((buttons & 2) != 0) {
-    key = kEscape;
+    key = kEscKey;
     while ((buttons & 2) != 0) con_.MouseState(x, y, buttons);
   } else if (buttons == 0 && pendingChoice_) {
     // The button went up somewhere the last sample did not see it held (a drag faster
@@ -312,16 +309,16 @@ void MenuBar::TrackPointer(int& column, int& row, int pointerRow, int pointerCol
 void MenuBar::ReleasePointer(int& row, std::string& key, int pointerRow, int pointerColumn) {
   pendingChoice_ = false;
   if (OnItem(pointerRow, pointerColumn) && row != 0) {
-    key = kEnter;
+    key = kEnterKey;
   } else if (pointerRow == 1) {
     if (!boxOpen_ || !choosable_) {
-      key = kEnter;
+      key = kEnterKey;
     } else {
       row = FirstChoosable();
       MoveHighlight(row);
     }
   } else {
-    key = kEscape;
+    key = kEscKey;
   }
 }
 

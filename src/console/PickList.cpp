@@ -12,8 +12,6 @@ namespace {
 constexpr char kSeparatorChar = static_cast<char>(196);
 constexpr int kDoubleClickTicks = 10;
 constexpr int kFirstRepeatDelay = 4;  // added to the repeat time after a fresh press
-const std::string kEnter = "\r";
-const std::string kEsc = "\x1b";
 
 std::string Chars(int code, int count = 1) {
   return std::string(static_cast<std::size_t>(std::max(count, 0)), static_cast<char>(code));
@@ -163,7 +161,7 @@ void PickList::Poll(std::vector<std::string>& items, int& selected, std::string&
   PollMouse(items, selected, key);
 
   mode = kListPoll;
-  if (key == kEnter || key == kEsc) {
+  if (key == kEnterKey || key == kEscKey) {
     mode = kListChosen;
     con_.Locate({}, {}, 1);
     return;
@@ -214,7 +212,7 @@ void PickList::PollMouse(const std::vector<std::string>& items, int& selected, s
   }
 
   if (buttons & 2) {
-    key = kEsc;
+    key = kEscKey;
     return;
   }
   if (pressed && !inside) {
@@ -275,7 +273,7 @@ void PickList::PollMouse(const std::vector<std::string>& items, int& selected, s
       const std::int32_t since = TicksSince(now, lastClickTime_);
       if (clicked_ && since >= 0 && since < kDoubleClickTicks &&
           !IsSeparator(items, lastClickEntry_)) {
-        key = kEnter;
+        key = kEnterKey;
         selected = lastClickEntry_;
         clicked_ = false;
       } else {
@@ -390,7 +388,7 @@ void PickList::PickTeam(const std::vector<std::string>& names, int& selectedTeam
   std::string key;
   do VerticalMenu(list, selectedTeam, 14, lastRow, key, mode);
   while (mode != kListChosen);
-  if (key == kEsc) {
+  if (key == kEscKey) {
     mode = kListTearDown;
     VerticalMenu(list, selectedTeam, 14, lastRow, key, mode);
     selectedTeam = 0;

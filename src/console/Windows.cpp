@@ -56,7 +56,7 @@ std::string Windows::ReadKeyOrRightButton() {
     std::string key = con_.InKey();
     int x = 0, y = 0, buttons = 0;
     con_.MouseState(x, y, buttons);
-    if (buttons == 2) return "\x1b";
+    if (buttons == 2) return kEscKey;
     HotKeyFilter(key);
     if (!key.empty()) return key;
   }
@@ -95,11 +95,11 @@ void Windows::NumberField(float& value, int width, int& status) {
     bool restart = false;
     while (!restart) {
       std::string key = ReadKey();
-      if (key == "\x1b") {
+      if (key == kEscKey) {
         status = FieldCancelled;
         return;
       }
-      if (key == "\r") {
+      if (key == kEnterKey) {
         std::optional<float> v = FieldValue(field);
         if (!v) {
           status = FieldEmpty;

@@ -35,13 +35,16 @@ bool RecordFile::Open(const std::filesystem::path& path, Mode mode) {
       flags |= O_RDWR | O_CREAT;
       break;
   }
-  fd_ = ::open(path.c_str(), flags, 0644);
+  // Without O_NONBLOCK a pipe in place of the file would hold the open until someone
+  // writes to it; only a regular file is kept, and for one the flag changes nothing.
+  fd_ = ::open(path.c_str(), flags | O_NONBLOCK, 0644);
   if (fd_ < 0) return false;
   struct stat st {};
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
     Close();
     return false;
   }
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   return true;
 }
 
@@ -103,6 +106,16 @@ bool RecordFile::WriteRecord(std::int64_t r, const void* src, std::size_t length
 
 bool RecordFile::Truncate(std::int64_t size) {
   return fd_ >= 0 && size >= 0 && ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  RecordFile file;
+  if (!file.Open(path, RecordFile::Mode::ReadOnly)) return std::nullopt;
+  const std::int64_t size = file.Size();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (size > 0 && !file.ReadAt(0, text.data(), text.size())) return std::nullopt;
+  return text;
 }
 
 }  // namespace gs

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace gs {
@@ -39,6 +40,9 @@ class RecordFile {
  private:
   int fd_ = -1;
 };
+
+// The whole contents of a file; nothing when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Little-endian 16-bit integers inside a byte buffer.
 inline std::int16_t GetInt16(const unsigned char* p) {

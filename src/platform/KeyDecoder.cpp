@@ -7,14 +7,11 @@
 #include <cctype>
 #include <string_view>
 
+#include "console/Keys.h"
 #include "core/Cp437.h"
 
 namespace gs {
 namespace {
-
-constexpr int kEsc = 27;
-
-std::string Extended(int code) { return std::string(1, '\0') + static_cast<char>(code); }
 
 struct CodeEntry {
   int keyCode;
@@ -95,7 +92,8 @@ constexpr KeypadEntry kKeypadKeys[] = {
 };
 
 DecodedKey KeypadKey(const KeypadEntry& e) {
-  return e.pcCode ? DecodedKey{Extended(e.pcCode), false} : DecodedKey{std::string(1, e.ch), false};
+  return e.pcCode ? DecodedKey{ExtendedKey(e.pcCode), false}
+                  : DecodedKey{std::string(1, e.ch), false};
 }
 
 // Alt with a letter or digit: the PC extended code. Only these take Esc and the key after
@@ -125,9 +123,9 @@ std::optional<DecodedKey> FunctionKey(int keyCode) {
   if (n < 1 || n > 60) return std::nullopt;
   const int index = (n - 1) % 12;
   const int group = (n - 1) / 12;  // 0 plain, 1 Shift, 2 Ctrl, 3 Ctrl+Shift, 4 Alt
-  if (group == 4) return DecodedKey{Extended(kFunctionAlt[index]), true};
+  if (group == 4) return DecodedKey{ExtendedKey(kFunctionAlt[index]), true};
   const auto& table = group == 0 ? kFunctionPlain : group == 1 ? kFunctionShift : kFunctionCtrl;
-  return DecodedKey{Extended(table[index]), false};
+  return DecodedKey{ExtendedKey(table[index]), false};
 }
 
 std::optional<DecodedKey> NamedKey(std::string_view name) {
@@ -137,8 +135,8 @@ std::optional<DecodedKey> NamedKey(std::string_view name) {
     if (modifier < '2' || modifier > '7') return std::nullopt;
     const bool alt = modifier == '3' || modifier == '4' || modifier == '7';
     const bool ctrl = modifier >= '5';
-    if (alt) return DecodedKey{Extended(base.alt), true};
-    return DecodedKey{Extended(ctrl ? base.ctrl : base.plain), false};
+    if (alt) return DecodedKey{ExtendedKey(base.alt), true};
+    return DecodedKey{ExtendedKey(ctrl ? base.ctrl : base.plain), false};
   }
   return std::nullopt;
 }
@@ -152,14 +150,14 @@ std::optional<DecodedKey> KeyCode(const KeyUnit& unit) {
   if (auto f = FunctionKey(unit.value)) return f;
   if (unit.value == KEY_BACKSPACE) return DecodedKey{"\b", false};
   if (unit.value == KEY_ENTER) return DecodedKey{"\r", false};
-  if (auto code = Lookup(kKeyCodes, unit.value)) return DecodedKey{Extended(*code), false};
+  if (auto code = Lookup(kKeyCodes, unit.value)) return DecodedKey{ExtendedKey(*code), false};
   return std::nullopt;
 }
 
 std::optional<DecodedKey> Character(char32_t cp) {
   switch (cp) {
     case 0:
-      return DecodedKey{Extended(3), false};  // Ctrl+2
+      return DecodedKey{ExtendedKey(3), false};  // Ctrl+2
     case 8:
     case 127:
       return DecodedKey{"\b", false};
@@ -179,7 +177,7 @@ std::optional<DecodedKey> AltCharacter(char32_t cp) {
   const char32_t lower = cp < 128 ? static_cast<char32_t>(std::tolower(static_cast<int>(cp))) : cp;
   for (const AltEntry& e : kAltChars)
     if (static_cast<char32_t>(static_cast<unsigned char>(e.ch)) == lower)
-      return DecodedKey{Extended(e.pcCode), true};
+      return DecodedKey{ExtendedKey(e.pcCode), true};
   return std::nullopt;
 }
 
@@ -201,7 +199,7 @@ std::size_t ControlSequenceLength(std::span<const KeyUnit> units) {
 std::optional<DecodedKey> ModifiedCursorKey(std::string_view base, int modifier) {
   if (modifier <= 1) {
     for (const NamedBase& named : kNamedKeys)
-      if (named.name == base) return DecodedKey{Extended(named.plain), false};
+      if (named.name == base) return DecodedKey{ExtendedKey(named.plain), false};
     return std::nullopt;
   }
   if (modifier > 9) return std::nullopt;
@@ -241,8 +239,8 @@ std::optional<DecodedKey> SequenceKeyOf(std::span<const KeyUnit> units, std::siz
     for (const KeypadEntry& e : kKeypadKeys)
       if (e.final == final) return KeypadKey(e);
   }
-  if (csi && final == 'Z' && count == 0) return DecodedKey{Extended(15), false};
-  if (csi && final == 'E' && count == 0) return DecodedKey{Extended(76), false};
+  if (csi && final == 'Z' && count == 0) return DecodedKey{ExtendedKey(15), false};
+  if (csi && final == 'E' && count == 0) return DecodedKey{ExtendedKey(76), false};
   const int number = final == '~' ? numbers[0] : 0;
   const int modifier = final == '~' ? numbers[1] : count == 2 ? numbers[1] : 0;
   if (final != '~' && count == 2 && numbers[0] != 1) return std::nullopt;
@@ -305,7 +303,7 @@ DecodeStep DecodeKey(std::span<const KeyUnit> units) {
   if (units.empty()) return {0, std::nullopt};
   const KeyUnit& first = units.front();
   if (first.isKeyCode) return {1, KeyCode(first)};
-  if (first.value == kEsc) return DecodeEscape(units);
+  if (first.value == kEscChar) return DecodeEscape(units);
   if (first.value < 0) return {1, std::nullopt};
   return {1, Character(static_cast<char32_t>(first.value))};
 }

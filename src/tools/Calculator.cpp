@@ -25,7 +25,6 @@ constexpr double kTotalLimit = 99899998208.0;
 // Cursor shapes of the editor: a line under the character, or a full block.
 constexpr int kOvertypeStart = 7, kInsertStart = 0, kCursorStop = 7;
 
-constexpr char kEsc = 27, kEnter = 13, kBackspace = 8;
 constexpr char kInfinity = static_cast<char>(236);
 const std::string kOperatorKeys = "+-*/=";  // CalcKey::Plus .. CalcKey::Equals
 
@@ -156,7 +155,7 @@ bool AnotherCalculation(Windows& windows) {
     windows.HotKeyFilter(key);
     if (key.size() == 1)
       key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (key == std::string(1, kEsc)) return false;
+    if (key == kEscKey) return false;
     if (key == "A") return true;
   }
 }
@@ -247,11 +246,11 @@ int CalculatorEntry(Windows& windows, std::string& field, int row, int column) {
       const char c = key[0];
       if (const std::size_t op = kOperatorKeys.find(c); op != std::string::npos) {
         ending = static_cast<int>(op) + CalcKey::Plus;
-      } else if (c == kEsc) {
+      } else if (c == kEscChar) {
         ending = CalcKey::Esc;
-      } else if (c == kEnter) {
+      } else if (c == kEnterChar) {
         ending = CalcKey::Enter;
-      } else if (c == kBackspace) {
+      } else if (c == kBackspaceChar) {
         if (p == last) {
           if (field[offset(p)] == ' ') --p;
           put(p, " ");

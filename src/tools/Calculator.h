@@ -11,7 +11,8 @@ namespace gs {
 
 // What ended a number in the calculator's line editor.
 namespace CalcKey {
-inline constexpr int Plus = 1, Minus = 2, Times = 3, Divide = 4, Equals = 5, Enter = 13, Esc = 27;
+inline constexpr int Plus = 1, Minus = 2, Times = 3, Divide = 4, Equals = 5, Enter = kEnterChar,
+                     Esc = kEscChar;
 }
 
 // Runs the calculator until the user leaves; the screen under the window and the cursor

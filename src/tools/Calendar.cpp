@@ -24,8 +24,6 @@ const std::array<const char*, 12> kMonthNames = {"January",   "February", "March
 // A divider across the window, joined to the double frame on both sides.
 const std::string kDivider = "\xC7" + std::string(kRight - kLeft - 1, '\xC4') + "\xB6";
 
-constexpr int kEsc = 27, kEnter = 13;
-
 struct Month {
   int month;          // 1..12
   std::int16_t year;  // wraps around at the ends of the 16-bit range
@@ -54,7 +52,7 @@ Month AfterKey(Month shown, const std::string& key, Month today) {
         return shown;
     }
   }
-  return key == std::string(1, static_cast<char>(kEnter)) ? today : shown;
+  return key == kEnterKey ? today : shown;
 }
 
 void Write(Console& con, int row, int column, const std::string& text, int attr) {
@@ -119,7 +117,7 @@ void ShowCalendar(Windows& windows, const CalendarDate& today) {
   for (;;) {
     DrawMonth(windows, shown, current, today.day);
     const std::string key = windows.ReadKeyOrRightButton();
-    if (key == std::string(1, static_cast<char>(kEsc))) break;
+    if (key == kEscKey) break;
     shown = AfterKey(shown, key, current);
     con.ClearRegion(kClearedFromRow, kFirstCellColumn, kLastWeekRow, kLastColumn, scheme.TextAttr);
   }

@@ -1,32 +1,18 @@
 #include "tools/HelpIndex.h"
 
-#include "core/RecordFile.h"
+#include <string>
+
 #include "core/SeasonFiles.h"
 
 namespace gs {
 
 HelpIndex LoadHelpIndex(Files& files) {
-  HelpIndex index;
   int handle = files.FileOpen(kHelpIndexFileName);
-  std::int64_t size = files.FileSize(handle);
-  if (size > 0) {
-    auto n = static_cast<std::size_t>(size) / kHelpIndexRecordBytes;
-    std::vector<unsigned char> bytes(n * kHelpIndexRecordBytes);
-    if (n > 0) files.FileRead(handle, bytes.data(), bytes.size());
-    index.reserve(n);
-    for (std::size_t k = 0; k < n; ++k) {
-      const unsigned char* p = bytes.data() + k * kHelpIndexRecordBytes;
-      index.push_back({GetInt32(p), GetInt16(p + 4)});
-    }
-  }
+  const std::int64_t size = files.FileSize(handle);
+  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  if (size > 0) files.FileRead(handle, bytes.data(), bytes.size());
   files.FileClose(handle);
-  return index;
-}
-
-std::optional<std::int32_t> FindHelpTopic(const HelpIndex& index, int topic) {
-  for (const HelpIndexRecord& record : index)
-    if (record.topic == topic) return record.offset;
-  return std::nullopt;
+  return ReadHelpIndex(bytes);
 }
 
 }  // namespace gs

@@ -6,8 +6,6 @@ namespace gs {
 
 namespace {
 
-constexpr int kMaxLines = 85;
-constexpr std::size_t kLineBuffer = 512;
 constexpr int kPage = 12;
 constexpr int kLastCoveredRow = 22;  // the box saves rows 8 to 22: its frame and its shadow
 constexpr int kTextColumn = 6;
@@ -39,19 +37,14 @@ HelpTopicText ReadHelpTopic(Files& files, const HelpIndex& index, int topic) {
     files.FileClose(handle);
     return text;
   }
-  if (*offset < 0 || !files.FileSeek(handle, static_cast<std::uint32_t>(*offset))) {
-    files.FileClose(handle);
-    return text;  // reads as an empty topic
-  }
-  for (int line = 1; line <= kMaxLines; ++line) {
-    std::string read = files.FileReadLine(handle, kLineBuffer);
-    if (!read.empty() && read[0] == '|') {
-      text.m = line;
-      break;
-    }
-    text.lines[static_cast<std::size_t>(line)] = read;
-  }
+  const std::int64_t size = files.FileSize(handle);
+  std::string whole(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  if (size > 0) files.FileRead(handle, whole.data(), whole.size());
   files.FileClose(handle);
+  // An offset outside the file reads as an empty topic.
+  const StoredTopic stored = ReadStoredTopic(whole, *offset);
+  for (std::size_t k = 0; k < stored.lines.size(); ++k) text.lines[k + 1] = stored.lines[k];
+  if (stored.ended) text.m = static_cast<int>(stored.lines.size()) + 1;
   return text;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "analysis/SeasonFiles.h"
 #include "analysis/TeamTotals.h"
+#include "support/SeasonImage.h"
 
 namespace gs {
 namespace {

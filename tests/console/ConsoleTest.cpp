@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/Console.h"
+#include "core/OpeningImage.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
 
@@ -331,19 +332,22 @@ TEST_F(ConsoleTest, PresentSendsNothingWhenNothingChanged) {
   EXPECT_EQ(term.PresentCount(), presents + 1);
 }
 
-TEST_F(ConsoleTest, LoadScreenImageSkipsHeaderAndIgnoresMissingFile) {
+TEST_F(ConsoleTest, ScreenImageSkipsHeaderAndAnEmptyImageShowsNothing) {
   test::TempDir dir;
   Console local(term, dir.path());
   const auto before = local.cells();
-  local.LoadScreenImage("NONE.DAT");
+  local.ShowImageCells(OpeningCellBytes(""));
+  local.ShowImageCells(OpeningCellBytes("HEADER!"));
   EXPECT_EQ(local.cells(), before);
   std::string image = "HEADER!";
   for (int k = 0; k < kCells; ++k)
     image += std::string{static_cast<char>('A' + k % 26), static_cast<char>(k % 256)};
   image += "XX";  // beyond the screen: not shown
-  test::WriteFile(dir / "IMG.DAT", image);
-  local.LoadScreenImage("IMG.DAT");
+  local.ShowImageCells(image.substr(7));
   EXPECT_EQ(local.ScreenChar(1, 1), 'A');
+  EXPECT_EQ(local.ScreenAttr(1, 2), 1);
+  EXPECT_EQ(local.ScreenChar(25, 80), 'A' + (kCells - 1) % 26);
+  local.ShowImageCells(OpeningCellBytes(image));
   EXPECT_EQ(local.ScreenAttr(1, 2), 1);
   EXPECT_EQ(local.ScreenChar(25, 80), 'A' + (kCells - 1) % 26);
 }

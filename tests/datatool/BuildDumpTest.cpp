@@ -147,8 +147,67 @@ TEST(BuildDump, TheShippedTablesAreTheSampleOfSeed1996) {
   std::ostringstream err;
   ASSERT_EQ(SampleCommand(dir / "sample", {1996, 5}, err), 0) << err.str();
   ExpectSameFiles(ShippedSources(), dir / "sample", kTables, std::size(kTables));
-  EXPECT_FALSE(std::filesystem::exists(dir / "sample" / "help.txt"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "sample" / "opening.txt"));
+}
+
+TEST(BuildDump, ASampleFolderBuildsAsItIs) {
+  TempDir dir;
+  std::ostringstream err;
+  ASSERT_EQ(SampleCommand(dir / "sample", {7, 3}, err), 0) << err.str();
+  const char* const texts[] = {"help.txt", "opening.txt"};
+  ExpectSameFiles(ShippedSources(), dir / "sample", texts, std::size(texts));
+  std::string messages;
+  EXPECT_EQ(Build(dir / "sample", dir / "out", &messages), 0) << messages;
+  // Help topics of the folder's own are kept.
+  std::filesystem::create_directories(dir / "own");
+  gs::test::WriteFile(dir / "own" / "help.txt", "@topic 10 Mine\nMy own words\n");
+  ASSERT_EQ(SampleCommand(dir / "own", {7, 3}, err), 0) << err.str();
+  EXPECT_EQ(ReadFile(dir / "own" / "help.txt"), "@topic 10 Mine\nMy own words\n");
+  EXPECT_EQ(ReadFile(dir / "own" / "opening.txt"), ReadFile(ShippedSources() / "opening.txt"));
+}
+
+TEST(BuildDump, ASeasonInTheOutputFolderIsReplacedOnlyWithForce) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  gs::test::WriteFile(dir / "out" / "GSG.TXT", "kept");
+  std::ostringstream err;
+  EXPECT_EQ(BuildCommand(dir / "src", dir / "out", err), 1);
+  EXPECT_EQ(err.str(), (dir / "out").string() +
+                           ": already holds a season (SCHED96C.DAT); build --force replaces it\n");
+  EXPECT_EQ(ReadFile(dir / "out" / "GSG.TXT"), "kept");
+  std::ostringstream forced;
+  EXPECT_EQ(BuildCommand(dir / "src", dir / "out", forced, true), 0) << forced.str();
+  EXPECT_NE(ReadFile(dir / "out" / "GSG.TXT"), "kept");
+}
+
+TEST(BuildDump, ADamagedSeasonIsDumpedOnlyWithForceAndItsSuspectRowsNamed) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  // Team 80's only game (week 3, slot 10) is moved to week 16.
+  Bytes schedule = ReadBytes(dir / "out" / "SCHED96C.DAT");
+  gs::test::Put16(schedule, gs::test::CurrentSlotOffset(10), 16);
+  gs::test::WriteBytes(dir / "out" / "SCHED96C.DAT", schedule);
+  const std::string damage =
+      "SCHED96C.DAT: 24-byte record 28 (slot 10, team 80 game 1): week 16 is not 1..15\n"
+      "SCHED96C.DAT: 24-byte record 21 (slot 3, team 1 game 3): team 80 has no game in week 3: "
+      "the game is stored once\n";
+
+  std::ostringstream err;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", err), 1);
+  EXPECT_EQ(err.str(), damage + (dir / "out").string() +
+                           ": nothing was written: the data files are damaged; dump --force "
+                           "writes what can be read\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "dump"));
+
+  std::ostringstream forced;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", forced, true), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir / "dump" / "schedule.csv"));
+  EXPECT_EQ(forced.str(), damage +
+                              "schedule.csv:8:1: warning: suspect row: week: 16 is not in 1..15\n" +
+                              (dir / "dump").string() +
+                              ": written from damaged data files: build refuses the suspect rows "
+                              "until they are mended\n");
 }
 
 TEST(BuildDump, ABadFieldIsReportedAndNothingIsWritten) {
@@ -218,6 +277,13 @@ TEST(BuildDump, AValueOutOfItsRangeIsABadField) {
       {"schedule.csv", 2, "week", "+-3", "schedule.csv:2:1: week: \"+-3\" is not a whole number\n"},
       {"schedule.csv", 2, "home_points", "+-5",
        "schedule.csv:2:9: home_points: \"+-5\" is not a whole number\n"},
+      {"schedule.csv", 2, "home_points", "-3",
+       "schedule.csv:2:9: home_points: -3 is not in 0..32767\n"},
+      {"previous_season.csv", 3, "away_turnovers", "-1",
+       "previous_season.csv:3:8: away_turnovers: -1 is not in 0..32767\n"},
+      {"bowls.csv", 15, "away_points", "-7",
+       "bowls.csv:15:6: away_points: -7 is not in 0..32767\n"
+       "bowls.csv: no row for bowl 14\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -228,14 +294,49 @@ TEST(BuildDump, AValueOutOfItsRangeIsABadField) {
     EXPECT_EQ(messages, c.expected);
     EXPECT_FALSE(std::filesystem::exists(dir / "out")) << c.value;
   }
-  // The edges of the range are spreads: 100 points either way is no line.
+  // The edges of the range are spreads: 100 points either way is no line. Yards may be lost.
   TempDir dir;
   WriteSmallSources(dir / "src");
   SetCsvField(dir / "src" / "schedule.csv", 2, "spread", "-100");
   SetCsvField(dir / "src" / "bowls.csv", 15, "spread", "100");
+  SetCsvField(dir / "src" / "previous_season.csv", 3, "away_rushing_yards", "-12");
   EXPECT_EQ(Build(dir / "src", dir / "out"), 0);
   GameDatabase db(dir / "out");
   EXPECT_EQ(db.ReadBowlGame(14).spread, 1000);
+  EXPECT_EQ(db.ReadGame(Season::PreviousSeason, *db.FindGameOfWeek(Season::PreviousSeason, 1, 4))
+                .visitorRushing,
+            -12);
+}
+
+TEST(BuildDump, AScheduleWithoutGamesIsRefused) {
+  TempDir dir;
+  SeasonData data = testing::SmallSeason();
+  data.current.games.clear();
+  WriteSmallSources(dir / "src", data);
+  std::string messages;
+  EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1);
+  EXPECT_EQ(messages, "schedule.csv:2:1: no games: the season needs its schedule\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out"));
+}
+
+TEST(BuildDump, ControlBytesOfASourceAreShownEscaped) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  SetCsvField(dir / "src" / "schedule.csv", 2, "away_team", std::string("Te\0am\x1B[31m", 10));
+  std::string messages;
+  EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1);
+  EXPECT_EQ(messages, "schedule.csv:2:2: away_team: unknown team \"Te\\x00am\\x1B[31m\"\n");
+}
+
+TEST(BuildDump, ASourceFolderThatCannotBeReadIsNamed) {
+  TempDir dir;
+  std::string messages;
+  EXPECT_EQ(Build(dir / "nowhere", dir / "out", &messages), 1);
+  EXPECT_EQ(messages, (dir / "nowhere").string() + ": the source folder cannot be read\n");
+  WriteSmallSources(dir / "src");
+  std::filesystem::remove(dir / "src" / "weeks.csv");
+  EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1);
+  EXPECT_EQ(messages, "weeks.csv: cannot be read in " + (dir / "src").string() + "\n");
 }
 
 TEST(BuildDump, RulesAcrossRowsNameTheirLines) {

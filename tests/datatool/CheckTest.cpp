@@ -160,7 +160,7 @@ TEST(Check, NamesEachFaultWithItsFileAndRecord) {
       {"a short opening screen", [](SeasonFiles& f) { f.opening.resize(4000); },
        "GSG_OPN.DAT: is 4000 bytes; the screen image needs 4007"},
       {"a missing file", [](SeasonFiles& f) { f.writeStats = false; },
-       "STATS95C.DAT: not found or cannot be read"},
+       "STATS95C.DAT: not found or cannot be read in {dir}"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -168,11 +168,39 @@ TEST(Check, NamesEachFaultWithItsFileAndRecord) {
     c.damage(files);
     Write(dir.path(), files);
     std::vector<std::string> errors = Errors(dir.path());
-    EXPECT_NE(std::find(errors.begin(), errors.end(), c.expected), errors.end())
+    std::string expected = c.expected;
+    if (const auto at = expected.find("{dir}"); at != std::string::npos)
+      expected.replace(at, 5, dir.path().string());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), expected), errors.end())
         << c.what << "\n"
         << ::testing::PrintToString(errors);
     std::ostringstream report;
     EXPECT_EQ(CheckCommand(dir.path(), report), 1) << c.what;
+  }
+}
+
+TEST(Check, AFileCutShortIsReportedOnceNotOnceARecord) {
+  struct Case {
+    const char* what;
+    std::function<void(SeasonFiles&)> cut;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a schedule cut in its slots", [](SeasonFiles& f) { f.schedule.resize(3000); },
+       "SCHED96C.DAT: is 3000 bytes; its layout needs 22560"},
+      {"a schedule cut in its index", [](SeasonFiles& f) { f.schedule.resize(100); },
+       "SCHED96C.DAT: is 100 bytes; its layout needs 22560"},
+      {"a previous season cut in its slots", [](SeasonFiles& f) { f.stats.resize(250); },
+       "STATS95C.DAT: is 250 bytes; its layout needs 264"},
+      {"team names cut in the codes", [](SeasonFiles& f) { f.teams.resize(100); },
+       "TEAMS96C.DAT: is 100 bytes; its layout needs 2128"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    SeasonFiles files = SmallFiles();
+    c.cut(files);
+    Write(dir.path(), files);
+    EXPECT_EQ(Errors(dir.path()), std::vector<std::string>{c.expected}) << c.what;
   }
 }
 

@@ -24,7 +24,7 @@ TEST(HelpSource, BuildsTopicsWithTwoHiddenLinesAndAnIndex) {
   const std::string first = "Main menu\r\n\r\nFirst line\r\n\r\n@ at sign\r\n|\r\n";
   EXPECT_EQ(Text(files.text), first + "\r\n\r\nOnly \xB2\r\n|\r\n");
   ASSERT_EQ(files.index.size(), 12u);
-  std::vector<HelpIndexEntry> index = ReadHelpIndex(Text(files.index));
+  HelpIndex index = ReadHelpIndex(Text(files.index));
   EXPECT_EQ(index[0].offset, 0);
   EXPECT_EQ(index[0].topic, 10);
   EXPECT_EQ(index[1].offset, static_cast<std::int32_t>(first.size()));
@@ -61,27 +61,6 @@ TEST(HelpSource, RefusesWhatTheViewerCannotShow) {
     ASSERT_EQ(d.problems().size(), 1u) << c.expected;
     EXPECT_EQ(d.problems().front().Text(), c.expected);
   }
-}
-
-TEST(HelpSource, ReadsStoredTopicsTheWayTheViewerDoes) {
-  // A line over 512 bytes counts as two; the end-of-file mark is dropped; reading past the
-  // end of the file gives empty lines up to 85 without an end.
-  const std::string text = "T\r\n\r\n" + std::string(600, 'a') + "\r\nlast\x1A\r\n|\r\nnext";
-  StoredTopic topic = ReadStoredTopic(text, 0);
-  EXPECT_TRUE(topic.ended);
-  ASSERT_EQ(topic.lines.size(), 5u);
-  EXPECT_EQ(topic.lines[2], std::string(512, 'a'));
-  EXPECT_EQ(topic.lines[3], std::string(88, 'a'));
-  EXPECT_EQ(topic.lines[4], "last");
-
-  StoredTopic tail = ReadStoredTopic(text, static_cast<std::int64_t>(text.size()) - 4);
-  EXPECT_FALSE(tail.ended);
-  ASSERT_EQ(tail.lines.size(), 85u);
-  EXPECT_EQ(tail.lines[0], "next");
-  EXPECT_EQ(tail.lines[84], "");
-  EXPECT_EQ(ReadStoredTopic(text, 1 << 20).lines.size(), 85u);
-  EXPECT_EQ(ReadStoredTopic(text, -7).lines.size(), 85u);
-  EXPECT_EQ(ReadHelpIndex(std::string(13, '\0')).size(), 2u);  // the incomplete record is dropped
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ BuiltHelp BuildShippedHelp() {
   HelpFiles files = BuildHelpFiles(*topics);
   built.text.assign(files.text.begin(), files.text.end());
   const std::string index(files.index.begin(), files.index.end());
-  for (const HelpIndexEntry& entry : ReadHelpIndex(index))
+  for (const HelpIndexRecord& entry : ReadHelpIndex(index))
     built.offsets[entry.topic].push_back(entry.offset);
   return built;
 }

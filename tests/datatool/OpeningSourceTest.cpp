@@ -59,7 +59,7 @@ TEST(OpeningSource, BuildsTheHeaderAndTheCells) {
 
 TEST(OpeningSource, AnImageWithEveryCharacterAndAttributeGoesThroughItsSource) {
   OpeningScreen screen;
-  for (int i = 0; i < kScreenCells; ++i) {
+  for (int i = 0; i < kOpeningCells; ++i) {
     screen.characters[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i * 7);
     screen.attributes[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i * 13);
   }

@@ -387,13 +387,5 @@ TEST_F(HelpViewerTest, LoadHelpIndexWithoutAFileIsEmpty) {
   EXPECT_TRUE(v.index.empty());
 }
 
-TEST(FindHelpTopicTest, TakesTheFirstMatchingRecord) {
-  const HelpIndex index = {{100, 10}, {200, 20}, {300, 10}};
-  EXPECT_EQ(FindHelpTopic(index, 10), 100);
-  EXPECT_EQ(FindHelpTopic(index, 20), 200);
-  EXPECT_EQ(FindHelpTopic(index, 30), std::nullopt);
-  EXPECT_EQ(FindHelpTopic({}, 10), std::nullopt);
-}
-
 }  // namespace
 }  // namespace gs

@@ -30,8 +30,8 @@ inline StatBlock Block(int points, int rushing, int passing, int turnovers) {
 // Each tracked team's games in slot order; teams not named have none.
 using TeamGames = std::map<int, std::vector<GameRecord>>;
 
-// The index and the slots of either season, in a byte image of `size` bytes (grown when
-// the slots need more for the previous season).
+// The index and the slots of either season (the previous season's image as long as its
+// slots need), and the home-field advantages of teams 1, 2, ...
 inline Bytes SeasonImage(const TeamGames& games, bool current,
                          std::vector<int> homeAdvantage = {}) {
   Bytes bytes(current ? kScheduleSize : 264, 0);

@@ -1,0 +1,17 @@
+// Deleting a bet that is not graded yet from the bets report's viewer.
+#pragma once
+
+#include <filesystem>
+
+#include "console/ScreenState.h"
+#include "reports/WeeklyReport.h"
+
+namespace gs {
+
+// When report line k shows a bet that is not graded yet, asks "Delete Bet? (Y/N)" in a
+// small box; Y sets the bet's type to deleted in BETS96C.DAT in folder and blanks the line.
+// The box is gone afterwards.
+void OfferBetDeletion(ScreenState& screen, const std::filesystem::path& folder,
+                      WeeklyReportLines& report, int k);
+
+}  // namespace gs

@@ -1,0 +1,24 @@
+// The one-line prompts of the Picks screens: a question at row 23, column 8, answered by
+// one of a few keys.
+#pragma once
+
+#include <string>
+
+#include "console/ScreenState.h"
+
+namespace gs {
+
+// Prints the prompt at row 23, column 8 with TextAttr, then reads keys (through the hot-key
+// filter, so F1 and F10 work), each in upper case, until one is Esc or one of the
+// characters of keys after its first (the key sets start with a blank: " YN", " 123").
+// Returns that key.
+std::string KeyPrompt(ScreenState& screen, const std::string& prompt, const std::string& keys);
+
+// Texts at a cell with TextAttr.
+void PrintText(ScreenState& screen, int row, int column, const std::string& text);
+
+// Says in one line at row 23, column 8 that a file could not be written, and waits for a
+// key: the write is not taken as done.
+void ReportFailedWrite(ScreenState& screen, const std::string& fileName);
+
+}  // namespace gs

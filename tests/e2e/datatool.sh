@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The data tool from its command line: the exit status of a usage error, and a season that
+# builds interrupted or killed at any moment leave whole: all of the old files or all of
+# the new ones, and no staging folder once the next run has been in the folder.
+# $1 the gridsage binary (unused), $2 the gridsage-data binary, $3 the data sources.
+set -euo pipefail
+set -m  # background runs keep the default reaction to Ctrl+C
+DATA_TOOL=$(realpath "$2")
+SOURCES=$(realpath "$3")
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-datatool.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+
+exec 3>&2  # the loop below silences the shell's notes on ended jobs
+fail() {
+  echo "FAIL: $*" >&3
+  exit 1
+}
+
+status_of() {
+  local status=0
+  "$@" >"$tmp/out.txt" 2>&1 || status=$?
+  echo "$status"
+}
+
+[[ $(status_of "$DATA_TOOL" build only-one-folder) == 2 ]] || fail "a missing argument"
+[[ $(status_of "$DATA_TOOL" frobnicate) == 2 ]] || fail "an unknown command"
+[[ $(status_of "$DATA_TOOL" sample "$tmp/x" --seed 1 --weeks-played 99) == 2 ]] ||
+  fail "a value out of range"
+[[ $(status_of "$DATA_TOOL" --help) == 0 ]] || fail "--help"
+[[ $(status_of "$DATA_TOOL" check "$tmp/none") == 1 ]] || fail "a check that finds problems"
+
+# Two seasons to build in turn: the shipped one (A) and a sample of another seed (B).
+"$DATA_TOOL" sample "$tmp/b-src" --seed 2 >/dev/null
+"$DATA_TOOL" build "$SOURCES" "$tmp/a" >/dev/null
+"$DATA_TOOL" build "$tmp/b-src" "$tmp/b" >/dev/null
+season_sum() {
+  (cd "$1" && cat SCHED96C.DAT STATS95C.DAT TEAMS96C.DAT GSG.TXT GSG.IDX GSG_OPN.DAT | md5sum)
+}
+sum_a=$(season_sum "$tmp/a")
+sum_b=$(season_sum "$tmp/b")
+[[ "$sum_a" != "$sum_b" ]] || fail "the two seasons are the same"
+
+cp -r "$tmp/a" "$tmp/season"
+mkdir "$tmp/empty"
+signals=(INT TERM HUP KILL)
+for i in $(seq 1 80); do
+  exec 2>/dev/null
+  source_dir=$SOURCES
+  ((i % 2)) && source_dir=$tmp/b-src
+  signal=${signals[$((i % 4))]}
+  "$DATA_TOOL" build --force "$source_dir" "$tmp/season" >/dev/null 2>&1 &
+  pid=$!
+  sleep "$(printf '0.%03d' $((RANDOM % 30)))"
+  kill -s "$signal" "$pid" 2>/dev/null || true
+  wait "$pid" || true
+  if [[ $signal == KILL ]]; then
+    # The next run in the folder, even one that builds nothing, finishes or undoes the
+    # killed one.
+    "$DATA_TOOL" build "$tmp/empty" "$tmp/season" >/dev/null 2>&1 || true
+  fi
+  left=$(find "$tmp/season" -mindepth 1 -maxdepth 1 -name '.gridsage-data-*')
+  [[ -z "$left" ]] || fail "run $i (SIG$signal) left $left"
+  now=$(season_sum "$tmp/season")
+  [[ "$now" == "$sum_a" || "$now" == "$sum_b" ]] || fail "run $i (SIG$signal) left a mixed season"
+done
+exec 2>&3
+echo "datatool: ok"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The run command's working season: made from the built sample on the first start, used
+# again (with what was changed in it) on the next, started over by --fresh after saying
+# what it replaces; its place is printed before the program starts.
+# $1 the gridsage binary, $2 the gridsage-data binary, $3 the data sources.
+set -euo pipefail
+RUN_SEASON=$(realpath "$(dirname "$0")/../../scripts/run-season")
+GRIDSAGE_DATA=$(realpath "$2")
+SOURCES=$(realpath "$3")
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-run.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+expect_in() {
+  [[ "$1" == *"$2"* ]] || fail "$3: [$2] not in [$1]"
+}
+
+# A build folder with the sample season and, in place of the program, a stand-in that
+# notes where it runs and with which arguments, and changes the season as a user would.
+build=$tmp/build
+mkdir -p "$build"
+"$GRIDSAGE_DATA" build "$SOURCES" "$build/season" >/dev/null
+cat >"$build/gridsage" <<'STANDIN'
+#!/usr/bin/env bash
+echo "program in $PWD with [$*]"
+echo "settings of start $((1 + $(cat starts 2>/dev/null || echo 0)))" >CONFIG.DAT
+echo $((1 + $(cat starts 2>/dev/null || echo 0))) >starts
+STANDIN
+chmod +x "$build/gridsage"
+season=$tmp/run/season
+
+first=$(bash "$RUN_SEASON" "$build" "$tmp/run" /B)
+expect_in "$first" "A new season from the sample: $season" "first start"
+expect_in "$first" "The season lives in $season" "first start"
+expect_in "$first" "program in $season with [/B]" "first start"
+[[ "${first%%program in*}" == *"lives in $season"* ]] || fail "the place is printed first"
+cmp -s "$build/season/SCHED96C.DAT" "$season/SCHED96C.DAT" || fail "the sample was not copied"
+
+second=$(bash "$RUN_SEASON" "$build" "$tmp/run")
+[[ "$second" != *"A new season"* ]] || fail "the second start made a new season"
+expect_in "$second" "program in $season with []" "second start"
+[[ $(cat "$season/starts") == 2 ]] || fail "the second start did not find the first one's changes"
+[[ -z $(find "$tmp/run" -mindepth 1 -maxdepth 1 ! -name season) ]] || fail "folders pile up"
+
+fresh=$(bash "$RUN_SEASON" "$build" "$tmp/run" --fresh /M)
+expect_in "$fresh" "--fresh: replacing the season in $season" "--fresh"
+expect_in "$fresh" "program in $season with [/M]" "--fresh"
+[[ $(cat "$season/starts") == 1 ]] || fail "--fresh kept the old season"
+[[ -e "$season/GSG.IDX" ]] || fail "--fresh left no season"
+echo "run_script: ok"

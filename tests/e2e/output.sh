@@ -62,8 +62,12 @@ walk() {
 seed=1
 for term in xterm-256color tmux-256color screen linux vt100; do
   E2E_TERM=$term
+  # Under tmux there is no console mouse server; the library's client for it, tried on
+  # the linux type, keeps a few bytes when it finds none, which a sanitizer build reports.
+  if [[ $term == linux ]]; then export NCURSES_GPM_TERMS=none; else unset NCURSES_GPM_TERMS; fi
   walk "$term" $((seed++))
 done
+unset NCURSES_GPM_TERMS
 E2E_TERM=xterm-256color E2E_LOCALE=C  # line drawing from the terminal's own set
 walk line-drawing $((seed++))
 echo "output ok"

@@ -156,7 +156,7 @@ void CursesTerminal::StartScreen() {
     use_default_colors();
   }
 
-  writer_.emplace(CodesOfCurrentTerminal(depth_ == ColorDepth::Mono ? 0 : COLORS), Styles());
+  MakeWriter();
   UpdateSize();
   EnableMouse();
   Repaint();
@@ -280,55 +280,58 @@ void CursesTerminal::Present(const ScreenFrame& frame) {
 }
 
 void CursesTerminal::Draw(const ScreenFrame& frame) {
-  for (int i = 0; i < kCells; ++i) {
-    const Cell cell = frame.cells[static_cast<std::size_t>(i)];
-    next_[static_cast<std::size_t>(i)] = ShownCellOf(cell);
-  }
   CursorState cursor;
   cursor.row = std::clamp(frame.cursorRow, 1, kRows) - 1;
   cursor.column = std::clamp(frame.cursorColumn, 1, kColumns) - 1;
   cursor.visibility = CursorVisibility(frame.cursorVisible, frame.cursorStart, frame.cursorStop);
-  WriteAll(outFd_, writer_->Update(next_, cursor));
+  WriteAll(outFd_, writer_->Update(
+                       [this, &frame](std::size_t i) {
+                         const Cell cell = frame.cells[i];
+                         return ShownCell{sameGlyph_[cell.ch], sameLook_[cell.attr]};
+                       },
+                       cursor));
 }
 
-ShownCell CursesTerminal::ShownCellOf(Cell cell) const {
-  ShownCell shown;
+Glyph CursesTerminal::GlyphOf(std::uint8_t ch) const {
   std::string bytes;
   bool lineDrawing = false;
   if (utf8_) {
-    AppendUtf8(bytes, Cp437ToUnicode(cell.ch));
+    AppendUtf8(bytes, Cp437ToUnicode(ch));
   } else {
-    const NarrowGlyph glyph = Cp437ToNarrow(cell.ch);
-    bytes = std::string(1, glyph.ascii);
-    if (glyph.lineDrawing != 0) {
-      const chtype acs = NCURSES_ACS(glyph.lineDrawing);
+    const NarrowGlyph narrow = Cp437ToNarrow(ch);
+    bytes = std::string(1, narrow.ascii);
+    if (narrow.lineDrawing != 0) {
+      const chtype acs = NCURSES_ACS(narrow.lineDrawing);
       if ((acs & A_ALTCHARSET) != 0) {
         bytes = std::string(1, static_cast<char>(acs & A_CHARTEXT));
         lineDrawing = true;
       }
     }
   }
-  shown.size = static_cast<std::uint8_t>(std::min(bytes.size(), shown.bytes.size()));
-  std::copy_n(bytes.begin(), shown.size, shown.bytes.begin());
-  shown.style = styleOf_[static_cast<std::size_t>(cell.attr + (lineDrawing ? 256 : 0))];
-  return shown;
+  Glyph glyph;
+  glyph.size = static_cast<std::uint8_t>(std::min(bytes.size(), glyph.bytes.size()));
+  std::copy_n(bytes.begin(), glyph.size, glyph.bytes.begin());
+  glyph.lineDrawing = lineDrawing;
+  return glyph;
 }
 
-std::vector<Rendition> CursesTerminal::Styles() {
-  // A rendition for every attribute, plain and in the line-drawing set; attributes that
-  // look alike share the first one's style.
+void CursesTerminal::MakeWriter() {
+  // Every character and attribute as the terminal shows it; those that look alike are
+  // named by the first of them, so that a change between them sends nothing.
   const bool dimShown = (termattrs() & A_DIM) != 0;
-  std::vector<Rendition> styles;
-  for (int style = 0; style < 512; ++style) {
-    Rendition rendition;
-    rendition.look = LookOf(static_cast<std::uint8_t>(style & 0xFF), depth_);
-    if (!dimShown) rendition.look = WithoutDim(rendition.look);
-    rendition.lineDrawing = style >= 256;
-    const auto same = std::find(styles.begin(), styles.end(), rendition);
-    styleOf_[static_cast<std::size_t>(style)] = static_cast<std::uint16_t>(same - styles.begin());
-    if (same == styles.end()) styles.push_back(rendition);
+  std::array<Glyph, 256> glyphs;
+  std::array<TermLook, 256> looks;
+  for (int n = 0; n < 256; ++n) {
+    const auto code = static_cast<std::size_t>(n);
+    glyphs[code] = GlyphOf(static_cast<std::uint8_t>(n));
+    looks[code] = LookOf(static_cast<std::uint8_t>(n), depth_);
+    if (!dimShown) looks[code] = WithoutDim(looks[code]);
+    sameGlyph_[code] = static_cast<std::uint8_t>(
+        std::find(glyphs.begin(), glyphs.end(), glyphs[code]) - glyphs.begin());
+    sameLook_[code] = static_cast<std::uint8_t>(std::find(looks.begin(), looks.end(), looks[code]) -
+                                                looks.begin());
   }
-  return styles;
+  writer_.emplace(CodesOfCurrentTerminal(depth_ == ColorDepth::Mono ? 0 : COLORS), glyphs, looks);
 }
 
 std::optional<InputEvent> CursesTerminal::WaitInput(std::optional<std::int64_t> deadlineTick) {

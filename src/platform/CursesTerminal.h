@@ -86,8 +86,8 @@ class CursesTerminal final : public Terminal {
   void UpdateSize();
   void Repaint();
   void Draw(const ScreenFrame& frame);
-  ShownCell ShownCellOf(Cell cell) const;
-  std::vector<Rendition> Styles();
+  Glyph GlyphOf(std::uint8_t ch) const;
+  void MakeWriter();
   void DrawNotice();
   bool ReadInput();  // false when the terminal is gone
   void DecodeUnits(std::vector<KeyUnit>& units);
@@ -118,9 +118,10 @@ class CursesTerminal final : public Terminal {
 
   ScreenFrame latest_{};  // the last frame the program presented
   bool haveLatest_ = false;
-  std::optional<ScreenWriter> writer_;        // all output but the library's clearing
-  ShownScreen next_{};                        // the frame being drawn, cell by cell
-  std::array<std::uint16_t, 512> styleOf_{};  // by attribute, + 256 in line drawing
+  std::optional<ScreenWriter> writer_;  // all output but the library's clearing
+  // By character and by attribute: the first one that looks the same.
+  std::array<std::uint8_t, 256> sameGlyph_{};
+  std::array<std::uint8_t, 256> sameLook_{};
 
   std::deque<InputEvent> pending_;
   int mouseButtons_ = 0;

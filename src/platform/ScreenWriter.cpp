@@ -16,13 +16,18 @@ void Join(std::string& params, const std::string& param) {
 
 }  // namespace
 
-ScreenWriter::ScreenWriter(TerminalCodes codes, std::vector<Rendition> styles)
-    : codes_(std::move(codes)), styles_(std::move(styles)) {
+ScreenWriter::ScreenWriter(TerminalCodes codes, const std::array<Glyph, 256>& glyphs,
+                           const std::array<TermLook, 256>& looks)
+    : codes_(std::move(codes)), glyphs_(glyphs), looks_(looks) {
   Cleared();
 }
 
+Rendition ScreenWriter::RenditionOf(ShownCell cell) const {
+  return Rendition{looks_[cell.look], glyphs_[cell.glyph].lineDrawing};
+}
+
 void ScreenWriter::Cleared() {
-  shown_.fill(ShownCell{});
+  known_.reset();
   rendition_ = Rendition{};
   at_.reset();
   visibility_ = -1;
@@ -38,6 +43,11 @@ std::string ScreenWriter::Release(bool showCursor) {
 }
 
 std::string ScreenWriter::Update(const ShownScreen& cells, CursorState cursor) {
+  return Update([&cells](std::size_t i) { return cells[i]; }, cursor);
+}
+
+std::string ScreenWriter::Update(const std::function<ShownCell(std::size_t)>& cellAt,
+                                 CursorState cursor) {
   std::string out;
   // A cursor that goes away does so before the drawing, one that comes after it.
   if (cursor.visibility == 0 && visibility_ != 0) {
@@ -47,17 +57,16 @@ std::string ScreenWriter::Update(const ShownScreen& cells, CursorState cursor) {
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const std::size_t i = static_cast<std::size_t>(row * kColumns + column);
-      const ShownCell& cell = cells[i];
-      if (cell == shown_[i]) continue;
-      const bool last = i + 1 == cells.size();
-      if (last && codes_.lastCellScrolls) {
-        shown_[i] = cell;  // writing it would scroll the screen
-        continue;
-      }
-      MoveTo(out, row, column);
-      SetRendition(out, styles_[cell.style]);
-      out.append(cell.bytes.data(), cell.size);
+      const ShownCell cell = cellAt(i);
+      if (known_[i] && cell == shown_[i]) continue;
+      const bool last = i + 1 == shown_.size();
       shown_[i] = cell;
+      known_[i] = true;
+      if (last && codes_.lastCellScrolls) continue;  // writing it would scroll the screen
+      MoveTo(out, row, column);
+      SetRendition(out, RenditionOf(cell));
+      const Glyph& glyph = glyphs_[cell.glyph];
+      out.append(glyph.bytes.data(), glyph.size);
       // In the last column the cursor waits to wrap: where it is then is not certain.
       if (column + 1 < kColumns) {
         at_ = std::pair(row, column + 1);
@@ -80,9 +89,9 @@ std::string ScreenWriter::Update(const ShownScreen& cells, CursorState cursor) {
 std::size_t ScreenWriter::GapCost(int row, int fromColumn, int toColumn) const {
   std::size_t cost = 0;
   for (int column = fromColumn; column < toColumn; ++column) {
-    const ShownCell& cell = shown_[static_cast<std::size_t>(row * kColumns + column)];
-    if (cell.size == 0 || !(styles_[cell.style] == rendition_)) return kTooDear;
-    cost += cell.size;
+    const std::size_t i = static_cast<std::size_t>(row * kColumns + column);
+    if (!known_[i] || !(RenditionOf(shown_[i]) == rendition_)) return kTooDear;
+    cost += glyphs_[shown_[i].glyph].size;
   }
   return cost;
 }
@@ -101,8 +110,8 @@ void ScreenWriter::MoveTo(std::string& out, int row, int column) {
     if (column > from && GapCost(row, from, column) < best.size()) {
       best.clear();
       for (int c = from; c < column; ++c) {
-        const ShownCell& cell = shown_[static_cast<std::size_t>(row * kColumns + c)];
-        best.append(cell.bytes.data(), cell.size);
+        const Glyph& glyph = glyphs_[shown_[static_cast<std::size_t>(row * kColumns + c)].glyph];
+        best.append(glyph.bytes.data(), glyph.size);
       }
     }
   }

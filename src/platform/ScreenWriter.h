@@ -7,11 +7,11 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "console/Terminal.h"
 #include "platform/CursesStyle.h"
@@ -25,14 +25,20 @@ struct Rendition {
   bool operator==(const Rendition&) const = default;
 };
 
-// One cell as the terminal shows it: the bytes of its glyph and its rendition, as an
-// index into the writer's table of renditions (cells that look alike have the same one).
-// A cell of no bytes is one the terminal was cleared to (or not known), unlike any drawn
-// cell.
-struct ShownCell {
+// A glyph as the terminal gets it: its bytes, and whether they are of the line-drawing
+// set.
+struct Glyph {
   std::array<char, 4> bytes{};
   std::uint8_t size = 0;
-  std::uint16_t style = 0;
+  bool lineDrawing = false;
+  bool operator==(const Glyph&) const = default;
+};
+
+// One cell: its glyph and its look, each an index into the writer's tables. Cells that
+// look alike must have the same indices.
+struct ShownCell {
+  std::uint8_t glyph = ' ';
+  std::uint8_t look = 0;
   bool operator==(const ShownCell&) const = default;
 };
 using ShownScreen = std::array<ShownCell, kCells>;
@@ -65,11 +71,14 @@ struct CursorState {
 
 class ScreenWriter {
  public:
-  // styles: the renditions that cells name by their style.
-  ScreenWriter(TerminalCodes codes, std::vector<Rendition> styles);
+  // glyphs and looks: what the cells' indices stand for.
+  ScreenWriter(TerminalCodes codes, const std::array<Glyph, 256>& glyphs,
+               const std::array<TermLook, 256>& looks);
 
   // The bytes that show cells and the cursor; afterwards they are what the terminal shows.
   std::string Update(const ShownScreen& cells, CursorState cursor);
+  // The same with each cell made as it is compared (index 0 .. kCells - 1).
+  std::string Update(const std::function<ShownCell(std::size_t)>& cellAt, CursorState cursor);
 
   // The terminal was cleared by someone else (blank, normal rendition, cursor and its
   // visibility unknown).
@@ -78,18 +87,19 @@ class ScreenWriter {
   // showCursor) before someone else writes to the terminal; the screen is then unknown.
   std::string Release(bool showCursor);
 
-  const ShownScreen& shown() const { return shown_; }
-
  private:
+  Rendition RenditionOf(ShownCell cell) const;
   void MoveTo(std::string& out, int row, int column);
   void SetRendition(std::string& out, const Rendition& rendition);
   std::string AnsiChange(const Rendition& from, const Rendition& to) const;
   std::size_t GapCost(int row, int fromColumn, int toColumn) const;
 
   TerminalCodes codes_;
-  std::vector<Rendition> styles_;
+  std::array<Glyph, 256> glyphs_;
+  std::array<TermLook, 256> looks_;
   ShownScreen shown_{};
-  Rendition rendition_;  // the terminal's current one
+  std::bitset<kCells> known_;  // cells whose content the terminal is known to show
+  Rendition rendition_;        // the terminal's current one
   std::optional<std::pair<int, int>> at_;
   int visibility_ = -1;  // -1 unknown
 };

@@ -29,16 +29,28 @@ Rendition Reverse() {
   return r;
 }
 
-Rendition LineDrawing(Rendition r) {
-  r.lineDrawing = true;
-  return r;
+// The looks the tests name cells by; a cell's glyph is its character, 'q' from the
+// line-drawing set.
+enum Style : std::uint8_t { kPlain, kAlert, kStrong, kInverse };
+
+std::array<TermLook, 256> Looks() {
+  std::array<TermLook, 256> looks{};
+  looks[kPlain] = Colours(kWhite, kBlack).look;
+  looks[kAlert] = Colours(kBlack, kRed).look;
+  looks[kStrong] = Bold(kWhite, kCyan).look;
+  looks[kInverse] = Reverse().look;
+  return looks;
 }
 
-// The styles the tests name cells by.
-enum Style : std::uint16_t { kPlain, kAlert, kStrong, kInverse, kFrame };
-const std::vector<Rendition> kStyles = {Colours(kWhite, kBlack), Colours(kBlack, kRed),
-                                        Bold(kWhite, kCyan), Reverse(),
-                                        LineDrawing(Colours(kWhite, kBlack))};
+std::array<Glyph, 256> Glyphs() {
+  std::array<Glyph, 256> glyphs{};
+  for (int n = 0; n < 256; ++n) {
+    glyphs[static_cast<std::size_t>(n)].bytes[0] = static_cast<char>(n);
+    glyphs[static_cast<std::size_t>(n)].size = 1;
+  }
+  glyphs['q'].lineDrawing = true;
+  return glyphs;
+}
 
 TerminalCodes AnsiCodes() {
   TerminalCodes codes;
@@ -72,12 +84,9 @@ TerminalCodes WholeRenditionCodes() {
 }
 
 void Put(ShownScreen& screen, int row, int column, const std::string& text, Style style) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    ShownCell& cell = screen[static_cast<std::size_t>(row * kColumns + column) + i];
-    cell.bytes[0] = text[i];
-    cell.size = 1;
-    cell.style = style;
-  }
+  for (std::size_t i = 0; i < text.size(); ++i)
+    screen[static_cast<std::size_t>(row * kColumns + column) + i] =
+        ShownCell{static_cast<std::uint8_t>(text[i]), style};
 }
 
 ShownScreen Blank() {
@@ -91,7 +100,7 @@ constexpr CursorState kHidden{0, 0, 0};
 std::string Sgr(const std::string& params) { return "\x1b[" + params + "m"; }
 
 struct ScreenWriterTest : ::testing::Test {
-  ScreenWriter writer{AnsiCodes(), kStyles};
+  ScreenWriter writer{AnsiCodes(), Glyphs(), Looks()};
   ShownScreen screen = Blank();
   ScreenWriterTest() { writer.Update(screen, kHidden); }  // the first frame is sent whole
   std::string Update(CursorState cursor = kHidden) { return writer.Update(screen, cursor); }
@@ -124,7 +133,7 @@ TEST_F(ScreenWriterTest, TheCheapestMoveBetweenTwoChangesInARow) {
       {"cells in another rendition: to the column", 14, kPlain, "<14>"},
   };
   for (const Case& c : cases) {
-    ScreenWriter w(AnsiCodes(), kStyles);
+    ScreenWriter w(AnsiCodes(), Glyphs(), Looks());
     ShownScreen s = Blank();
     Put(s, 5, 0, std::string(kColumns, ' '), kAlert);
     Put(s, 5, 11, std::string(static_cast<std::size_t>(c.second - 11), ' '), c.between);
@@ -138,36 +147,37 @@ TEST_F(ScreenWriterTest, TheCheapestMoveBetweenTwoChangesInARow) {
 TEST_F(ScreenWriterTest, OneSequencePerChangeOfRendition) {
   struct Case {
     Style style;
+    const char* glyph;
     std::string sent;
   };
   // Each cell of row 7 in turn, starting from the plain rendition.
   const Case cases[] = {
-      {kPlain, ""},
-      {kStrong, Sgr("1;46")},           // only what is added
-      {kPlain, Sgr("0;37;40")},         // bold ends: from the normal rendition
-      {kInverse, Sgr("0;7")},           // the terminal's own colours
-      {kFrame, Sgr("0;37;40") + "(0"},  // out of reverse, into the line-drawing set
-      {kAlert, Sgr("30;41") + "(B"},    // and out of it
-      {kAlert, ""},
+      {kPlain, "y", ""},
+      {kStrong, "y", Sgr("1;46")},           // only what is added
+      {kPlain, "y", Sgr("0;37;40")},         // bold ends: from the normal rendition
+      {kInverse, "y", Sgr("0;7")},           // the terminal's own colours
+      {kPlain, "q", Sgr("0;37;40") + "(0"},  // out of reverse, into the line-drawing set
+      {kAlert, "y", Sgr("30;41") + "(B"},    // and out of it
+      {kAlert, "y", ""},
   };
   Put(screen, 7, 0, "x", kPlain);
   Update();
   int column = 1;
   for (const Case& c : cases) {
-    Put(screen, 7, column, "y", c.style);
-    EXPECT_EQ(Update(), c.sent + "y") << "column " << column;
+    Put(screen, 7, column, c.glyph, c.style);
+    EXPECT_EQ(Update(), c.sent + c.glyph) << "column " << column;
     ++column;
   }
 }
 
 TEST_F(ScreenWriterTest, WholeRenditionsWhereTheTerminalHasNoAnsiNumbers) {
-  ScreenWriter w(WholeRenditionCodes(), kStyles);
+  ScreenWriter w(WholeRenditionCodes(), Glyphs(), Looks());
   ShownScreen s = Blank();
   w.Update(s, kHidden);
   Put(s, 1, 0, "ab", kInverse);
   Put(s, 1, 2, "c", kStrong);
-  Put(s, 1, 3, "d", kFrame);
-  EXPECT_EQ(w.Update(s, kHidden), "<1,0>{r}ab{b}c{l}d");
+  Put(s, 1, 3, "q", kPlain);
+  EXPECT_EQ(w.Update(s, kHidden), "<1,0>{r}ab{b}c{l}q");
 }
 
 TEST_F(ScreenWriterTest, TheCursorEndsTheUpdate) {
@@ -175,15 +185,15 @@ TEST_F(ScreenWriterTest, TheCursorEndsTheUpdate) {
   EXPECT_EQ(Update({2, 3, 1}), "");
   EXPECT_EQ(Update({2, 5, 1}), "  ") << "two blanks cost less than a move";
   EXPECT_EQ(Update({2, 30, 2}), "<30>^2") << "moved in its row, now a block";
-  Put(screen, 9, 0, "q", kPlain);
-  EXPECT_EQ(Update({2, 30, 0}), "^0<9,0>q") << "hidden first, then drawn";
+  Put(screen, 9, 0, "p", kPlain);
+  EXPECT_EQ(Update({2, 30, 0}), "^0<9,0>p") << "hidden first, then drawn";
   EXPECT_EQ(Update({20, 5, 0}), "") << "a hidden cursor is not moved";
 }
 
 TEST_F(ScreenWriterTest, TheBottomRightCellWhereWritingItScrolls) {
   TerminalCodes codes = AnsiCodes();
   codes.lastCellScrolls = true;
-  ScreenWriter w(codes, kStyles);
+  ScreenWriter w(codes, Glyphs(), Looks());
   ShownScreen s = Blank();
   const std::string first = w.Update(s, kHidden);
   EXPECT_TRUE(first.ends_with("<24,0>" + std::string(kColumns - 1, ' '))) << "all but the last";

@@ -8,12 +8,12 @@ namespace gs {
 
 namespace {
 
-// Holds a season's file open for the length of a gathering, closing it afterwards only
-// when it was not open before.
+// Holds a season's file open (for reading) for the length of a gathering, closing it
+// afterwards only when it was not open before.
 class HeldOpen {
  public:
   HeldOpen(GameDatabase& db, Season season)
-      : db_(db), season_(season), opened_(!db.IsOpen(season) && db.Open(season)) {}
+      : db_(db), season_(season), opened_(!db.IsOpen(season) && db.OpenForReading(season)) {}
   ~HeldOpen() {
     if (opened_) db_.Close(season_);
   }

@@ -26,8 +26,8 @@ bool IsColourAdapter(int code) {
 
 }  // namespace
 
-App::App(Console& con) : screen_(con) {
-  season_.workDir = con.files().workDir();
+App::App(Console& con, std::filesystem::path workDir) : screen_(con), files_(workDir) {
+  season_.workDir = std::move(workDir);
   con.SetHotKeys(this);
 }
 
@@ -50,7 +50,7 @@ bool App::Startup(const std::string& commandLine) {
 
   con.Locate(16, 15);
   std::string message;
-  Files& files = con.files();
+  Files& files = files_;
   if (!files.DiskWritable(std::string(1, static_cast<char>(files.CurrentDrive())) + ":"))
     message = "Disk Is Write Protected.  Please Correct ...";
   for (const char* name : kRequiredFiles)
@@ -116,7 +116,9 @@ void App::PaintOpeningScreen() {
   con.PaintRegion(25, 1, 25, 80, screen_.scheme.BarAttr);
 }
 
-void App::ShowHelp() { gs::ShowHelp(screen_.con, screen_.scheme, helpIndex_, screen_.HelpTopic); }
+void App::ShowHelp() {
+  gs::ShowHelp(screen_.con, files_, screen_.scheme, helpIndex_, screen_.HelpTopic);
+}
 
 void App::ExitProgram() {
   Console& con = screen_.con;
@@ -125,7 +127,7 @@ void App::ExitProgram() {
   if (config_.IsOpen()) WriteSettings(config_, season_.settings);
   con.ShowClock(24, 70, 0, 0);
   config_.Close();
-  con.files().CloseAll();
+  files_.CloseAll();
   con.Locate(23, 1);
   throw ProgramExit{0};
 }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "app/AppMenu.h"
+#include "console/Files.h"
 #include "console/ScreenState.h"
 #include "core/RecordFile.h"
 #include "database/SeasonState.h"
@@ -16,12 +18,14 @@ namespace gs {
 
 class App : public HotKeys {
  public:
-  explicit App(Console& con);
+  // The season's files are taken from workDir.
+  App(Console& con, std::filesystem::path workDir = ".");
   ~App() override;
 
   ScreenState& screen() { return screen_; }
   SeasonState& season() { return season_; }
   Console& con() { return screen_.con; }
+  Files& files() { return files_; }
   const HelpIndex& helpIndex() const { return helpIndex_; }
   // The main menu's tables, built when the main loop starts; commands that change an
   // item's check mark or availability change them through menu().
@@ -45,6 +49,7 @@ class App : public HotKeys {
 
   ScreenState screen_;
   SeasonState season_;
+  Files files_;
   AppMenu menu_;
   HelpIndex helpIndex_;
   RecordFile config_;

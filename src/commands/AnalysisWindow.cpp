@@ -18,10 +18,7 @@ namespace gs {
 
 namespace {
 
-constexpr int kPromptRow = 23, kPromptColumn = 8;
 constexpr int kTableRow = 13, kTableColumn = 11;
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 // What the user typed for the game.
 struct Entries {

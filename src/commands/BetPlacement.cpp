@@ -10,10 +10,6 @@ namespace gs {
 
 namespace {
 
-constexpr int kPromptRow = 23, kPromptColumn = 8;
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
-
 std::string PaddedTo(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;

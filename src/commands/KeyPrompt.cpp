@@ -8,7 +8,6 @@ namespace {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-constexpr int kPromptRow = 23, kPromptColumn = 8;
 constexpr std::size_t kPromptWidth = 66;  // columns 8..73, inside the analysis window
 
 }  // namespace
@@ -33,7 +32,6 @@ void ReportFailedWrite(ScreenState& screen, const std::string& fileName) {
   std::string line = fileName + " Could Not Be Written!   < Press Any Key >";
   line.resize(kPromptWidth, ' ');
   PrintText(screen, kPromptRow, kPromptColumn, line);
-  screen.con.Tone(480, 2);
   screen.windows.WaitKey();
 }
 

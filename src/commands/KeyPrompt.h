@@ -14,6 +14,14 @@ namespace gs {
 // Returns that key.
 std::string KeyPrompt(ScreenState& screen, const std::string& prompt, const std::string& keys);
 
+// Where the prompts of the Picks screens stand.
+inline constexpr int kPromptRow = 23, kPromptColumn = 8;
+
+// n blanks; none for n below 1.
+inline std::string Blanks(int n) {
+  return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+}
+
 // Texts at a cell with TextAttr.
 void PrintText(ScreenState& screen, int row, int column, const std::string& text);
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "console/MouseScale.h"
+
 namespace gs {
 
 namespace {
@@ -43,8 +45,7 @@ constexpr std::int64_t kClickTicks = 2;  // about 125 ms for each note of the ke
 
 }  // namespace
 
-Console::Console(Terminal& terminal, std::filesystem::path workDir)
-    : term_(terminal), files_(std::move(workDir)) {}
+Console::Console(Terminal& terminal) : term_(terminal) {}
 
 // ---------------------------------------------------------------- text output
 
@@ -485,7 +486,7 @@ ScreenFrame Console::Frame() const {
   frame.cursorStart = cursorStart_;
   frame.cursorStop = cursorStop_;
   if (MousePointerShown()) {
-    int row = mouse_.y / 8 + 1, column = mouse_.x / 8 + 1;
+    const auto [row, column] = MouseCellOf(mouse_.x, mouse_.y);
     if (OnScreen(row, column)) {
       frame.pointerRow = row;
       frame.pointerColumn = column;

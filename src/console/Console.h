@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "console/ColorScheme.h"
-#include "console/Files.h"
 #include "console/HotKeys.h"
 #include "console/Keys.h"
 #include "console/Terminal.h"
@@ -26,10 +25,9 @@ inline constexpr std::int64_t kTicksPerDay = 1572480;  // 18.2 ticks a second
 
 class Console {
  public:
-  explicit Console(Terminal& terminal, std::filesystem::path workDir = ".");
+  explicit Console(Terminal& terminal);
 
   Terminal& terminal() { return term_; }
-  Files& files() { return files_; }
   void SetHotKeys(HotKeys* hotKeys) { hotKeys_ = hotKeys; }
   HotKeys* hotKeys() const { return hotKeys_; }
 
@@ -138,7 +136,6 @@ class Console {
   ScreenFrame Frame() const;
 
   Terminal& term_;
-  Files files_;
   HotKeys* hotKeys_ = nullptr;
   std::array<Cell, kCells> cells_{};
   int cursorRow_ = 1, cursorColumn_ = 1;

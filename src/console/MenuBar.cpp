@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/MouseScale.h"
+
 namespace gs {
 
 namespace {
@@ -85,7 +87,7 @@ void MenuBar::Build(int& column, int& row) {
   DrawMenuBar(con_, *text_, scheme_.BarAttr);
   const Console::VideoInfo video = con_.VideoState();
   con_.MouseLimit(1, 1, video.rows, kColumns);
-  scale_ = video.rows > 43 && con_.DosVersion() == 1000 ? 7 : 8;
+  scale_ = MouseRowScale(MouseScaleRule::MenuBar, video.rows, con_.DosVersion());
   built_ = true;
   Open(column, row, true, false);
   MoveHighlight(row);
@@ -265,7 +267,8 @@ void MenuBar::PollMouse(int& column, int& row, std::string& key) {
   int buttons = 0, count = 0, x = 0, y = 0;
   con_.MousePresses(1, buttons, count, x, y);
   if (count == 0) con_.MouseState(x, y, buttons);
-  const int pointerRow = y / scale_ + 1, pointerColumn = x / 8 + 1;
+  const MouseCell pointer = MouseCellOf(x, y, scale_);
+  const int pointerRow = pointer.row, pointerColumn = pointer.column;
   const bool moved = pointerRow != lastPointerRow_ || pointerColumn != lastPointerColumn_;
 
   if (buttons == 1 && (count > 0 || moved)) {

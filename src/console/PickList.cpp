@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "console/MouseScale.h"
 #include "core/ListHelpers.h"
 
 namespace gs {
@@ -65,7 +66,7 @@ void PickList::VerticalMenu(std::vector<std::string>& items, int& selected, int 
 void PickList::Build(std::vector<std::string>& items, int& selected, int width, int& lastRow) {
   screenRows_ = con_.VideoState().rows;
   con_.MouseLimit(1, 1, screenRows_, kColumns);
-  scale_ = screenRows_ > 43 && con_.DosVersion() >= 1000 ? 7 : 8;
+  scale_ = MouseRowScale(MouseScaleRule::PickList, screenRows_, con_.DosVersion());
 
   if (lastRow == 0) lastRow = screenRows_ - 1;
   lastRow = std::min(lastRow, screenRows_ - 1);
@@ -193,100 +194,137 @@ bool PickList::AutoRepeat(bool freshPress) {
   return true;
 }
 
-void PickList::PollMouse(const std::vector<std::string>& items, int& selected, std::string& key) {
+// The mouse as one poll sees it: the state saved for a hand-back, the left button's
+// presses or else the pointer as it is now, and the cell under the pointer.
+PickList::Pointer PickList::ReadPointer() {
   mouseState_.assign(static_cast<std::size_t>(std::max(con_.MouseStateSize(), 0)), '\0');
-  const bool stateSaved = con_.MouseSaveState(mouseState_) == 0;
-  int buttons = 0, presses = 0, x = 0, y = 0;
-  con_.MousePresses(1, buttons, presses, x, y);
-  if (presses == 0) con_.MouseState(x, y, buttons);
-  const int row = y / scale_ + 1;
-  const int column = x / 8 + 1;
-  const bool pressed = presses > 0;
+  Pointer p;
+  p.stateSaved = con_.MouseSaveState(mouseState_) == 0;
+  int presses = 0, x = 0, y = 0;
+  con_.MousePresses(1, p.buttons, presses, x, y);
+  if (presses == 0) con_.MouseState(x, y, p.buttons);
+  const MouseCell cell = MouseCellOf(x, y, scale_);
+  p.row = cell.row;
+  p.column = cell.column;
+  p.pressed = presses > 0;
+  return p;
+}
 
-  bool inside = false;
-  if (pressed) {
-    const int rightLimit = scrolls_ ? right_ + 1 : right_;
-    inside = row >= top_ - 1 && row <= bottom_ + 1 && column > left_ && column < rightLimit;
-    if (inside) con_.MouseLimit(top_ - 1, left_ + 1, bottom_ + 1, scrolls_ ? right_ : right_ - 1);
-    pressInside_ = inside;
+// A press inside the box (its frame and the scroll bar included) confines the pointer to
+// the box until the button is let go.
+void PickList::NotePress(const Pointer& p) {
+  const int rightLimit = scrolls_ ? right_ + 1 : right_;
+  pressInside_ =
+      p.row >= top_ - 1 && p.row <= bottom_ + 1 && p.column > left_ && p.column < rightLimit;
+  if (pressInside_)
+    con_.MouseLimit(top_ - 1, left_ + 1, bottom_ + 1, scrolls_ ? right_ : right_ - 1);
+}
+
+// A press outside the box is handed back once to whoever reads the mouse next; seen again
+// here, it is ignored.
+void PickList::HandBackPress(const Pointer& p) {
+  if (handedBack_) {
+    handedBack_ = false;
+  } else if (p.stateSaved) {
+    con_.MouseHide();
+    con_.MouseRestoreState(mouseState_);
+    handedBack_ = true;
   }
+}
 
-  if (buttons & 2) {
+void PickList::StartPress(const Pointer& p) {
+  handedBack_ = false;
+  clickPending_ = true;
+  if (scrolls_ && p.column == right_ && p.row > top_ && p.row < bottom_) {
+    onScrollBar_ = true;
+    if (p.row == thumbRow_) {
+      draggingThumb_ = true;
+      con_.MouseLimit(top_ + 1, right_, bottom_ - 1, right_);
+    }
+  }
+}
+
+// A press that started on the scroll bar: the thumb follows the pointer while dragged; a
+// release pages towards the pointer.
+void PickList::ScrollBarPointer(const std::vector<std::string>& items, int& selected,
+                                std::string& key, const Pointer& p) {
+  if (p.buttons == 0) {
+    // A release read together with the last move still moves the thumb there first.
+    if (draggingThumb_ && p.row != lastPointerRow_) DragThumbTo(items, selected, p.row);
+    if (p.row > thumbRow_) key = ExtendedKey(Key::PgDn);
+    else if (p.row < thumbRow_) key = ExtendedKey(Key::PgUp);
+    onScrollBar_ = draggingThumb_ = clickPending_ = false;
+    ReleasePointer();
+  } else if (draggingThumb_ && p.row != lastPointerRow_) {
+    DragThumbTo(items, selected, p.row);
+  }
+}
+
+// The arrows at both ends of the scroll bar, repeating while held.
+void PickList::ScrollArrowPointer(int& selected, std::string& key, const Pointer& p) {
+  if (p.row == top_ && AutoRepeat(p.pressed)) {
+    if (selected > offset_ + 1) selected = offset_ + 2;
+    key = ExtendedKey(Key::Up);
+  } else if (p.row == bottom_ && AutoRepeat(p.pressed)) {
+    if (selected < offset_ + visible_ - 1) selected = offset_ + visible_ - 1;
+    key = ExtendedKey(Key::Down);
+  }
+}
+
+// The release of a press on the entries: a second click on an entry soon after the first
+// chooses it.
+void PickList::ReleaseOnEntries(const std::vector<std::string>& items, int& selected,
+                                std::string& key, const Pointer& p, bool moved) {
+  // A release read together with the last move still selects the entry it ended on.
+  if (lastPointerRow_ != -1 && moved) SelectUnderPointer(items, selected, p.row);
+  if (p.row >= top_ && p.row <= bottom_ && p.column > left_ && p.column < right_) {
+    const std::int32_t now = con_.TickCount();
+    const std::int32_t since = TicksSince(now, lastClickTime_);
+    if (clicked_ && since >= 0 && since < kDoubleClickTicks &&
+        !IsSeparator(items, lastClickEntry_)) {
+      key = kEnterKey;
+      selected = lastClickEntry_;
+      clicked_ = false;
+    } else {
+      clicked_ = true;
+      lastClickTime_ = now;
+      lastClickEntry_ = selected;
+    }
+  }
+  clickPending_ = false;
+  ReleasePointer();
+}
+
+void PickList::PollMouse(const std::vector<std::string>& items, int& selected, std::string& key) {
+  const Pointer p = ReadPointer();
+  if (p.pressed) NotePress(p);
+  if (p.buttons & 2) {
     key = kEscKey;
     return;
   }
-  if (pressed && !inside) {
-    // Handed back once to whoever reads the mouse next; seen again here, it is ignored.
-    if (handedBack_) {
-      handedBack_ = false;
-    } else if (stateSaved) {
-      con_.MouseHide();
-      con_.MouseRestoreState(mouseState_);
-      handedBack_ = true;
-    }
+  if (p.pressed && !pressInside_) {
+    HandBackPress(p);
     return;
   }
   if (!pressInside_) return;
-  if (pressed) {
-    handedBack_ = false;
-    clickPending_ = true;
-    if (scrolls_ && column == right_ && row > top_ && row < bottom_) {
-      onScrollBar_ = true;
-      if (row == thumbRow_) {
-        draggingThumb_ = true;
-        con_.MouseLimit(top_ + 1, right_, bottom_ - 1, right_);
-      }
-    }
-  }
+  if (p.pressed) StartPress(p);
 
-  const bool down = buttons != 0;
-  const bool moved = row != lastPointerRow_ || column != lastPointerColumn_;
+  const bool down = p.buttons != 0;
+  const bool moved = p.row != lastPointerRow_ || p.column != lastPointerColumn_;
   if (onScrollBar_) {
-    if (!down) {
-      // A release read together with the last move still moves the thumb there first.
-      if (draggingThumb_ && row != lastPointerRow_) DragThumbTo(items, selected, row);
-      if (row > thumbRow_) key = ExtendedKey(Key::PgDn);
-      else if (row < thumbRow_) key = ExtendedKey(Key::PgUp);
-      onScrollBar_ = draggingThumb_ = clickPending_ = false;
-      ReleasePointer();
-    } else if (draggingThumb_ && row != lastPointerRow_) {
-      DragThumbTo(items, selected, row);
-    }
-  } else if (column == right_ && down && scrolls_) {
-    // The arrows at both ends of the scroll bar.
-    if (row == top_ && AutoRepeat(pressed)) {
-      if (selected > offset_ + 1) selected = offset_ + 2;
-      key = ExtendedKey(Key::Up);
-    } else if (row == bottom_ && AutoRepeat(pressed)) {
-      if (selected < offset_ + visible_ - 1) selected = offset_ + visible_ - 1;
-      key = ExtendedKey(Key::Down);
-    }
-  } else if (buttons == 1 && scrolls_ && (row < top_ || row > bottom_)) {
-    if (AutoRepeat(pressed)) key = ExtendedKey(row < top_ ? Key::Up : Key::Down);
-  } else if (down && (pressed || moved)) {
-    SelectUnderPointer(items, selected, row);
+    ScrollBarPointer(items, selected, key, p);
+  } else if (p.column == right_ && down && scrolls_) {
+    ScrollArrowPointer(selected, key, p);
+  } else if (p.buttons == 1 && scrolls_ && (p.row < top_ || p.row > bottom_)) {
+    // Held above or below the entries, the list scrolls that way.
+    if (AutoRepeat(p.pressed)) key = ExtendedKey(p.row < top_ ? Key::Up : Key::Down);
+  } else if (down && (p.pressed || moved)) {
+    SelectUnderPointer(items, selected, p.row);
   } else if (!down && clickPending_) {
-    // A release read together with the last move still selects the entry it ended on.
-    if (lastPointerRow_ != -1 && moved) SelectUnderPointer(items, selected, row);
-    if (row >= top_ && row <= bottom_ && column > left_ && column < right_) {
-      const std::int32_t now = con_.TickCount();
-      const std::int32_t since = TicksSince(now, lastClickTime_);
-      if (clicked_ && since >= 0 && since < kDoubleClickTicks &&
-          !IsSeparator(items, lastClickEntry_)) {
-        key = kEnterKey;
-        selected = lastClickEntry_;
-        clicked_ = false;
-      } else {
-        clicked_ = true;
-        lastClickTime_ = now;
-        lastClickEntry_ = selected;
-      }
-    }
-    clickPending_ = false;
-    ReleasePointer();
+    ReleaseOnEntries(items, selected, key, p, moved);
   }
-  lastPointerRow_ = down ? row : -1;
-  lastPointerColumn_ = down ? column : -1;
+  lastPointerRow_ = down ? p.row : -1;
+  lastPointerColumn_ = down ? p.column : -1;
 }
 
 void PickList::DragThumbTo(const std::vector<std::string>& items, int& selected, int row) {

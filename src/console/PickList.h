@@ -65,7 +65,23 @@ class PickList {
   void Build(std::vector<std::string>& items, int& selected, int width, int& lastRow);
   void TearDown();
   void Poll(std::vector<std::string>& items, int& selected, std::string& key, int& mode);
+  // One poll of the mouse, step by step.
+  struct Pointer {
+    int row = 0, column = 0;  // the cell under the pointer
+    int buttons = 0;          // held after the poll (bit 0 left, 1 right)
+    bool pressed = false;     // the left button was pressed since the last poll
+    bool stateSaved = false;  // the mouse state is in mouseState_ for a hand-back
+  };
   void PollMouse(const std::vector<std::string>& items, int& selected, std::string& key);
+  Pointer ReadPointer();
+  void NotePress(const Pointer& p);
+  void HandBackPress(const Pointer& p);
+  void StartPress(const Pointer& p);
+  void ScrollBarPointer(const std::vector<std::string>& items, int& selected, std::string& key,
+                        const Pointer& p);
+  void ScrollArrowPointer(int& selected, std::string& key, const Pointer& p);
+  void ReleaseOnEntries(const std::vector<std::string>& items, int& selected, std::string& key,
+                        const Pointer& p, bool moved);
   bool AutoRepeat(bool freshPress);
   void DragThumbTo(const std::vector<std::string>& items, int& selected, int row);
   void SelectUnderPointer(const std::vector<std::string>& items, int& selected, int row);

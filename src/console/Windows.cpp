@@ -3,7 +3,29 @@
 namespace gs {
 
 namespace {
+
 constexpr char kCtrlC[] = "\x03";  // asks to exit, as F10 does
+
+// Draws in other colours for a while: the scheme's frame and text attributes are put back
+// however the while ends, an exception included.
+class BorrowedColors {
+ public:
+  BorrowedColors(ColorScheme& scheme, int attr)
+      : scheme_(scheme), frame_(scheme.FrameAttr), text_(scheme.TextAttr) {
+    scheme_.FrameAttr = scheme_.TextAttr = attr;
+  }
+  ~BorrowedColors() {
+    scheme_.FrameAttr = frame_;
+    scheme_.TextAttr = text_;
+  }
+  BorrowedColors(const BorrowedColors&) = delete;
+  BorrowedColors& operator=(const BorrowedColors&) = delete;
+
+ private:
+  ColorScheme& scheme_;
+  const int frame_, text_;
+};
+
 }  // namespace
 
 void Windows::OpenWindow(int top, int left, int bottom, int right) {
@@ -153,14 +175,13 @@ void Windows::NumberField(float& value, int width, int& status) {
 void Windows::ExitConfirm() {
   const int row = con_.CursorRow(), column = con_.CursorColumn();
   con_.Locate(15, 31);
-  const int frame = scheme_.FrameAttr, text = scheme_.TextAttr;
-  scheme_.FrameAttr = scheme_.TextAttr = 112;
-  con_.DoubleBox(1, 19, scheme_);
-  con_.PrintDirect("Exit Program? (Y/N)", scheme_.TextAttr);
   std::string key;
-  while (key != "Y" && key != "y" && key != "N" && key != "n") key = con_.InKey();
-  scheme_.FrameAttr = frame;
-  scheme_.TextAttr = text;
+  {
+    const BorrowedColors colors(scheme_, 112);
+    con_.DoubleBox(1, 19, scheme_);
+    con_.PrintDirect("Exit Program? (Y/N)", scheme_.TextAttr);
+    while (key != "Y" && key != "y" && key != "N" && key != "n") key = con_.InKey();
+  }
   if (key == "Y" || key == "y") {
     if (HotKeys* hot = con_.hotKeys()) hot->ExitProgram();
     throw ProgramExit{0};

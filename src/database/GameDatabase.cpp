@@ -94,6 +94,13 @@ bool GameDatabase::Open(Season season) {
   return heldWritable_[i] || held_[i].Open(PathOf(season), RecordFile::Mode::ReadOnly);
 }
 
+bool GameDatabase::OpenForReading(Season season) {
+  const int i = Index(season);
+  if (held_[i].IsOpen()) return true;
+  heldWritable_[i] = false;
+  return held_[i].Open(PathOf(season), RecordFile::Mode::ReadOnly);
+}
+
 void GameDatabase::Close(Season season) {
   held_[Index(season)].Close();
   heldWritable_[Index(season)] = false;

@@ -26,6 +26,8 @@ class GameDatabase {
   // Keeps the season's file open until Close: read-write when it can be (current season
   // only), else read-only. false when the file cannot be opened.
   bool Open(Season season);
+  // Keeps the season's file open for reading only until Close; writes are then refused.
+  bool OpenForReading(Season season);
   void Close(Season season);
   void Close();
   bool IsOpen(Season season) const;

@@ -1,7 +1,6 @@
 #include "reports/TeamScheduleReport.h"
 
-#include <cmath>
-
+#include "analysis/Rounding.h"
 #include "core/NumberText.h"
 #include "reports/DatabaseView.h"
 #include "reports/ReportText.h"
@@ -10,15 +9,7 @@ namespace gs {
 
 namespace {
 
-// The nearest integer, an exact half going to the even neighbour.
-float RoundHalfEven(float x) {
-  const float below = std::floor(x);
-  const float fraction = x - below;
-  if (fraction > 0.5f) return below + 1.0f;
-  if (fraction < 0.5f) return below;
-  return std::fmod(below, 2.0f) == 0.0f ? below : below + 1.0f;
-}
-
+// The spread from the team's side: 100 or -100 points means the game had no line.
 bool IsNoLineSpread(float own) { return own == 100.0f || own == -100.0f; }
 
 std::string SpreadField(float own) {
@@ -73,7 +64,7 @@ std::string Title(const TeamDirectory& teams, int team, Season season) {
 std::string PercentText(int won, int lost) {
   if (won + lost == 0) return " 0";
   const float share = static_cast<float>(won) / static_cast<float>(won + lost);
-  return NumberText(RoundHalfEven(share * 1000.0f) / 10.0f);
+  return NumberText(static_cast<float>(RoundHalfEven(share * 1000.0f)) / 10.0f);
 }
 
 TeamScheduleLines TeamScheduleReport(const std::vector<GameRecord>& games, int team,

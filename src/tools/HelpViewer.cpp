@@ -48,9 +48,10 @@ HelpTopicText ReadHelpTopic(Files& files, const HelpIndex& index, int topic) {
   return text;
 }
 
-void ShowHelp(Console& con, const ColorScheme& scheme, const HelpIndex& index, int topic) {
+void ShowHelp(Console& con, Files& files, const ColorScheme& scheme, const HelpIndex& index,
+              int topic) {
   const int row = con.CursorRow(), column = con.CursorColumn();
-  const HelpTopicText text = ReadHelpTopic(con.files(), index, topic);
+  const HelpTopicText text = ReadHelpTopic(files, index, topic);
   con.Locate(8, 1);
   con.DoubleBox(12, 68, scheme);
   int k = 0;

@@ -22,6 +22,7 @@ HelpTopicText ReadHelpTopic(Files& files, const HelpIndex& index, int topic);
 
 // Shows the topic and returns when the user leaves, with the screen and the cursor as
 // they were.
-void ShowHelp(Console& con, const ColorScheme& scheme, const HelpIndex& index, int topic);
+void ShowHelp(Console& con, Files& files, const ColorScheme& scheme, const HelpIndex& index,
+              int topic);
 
 }  // namespace gs

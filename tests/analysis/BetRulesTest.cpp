@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "analysis/BetRules.h"
+#include "support/LedgerRecords.h"
 
 namespace gs {
 namespace {
 
+using test::MakeBet;
+
+// A bet of week 5 as the rules should make it.
 BetRecord Expected(BetType type, int team, int other, BetSide side, int line, int amount) {
-  BetRecord b;
-  b.week = 5;
-  b.type = type;
-  b.team = static_cast<std::int16_t>(team);
-  b.otherTeam = static_cast<std::int16_t>(other);
-  b.side = side;
-  b.line = static_cast<std::int16_t>(line);
-  b.amount = static_cast<std::int16_t>(amount);
-  b.vig = 100;
-  return b;
+  return MakeBet(type, side, team, other, line, amount, BetResult::NotGraded, 5);
 }
 
 TEST(BetRules, RecordsOfEachChoice) {

@@ -3,6 +3,7 @@
 #include "analysis/Grading.h"
 #include "analysis/ResultEntry.h"
 #include "database/GameFileFixture.h"
+#include "support/LedgerRecords.h"
 
 namespace gs {
 namespace {
@@ -25,38 +26,19 @@ GameRecord Final(int homePoints, int visitorPoints, int visitor = kVisitor) {
 }
 
 BetRecord SideBet(BetSide side, int line, int week = 3) {
-  BetRecord b;
-  b.week = static_cast<std::int16_t>(week);
-  b.type = BetType::Side;
-  b.side = side;
-  b.team = side == BetSide::Home ? kHome : kVisitor;
-  b.otherTeam = side == BetSide::Home ? kVisitor : kHome;
-  b.line = static_cast<std::int16_t>(line);
-  b.amount = 50;
-  b.vig = 100;
-  return b;
+  const bool home = side == BetSide::Home;
+  return MakeBet(BetType::Side, side, home ? kHome : kVisitor, home ? kVisitor : kHome, line, 50,
+                 BetResult::NotGraded, week);
 }
 
 BetRecord TotalBet(BetType type, int line) {
-  BetRecord b;
-  b.week = 3;
-  b.type = type;
-  b.side = BetSide::Total;
-  b.team = kHome;
-  b.otherTeam = kVisitor;
-  b.line = static_cast<std::int16_t>(line);
-  b.amount = 20;
-  b.vig = 100;
-  return b;
+  return MakeBet(type, BetSide::Total, kHome, kVisitor, line, 20);
 }
 
 PickRecord Pick(PickSide side, int week = 3) {
-  PickRecord p;
-  p.week = static_cast<std::int16_t>(week);
-  p.side = side;
-  p.team = side == PickSide::Visitor ? kVisitor : kHome;
-  p.otherTeam = side == PickSide::Visitor ? kHome : kVisitor;
-  p.spread = side == PickSide::Visitor ? 70 : -70;
+  const bool visitor = side == PickSide::Visitor;
+  PickRecord p = MakePick(side, visitor ? kVisitor : kHome, visitor ? kHome : kVisitor,
+                          visitor ? 70 : -70, 0, 0, week);
   p.lastYear = -1;
   p.previousGames = 6;
   return p;

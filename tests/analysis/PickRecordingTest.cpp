@@ -3,6 +3,7 @@
 #include "analysis/PickRecording.h"
 #include "database/GameFileFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/LedgerRecords.h"
 
 namespace gs {
 namespace {
@@ -13,13 +14,9 @@ constexpr int kHome = 10;
 constexpr int kVisitor = 20;
 const PickStamp kStamp{5, -1, 9};
 
+// A pick stamped as kStamp stamps it.
 PickRecord Pick(int week, PickSide side, int team, int other, int spread) {
-  PickRecord p;
-  p.week = static_cast<std::int16_t>(week);
-  p.side = side;
-  p.team = static_cast<std::int16_t>(team);
-  p.otherTeam = static_cast<std::int16_t>(other);
-  p.spread = static_cast<std::int16_t>(spread);
+  PickRecord p = MakePick(side, team, other, spread, 0, 0, week);
   p.lastYear = -1;
   p.previousGames = 9;
   return p;

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/MainLoop.h"
 #include "app/MenuDefinition.h"
+#include "app/ProgramFixture.h"
 #include "commands/Commands.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
@@ -21,20 +22,6 @@ using test::Row;
 constexpr int kTopics[] = {10,  20,  30,  40,  50,  60,  80,  90,  100, 105, 106,
                            107, 108, 109, 110, 120, 130, 150, 220, 230, 240, 260};
 
-// The headless terminal with a look at the program at every wait and at the shell.
-struct WatchedTerminal : HeadlessTerminal {
-  std::function<void()> onWait;
-  std::optional<ScreenFrame> shellFrame;  // what the screen showed when the shell started
-  std::optional<InputEvent> WaitInput(std::optional<std::int64_t> deadline) override {
-    if (onWait) onWait();
-    return HeadlessTerminal::WaitInput(deadline);
-  }
-  bool RunShell() override {
-    shellFrame = LastFrame();
-    return HeadlessTerminal::RunShell();
-  }
-};
-
 std::string FrameRow(const ScreenFrame& frame, int row) {
   std::string bytes;
   for (int c = 1; c <= kColumns; ++c)
@@ -43,25 +30,7 @@ std::string FrameRow(const ScreenFrame& frame, int row) {
   return bytes;
 }
 
-// One run of the whole program in the season directory, driven by the script.
-struct Program {
-  WatchedTerminal term;
-  Console con;
-  App app{con};
-  bool scriptEnded = false;
-  std::optional<int> status;  // set when the program ended through the exit sequence
-
-  explicit Program(const std::filesystem::path& dir) : con(term, dir) {}
-  void Run() {
-    try {
-      status = app.Run("");
-    } catch (const ScriptEnded&) {
-      scriptEnded = true;
-    }
-  }
-  ScreenState& screen() { return app.screen(); }
-  SeasonState& season() { return app.season(); }
-};
+using test::Program;
 
 struct MainLoopTest : ::testing::Test {
   test::TempDir dir;

@@ -86,8 +86,8 @@ TEST(MonoSchemes, HighlightDisabledAndPlainItemsDifferInEveryScheme) {
     HeadlessTerminal term;
     term.SetColors(false);
     term.Alt('S').Idle(1);
-    Console con(term, dir.path());
-    App app(con);
+    Console con(term);
+    App app(con, dir.path());
     EXPECT_THROW(app.Run(""), ScriptEnded);
     ASSERT_EQ(app.season().settings.SchemeNumber, c.scheme);
     const std::string scheme = "scheme " + std::to_string(c.scheme);

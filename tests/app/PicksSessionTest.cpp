@@ -31,9 +31,9 @@ struct PicksSessionTest : ::testing::Test {
   // One run of the program on the script, in week 5; the console stays for a look.
   struct Run {
     HeadlessTerminal term;
-    Console con;
-    App app{con};
-    explicit Run(const std::filesystem::path& dir, const std::string& keys) : con(term, dir) {
+    Console con{term};
+    App app;
+    explicit Run(const std::filesystem::path& dir, const std::string& keys) : app(con, dir) {
       term.SetDate({1996, 10, 1});
       term.Alt('A');
       for (char k : keys) term.Press(std::string(1, k));

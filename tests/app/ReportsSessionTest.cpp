@@ -37,8 +37,8 @@ struct ReportsSession : ::testing::Test {
     bets.Append(bet);
   }
   void Run() {
-    Console con(term, dir.path());
-    App app(con);
+    Console con(term);
+    App app(con, dir.path());
     try {
       status = app.Run("");
     } catch (const ScriptEnded&) {

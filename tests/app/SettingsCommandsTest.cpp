@@ -40,8 +40,8 @@ struct SettingsCommandsTest : ::testing::Test {
   // Start-up in the season directory, then the menu tables as the main loop builds them.
   void Start(const std::string& commandLine = "") {
     app.reset();  // a program of an earlier start goes before its console
-    con = std::make_unique<Console>(term, dir.path());
-    app = std::make_unique<App>(*con);
+    con = std::make_unique<Console>(term);
+    app = std::make_unique<App>(*con, dir.path());
     ASSERT_TRUE(app->Startup(commandLine));
     app->menuText() = BuildMenuText(season().UseLastYearStats, season().settings.DeleteImportFile);
     app->menuDisabled() = BuildMenuDisabled(screen().ColorDisplay);
@@ -412,8 +412,8 @@ TEST_F(SettingsCommandsTest, ScreenColorsIsNotOfferedOnAMonochromeDisplay) {
   for (const Case& c : cases) {
     HeadlessTerminal t;
     t.SetColors(c.colours);
-    Console display(t, dir.path());
-    App program(display);
+    Console display(t);
+    App program(display, dir.path());
     ASSERT_TRUE(program.Startup(c.commandLine));
     ScreenState& screen = program.screen();
     SeasonState& season = program.season();
@@ -451,8 +451,8 @@ TEST_F(SettingsCommandsTest, SettingsChosenFromTheMenuAreSavedAtExit) {
   term.Type("p").Press("\r").Extended(Key::Home).Press("\r");  // Previous Games Used: 4
   term.Type("d").Press("\r");                                  // Delete Import File on
   term.Extended(Key::F10).Type("y");
-  Console display(term, dir.path());
-  App program(display);
+  Console display(term);
+  App program(display, dir.path());
   EXPECT_EQ(program.Run(""), 0);
   EXPECT_EQ(program.menuText()[6][4], std::string("Delete Import File  ") + kMark);
   EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"), Config(3, 70, -1, 4, -1));

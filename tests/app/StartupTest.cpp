@@ -40,8 +40,8 @@ TEST_F(StartupTest, FirstMissingFileIsNamedInTheErrorBoxAndNothingIsWritten) {
     for (const std::string& name : c.missing) std::filesystem::remove(season / name);
     const auto before = std::distance(std::filesystem::directory_iterator(season.path()), {});
     HeadlessTerminal t;
-    Console con(t, season.path());
-    App app(con);
+    Console con(t);
+    App app(con, season.path());
     EXPECT_EQ(app.Run(""), 1) << c.named;
     const std::string message = "ERROR:  File < " + c.named + " > Is Not Found On Disk!";
     EXPECT_EQ(Row(con, 17, 14, 13 + static_cast<int>(message.size())), message) << c.named;
@@ -52,9 +52,9 @@ TEST_F(StartupTest, FirstMissingFileIsNamedInTheErrorBoxAndNothingIsWritten) {
 }
 
 TEST_F(StartupTest, ErrorBoxGeometry) {
-  Console con(term, dir.path());  // an empty directory: SCHED96C.DAT is the first missing
+  Console con(term);  // an empty directory: SCHED96C.DAT is the first missing
   con.PrintAt(std::string(80, '.'), 16, 1, 7);
-  App app(con);
+  App app(con, dir.path());
   EXPECT_FALSE(app.Startup(""));
   EXPECT_EQ(
       Row(con, 16, 12, 67), "╔" + [] {
@@ -74,8 +74,8 @@ TEST_F(StartupTest, ErrorBoxGeometry) {
 
 TEST_F(StartupTest, OpeningScreenAndDefaults) {
   test::WriteMinimalSeason(dir.path());
-  Console con(term, dir.path());
-  App app(con);
+  Console con(term);
+  App app(con, dir.path());
   ASSERT_TRUE(app.Startup(""));
   const ScreenState& screen = app.screen();
   const SeasonState& season = app.season();
@@ -121,8 +121,8 @@ TEST_F(StartupTest, CurrentWeekFromTheSystemDate) {
   for (const Case& c : cases) {
     HeadlessTerminal t;
     t.SetDate(c.today);
-    Console con(t, dir.path());
-    App app(con);
+    Console con(t);
+    App app(con, dir.path());
     ASSERT_TRUE(app.Startup(""));
     EXPECT_EQ(app.season().calendar.CurrentWeek, c.week) << c.today.month << "/" << c.today.day;
     EXPECT_EQ(app.season().UseLastYearStats, c.useLastYear) << c.today.month << "/" << c.today.day;
@@ -145,8 +145,8 @@ TEST_F(StartupTest, SwitchesAndDisplays) {
     std::filesystem::remove(dir / "CONFIG.DAT");
     HeadlessTerminal t;
     t.SetColors(c.colourTerminal);
-    Console con(t, dir.path());
-    App app(con);
+    Console con(t);
+    App app(con, dir.path());
     ASSERT_TRUE(app.Startup(c.commandLine));
     const ScreenState& screen = app.screen();
     const SeasonState& season = app.season();
@@ -161,8 +161,8 @@ TEST_F(StartupTest, MonochromeSchemeIsSavedAndKeptOnTheNextRun) {
   test::WriteMinimalSeason(dir.path());
   for (const char* commandLine : {"/M", ""}) {
     HeadlessTerminal t;
-    Console con(t, dir.path());
-    App app(con);
+    Console con(t);
+    App app(con, dir.path());
     ASSERT_TRUE(app.Startup(commandLine));
     EXPECT_EQ(app.season().settings.SchemeNumber, 1) << commandLine;
     EXPECT_THROW(app.ExitProgram(), ProgramExit);
@@ -196,8 +196,8 @@ TEST_F(StartupTest, SettingsFileContents) {
   for (const Case& c : cases) {
     test::WriteFile(dir / "CONFIG.DAT", c.bytes);
     HeadlessTerminal t;
-    Console con(t, dir.path());
-    App app(con);
+    Console con(t);
+    App app(con, dir.path());
     ASSERT_TRUE(app.Startup(""));
     EXPECT_EQ(app.season().settings, c.want) << c.name;
     if (std::string(c.name) == "out of range") {
@@ -211,8 +211,8 @@ TEST_F(StartupTest, HelpIndexDropsAnIncompleteRecord) {
   options.help = {{10, {"a", "b", "c"}}, {20, {"d", "e", "f"}}};
   test::WriteMinimalSeason(dir.path(), options);
   test::WriteFile(dir / "GSG.IDX", test::ReadFile(dir / "GSG.IDX") + "\x01\x02\x03");
-  Console con(term, dir.path());
-  App app(con);
+  Console con(term);
+  App app(con, dir.path());
   ASSERT_TRUE(app.Startup(""));
   ASSERT_EQ(app.helpIndex().size(), 2u);
   EXPECT_EQ(app.helpIndex()[1].topic, 20);
@@ -220,8 +220,8 @@ TEST_F(StartupTest, HelpIndexDropsAnIncompleteRecord) {
 
 TEST_F(StartupTest, ExitProgramRepaintsTheOpeningScreenAndWritesTheSettings) {
   test::WriteMinimalSeason(dir.path());
-  Console con(term, dir.path());
-  App app(con);
+  Console con(term);
+  App app(con, dir.path());
   ASSERT_TRUE(app.Startup(""));
   app.season().settings.Vigorish = 70;
   con.ClearRegion(1, 1, 25, 80, 0x4F);
@@ -233,14 +233,14 @@ TEST_F(StartupTest, ExitProgramRepaintsTheOpeningScreenAndWritesTheSettings) {
   EXPECT_EQ(con.ScreenAttr(10, 10), 39);
   EXPECT_EQ(con.ScreenAttr(25, 10), 48);
   EXPECT_EQ(con.CursorRow(), 23);
-  EXPECT_EQ(con.files().OpenCount(), 0);
+  EXPECT_EQ(app.files().OpenCount(), 0);
 }
 
 TEST_F(StartupTest, TerminateSignalEndsThroughTheExitSequence) {
   test::WriteMinimalSeason(dir.path());
   term.Terminate();
-  Console con(term, dir.path());
-  App app(con);
+  Console con(term);
+  App app(con, dir.path());
   EXPECT_EQ(app.Run(""), 0);
   EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT").size(), 10u);
 }

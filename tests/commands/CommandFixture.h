@@ -1,6 +1,6 @@
 // A season for the command tests: the minimal season of tests/support with the games given
-// per team written into SCHED96C.DAT (each team's slots in the order given, teams in id
-// order), and the shared state loaded from it as start-up loads it, on a headless screen.
+// per team (support/SeasonGames.h), and the shared state loaded from it as start-up loads
+// it, on a headless screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,61 +11,14 @@
 #include <vector>
 
 #include "console/ScreenState.h"
-#include "database/GameFileFixture.h"
 #include "database/SeasonState.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
+#include "support/SeasonGames.h"
+#include "support/WatchedTerminal.h"
 
 namespace gs::test {
-
-inline GameRecord MakeGame(int week, int visitor, int home, int spread = 0) {
-  GameRecord g;
-  g.week = static_cast<std::int16_t>(week);
-  g.visitor = static_cast<std::int16_t>(visitor);
-  g.home = static_cast<std::int16_t>(home);
-  g.spread = static_cast<std::int16_t>(spread);
-  return g;
-}
-
-inline GameRecord WithScore(GameRecord g, int visitorPoints, int homePoints, int visitorRushing) {
-  g.visitorPoints = static_cast<std::int16_t>(visitorPoints);
-  g.homePoints = static_cast<std::int16_t>(homePoints);
-  g.visitorRushing = static_cast<std::int16_t>(visitorRushing);
-  return g;
-}
-
-using TeamGamesMap = std::map<int, std::vector<GameRecord>>;
-
-// The slot of each team's first game as WriteGames lays them out.
-inline std::map<int, int> FirstSlots(const TeamGamesMap& games) {
-  std::map<int, int> first;
-  int slot = 1;
-  for (int t = 1; t <= 81; ++t) {
-    first[t] = slot;
-    if (auto it = games.find(t); it != games.end()) slot += static_cast<int>(it->second.size());
-  }
-  return first;
-}
-
-inline void WriteGames(const std::filesystem::path& dir, const TeamGamesMap& games) {
-  Bytes sched = ReadBytes(dir / "SCHED96C.DAT");
-  const std::map<int, int> first = FirstSlots(games);
-  for (int t = 1; t <= 81; ++t) Put16(sched, IndexOffset(t), first.at(t));
-  for (const auto& [t, list] : games)
-    for (std::size_t k = 0; k < list.size(); ++k)
-      PutGame(sched, CurrentSlotOffset(first.at(t) + static_cast<int>(k)), list[k]);
-  WriteBytes(dir / "SCHED96C.DAT", sched);
-}
-
-// The headless terminal with a look at the program at every wait.
-struct WatchedTerminal : HeadlessTerminal {
-  std::function<void()> onWait;
-  std::optional<InputEvent> WaitInput(std::optional<std::int64_t> deadline) override {
-    if (onWait) onWait();
-    return HeadlessTerminal::WaitInput(deadline);
-  }
-};
 
 class CommandTest : public ::testing::Test {
  protected:
@@ -112,7 +65,7 @@ class CommandTest : public ::testing::Test {
 
   TempDir dir;
   WatchedTerminal term;
-  Console con{term, dir.path()};
+  Console con{term};
   ScreenState screen{con};
   SeasonState season;
   std::map<int, int> slots;  // the first slot of each team

@@ -4,6 +4,7 @@
 #include "commands/DataEntry.h"
 #include "commands/EntryWeeks.h"
 #include "database/LedgerFile.h"
+#include "support/LedgerRecords.h"
 #include "support/ScreenCompare.h"
 
 namespace gs {
@@ -21,29 +22,6 @@ TeamGamesMap Season() {
   GameRecord week3 = WithScore(MakeGame(3, 1, 3, 35), 14, 28, 90);
   week3.homeRushing = 210;
   return {{1, {week1, week3, MakeGame(4, 95, 1, -200)}}, {2, {week1}}, {3, {week3}}};
-}
-
-BetRecord Bet(BetType type, BetSide side, int team, int otherTeam, int line, int week = 1) {
-  BetRecord b;
-  b.week = static_cast<std::int16_t>(week);
-  b.type = type;
-  b.side = side;
-  b.team = static_cast<std::int16_t>(team);
-  b.otherTeam = static_cast<std::int16_t>(otherTeam);
-  b.line = static_cast<std::int16_t>(line);
-  b.amount = 100;
-  b.vig = 100;
-  return b;
-}
-
-PickRecord HomePick(int week, int home, int visitor) {
-  PickRecord p;
-  p.week = static_cast<std::int16_t>(week);
-  p.side = PickSide::Home;
-  p.team = static_cast<std::int16_t>(home);
-  p.otherTeam = static_cast<std::int16_t>(visitor);
-  p.spread = -70;
-  return p;
 }
 
 class DataEntryTest : public CommandTest {
@@ -71,6 +49,15 @@ class DataEntryTest : public CommandTest {
   void ChooseTeam(int team) {
     season.SelectedTeam = team;
     term.Press("\r");
+  }
+  // A fresh season and screen, team 1's week 1 chosen and the form filled, for the cases of
+  // a table.
+  void StartFilledForm() {
+    Load(Season());
+    con.ClearScreen();
+    ChooseTeam(1);
+    term.Press("\r");
+    Fill({"180", "150", "120", "200", "24", "17", "1", "2"});
   }
   // Eight values, one a row, each ended by Enter ("" leaves the row as it is).
   void Fill(const std::vector<std::string>& values) {
@@ -113,10 +100,10 @@ TEST(EntryWeeks, LabelsMarksOpponentsAndTheFirstOpenWeek) {
 }
 
 TEST_F(DataEntryTest, HomeTeamsResultIsWrittenAndTheWeekGraded) {
-  WriteLedgers(
-      {Bet(BetType::Side, BetSide::Home, 1, 2, -70), Bet(BetType::Under, BetSide::Total, 1, 2, 455),
-       Bet(BetType::Side, BetSide::Home, 1, 2, -70, 3)},
-      {HomePick(1, 1, 2)});
+  WriteLedgers({MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100, BetResult::NotGraded, 1),
+                MakeBet(BetType::Under, BetSide::Total, 1, 2, 455, 100, BetResult::NotGraded, 1),
+                MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100, BetResult::NotGraded, 3)},
+               {MakePick(PickSide::Home, 1, 2, -70, 0, 0, 1)});
   ChooseTeam(1);
   term.Press("\r");  // week 1, the first open week, is highlighted
   Fill({"180", "150", "120", "200", "24", "17", "1", "2"});
@@ -180,7 +167,8 @@ TEST_F(DataEntryTest, TheFormShowsTheTeamsOwnViewAndTheClock) {
 }
 
 TEST_F(DataEntryTest, EscInTheWeekListOrInTheFirstPassWritesNothingAndRestoresTheScreen) {
-  WriteLedgers({Bet(BetType::Side, BetSide::Home, 1, 2, -70)}, {HomePick(1, 1, 2)});
+  WriteLedgers({MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100, BetResult::NotGraded, 1)},
+               {MakePick(PickSide::Home, 1, 2, -70, 0, 0, 1)});
   // The form's ending blanks the time of day on row 24, where the clock was.
   std::vector<std::string> clockCells;
   for (int c = 70; c <= 80; ++c) clockCells.push_back("24," + std::to_string(c));
@@ -208,8 +196,10 @@ TEST_F(DataEntryTest, EscInTheWeekListOrInTheFirstPassWritesNothingAndRestoresTh
     ASSERT_TRUE(RunEntry()) << c.what;
     EXPECT_TRUE(term.ScriptEmpty()) << c.what;
     EXPECT_EQ(Schedule(), sched) << c.what;
-    EXPECT_EQ(Bets()[0], Bet(BetType::Side, BetSide::Home, 1, 2, -70)) << c.what;
-    EXPECT_EQ(Picks()[0], HomePick(1, 1, 2)) << c.what;
+    EXPECT_EQ(Bets()[0],
+              MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100, BetResult::NotGraded, 1))
+        << c.what;
+    EXPECT_EQ(Picks()[0], MakePick(PickSide::Home, 1, 2, -70, 0, 0, 1)) << c.what;
     EXPECT_EQ(ChangedCells(before, con), c.formOpened ? clockCells : std::vector<std::string>{})
         << c.what;
     if (c.formOpened) {
@@ -243,7 +233,8 @@ TEST_F(DataEntryTest, AfterAByeTheListGoesOnToAGame) {
 }
 
 TEST_F(DataEntryTest, EnterOnEveryRowAndYesRewritesTheGameUnchangedAndStillGrades) {
-  WriteLedgers({Bet(BetType::Side, BetSide::Visitor, 1, 3, -35, 3)}, {HomePick(3, 3, 1)});
+  WriteLedgers({MakeBet(BetType::Side, BetSide::Visitor, 1, 3, -35, 100, BetResult::NotGraded, 3)},
+               {MakePick(PickSide::Home, 3, 1, -70, 0, 0, 3)});
   const std::string sched = Schedule();
   ChooseTeam(1);
   term.Extended(Key::Down).Extended(Key::Down).Press("\r");
@@ -260,8 +251,9 @@ TEST_F(DataEntryTest, EnterOnEveryRowAndYesRewritesTheGameUnchangedAndStillGrade
 }
 
 TEST_F(DataEntryTest, AGameAgainstAnUntrackedOpponentScoresThePickButGradesNoBet) {
-  const BetRecord bet = Bet(BetType::Side, BetSide::Home, 1, 95, -200, 4);
-  WriteLedgers({bet}, {HomePick(4, 1, 95)});
+  const BetRecord bet =
+      MakeBet(BetType::Side, BetSide::Home, 1, 95, -200, 100, BetResult::NotGraded, 4);
+  WriteLedgers({bet}, {MakePick(PickSide::Home, 1, 95, -70, 0, 0, 4)});
   ChooseTeam(1);
   term.Extended(Key::Down).Extended(Key::Down).Extended(Key::Down).Press("\r");  // week 4
   Fill({"", "", "", "", "35", "7", "", ""});
@@ -305,11 +297,7 @@ TEST_F(DataEntryTest, CorrectionArrowsAreDrawnAndHidden) {
        {}},
   };
   for (const Case& c : cases) {
-    Load(Season());
-    con.ClearScreen();
-    ChooseTeam(1);
-    term.Press("\r");
-    Fill({"180", "150", "120", "200", "24", "17", "1", "2"});
+    StartFilledForm();
     c.keys();
     EXPECT_FALSE(RunEntry()) << c.what;
     EXPECT_EQ(Row(con, 18, 31, 49), c.prompt) << c.what;
@@ -342,11 +330,7 @@ TEST_F(DataEntryTest, CorrectionsAndTheirEndings) {
        [&] { term.Type("n").Press("\x1b").Idle(1).Type("n").Press("\x1b").Type("q"); }, 150},
   };
   for (const Case& c : cases) {
-    Load(Season());
-    con.ClearScreen();
-    ChooseTeam(1);
-    term.Press("\r");
-    Fill({"180", "150", "120", "200", "24", "17", "1", "2"});
+    StartFilledForm();
     c.keys();
     ASSERT_TRUE(RunEntry()) << c.what;
     EXPECT_TRUE(term.ScriptEmpty()) << c.what;
@@ -384,8 +368,9 @@ TEST_F(DataEntryTest, FieldValuesAtTheLimits) {
 }
 
 TEST_F(DataEntryTest, AGameThatCannotBeWrittenIsSaidAndGradesNothing) {
-  const BetRecord bet = Bet(BetType::Side, BetSide::Home, 1, 2, -70);
-  WriteLedgers({bet}, {HomePick(1, 1, 2)});
+  const BetRecord bet =
+      MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100, BetResult::NotGraded, 1);
+  WriteLedgers({bet}, {MakePick(PickSide::Home, 1, 2, -70, 0, 0, 1)});
   std::vector<std::string> prompts;
   bool cut = false;
   term.onWait = [&] {
@@ -404,7 +389,7 @@ TEST_F(DataEntryTest, AGameThatCannotBeWrittenIsSaidAndGradesNothing) {
   ASSERT_TRUE(cut);
   EXPECT_NE(std::find(prompts.begin(), prompts.end(), "DataBase Not Updated!"), prompts.end());
   EXPECT_EQ(Bets()[0], bet);
-  EXPECT_EQ(Picks()[0], HomePick(1, 1, 2));
+  EXPECT_EQ(Picks()[0], MakePick(PickSide::Home, 1, 2, -70, 0, 0, 1));
   EXPECT_EQ(std::filesystem::file_size(dir / "SCHED96C.DAT"), 400u);
 }
 

@@ -6,6 +6,7 @@
 #include "core/SeasonFiles.h"
 #include "database/LedgerFile.h"
 #include "platform/HeadlessTerminal.h"
+#include "support/LedgerRecords.h"
 #include "support/PicksSeason.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
@@ -36,7 +37,7 @@ struct PicksCommandTest : ::testing::Test {
   // vigorish asked per game.
   void Start() {
     screenState.reset();
-    con = std::make_unique<Console>(term, dir.path());
+    con = std::make_unique<Console>(term);
     screenState = std::make_unique<ScreenState>(*con);
     seasonState = SeasonState{};
     seasonState.workDir = dir.path();
@@ -173,22 +174,10 @@ TEST_F(PicksCommandTest, TwoBetsThenTheListShowsTheNewSpread) {
   ASSERT_TRUE(Run());
   EXPECT_EQ(con->cells(), before);
 
-  BetRecord over;
-  over.week = kWeek;
-  over.type = BetType::Over;
-  over.team = kHome;
-  over.otherTeam = kVisitor;
-  over.side = BetSide::Total;
-  over.line = 450;
-  over.amount = 50;
-  over.vig = 100;
-  BetRecord visitorSide = over;
-  visitorSide.type = BetType::Side;
-  visitorSide.team = kVisitor;
-  visitorSide.otherTeam = kHome;
-  visitorSide.side = BetSide::Visitor;
-  visitorSide.line = 70;
-  visitorSide.amount = 20;
+  const BetRecord over =
+      MakeBet(BetType::Over, BetSide::Total, kHome, kVisitor, 450, 50, BetResult::NotGraded, kWeek);
+  const BetRecord visitorSide = MakeBet(BetType::Side, BetSide::Visitor, kVisitor, kHome, 70, 20,
+                                        BetResult::NotGraded, kWeek);
   EXPECT_EQ(Bets(), (std::vector<BetRecord>{over, visitorSide}));
 }
 
@@ -199,6 +188,13 @@ TEST_F(PicksCommandTest, NoLineAllowsOneSideBetAndAnEmptySpreadIsPickEm) {
     t.Press("\r").Press("\r").Type("5").Press("\r").Type("y");
     t.Type("y");  // no type question: straight to the team
   };
+  Start();  // N at the confirmation: rows 8 and 9 wiped, the spread asked again
+  term.Press("\r").Type("-3").Press("\r").Type("40").Press("\r").Type("10").Press("\r").Type("n");
+  ASSERT_FALSE(Run());
+  EXPECT_EQ(RowText(8, 8, 73), "  Spread:" + std::string(33, ' ') + "Vig:" + std::string(20, ' '));
+  EXPECT_EQ(RowText(9, 8, 58), "U/O Line:  " + std::string(31, ' ') + "BTW:  $ 0");
+  EXPECT_EQ(RowText(23, 8, 36), "Enter The Spread For TEAM 01:");
+
   Start();
   script(term);
   ASSERT_FALSE(Run());
@@ -316,6 +312,15 @@ TEST_F(BowlPicksTest, AWrongTeamEntryIsRefusedThenTheTeamsAreStored) {
   ASSERT_FALSE(Run());
   EXPECT_EQ(RowText(7, 15, 56), "Please Enter The Teams For The Sun Bowl...");
   EXPECT_EQ(RowText(9, 15, 66), "Team 03         vs. Team 04           Correct? (Y/N)");
+
+  StartBowls();
+  term.Press("\r");
+  TeamAt(term, 2);
+  TeamAt(term, 3);
+  term.Type("y");
+  ASSERT_FALSE(Run());  // the analysis window: the entry has its teams, no spread text yet
+  EXPECT_EQ(RowText(5, 24, 63), "Team 03        vs. TEAM 04" + std::string(14, ' '));
+  EXPECT_EQ(RowText(23, 8, 36), "Enter The Spread For TEAM 04:");
 
   StartBowls();
   term.Press("\r");

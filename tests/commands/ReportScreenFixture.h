@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "console/ScreenState.h"
@@ -20,10 +21,15 @@
 namespace gs::test {
 
 // A printer that takes `acceptFirst` writes, then refuses `refusals` writes, then takes
-// every write again.
+// every write again; and a look at the screen whenever the program pauses.
 struct RefusingPrinterTerminal : HeadlessTerminal {
   int acceptFirst = 0;
   int refusals = 0;
+  std::function<void()> onSleep;
+  void SleepUntil(std::int64_t tick) override {
+    if (onSleep) onSleep();
+    HeadlessTerminal::SleepUntil(tick);
+  }
   PrinterStatus Print(const std::string& bytes) override {
     if (acceptFirst > 0) {
       --acceptFirst;
@@ -40,7 +46,7 @@ struct RefusingPrinterTerminal : HeadlessTerminal {
 struct ReportFixture : ::testing::Test {
   TempDir dir;
   RefusingPrinterTerminal term;
-  Console con{term, dir.path()};
+  Console con{term};
   ScreenState screen{con};
   SeasonState season;
   RecordingHotKeys hotKeys;

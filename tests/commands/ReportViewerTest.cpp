@@ -72,6 +72,13 @@ struct ReportsView : test::ReportFixture {
         MakeBet(BetType::Under, BetSide::Total, 1, 2, 455, 20),                    // ungraded
     });
   }
+  // Over bets of $1, $2, ... $count, not graded.
+  void OverBets(int count) {
+    std::vector<BetRecord> bets;
+    for (int k = 1; k <= count; ++k)
+      bets.push_back(MakeBet(BetType::Over, BetSide::Total, 1, 2, 400, k));
+    WriteBets(bets);
+  }
   bool View() {
     return Run([&] { ReportsCommand(screen, season, false); });
   }
@@ -193,6 +200,39 @@ TEST_F(ReportsView, EnterWhereThereIsNothingToDelete) {
   }
 }
 
+TEST_F(ReportsView, ADeletionTheFileRefusesIsSaidAndTheLineStays) {
+  FourBets();
+  // F1 with the question up takes the bets file away: its bet can no longer be read back.
+  hotKeys.onHelp = [&] { std::filesystem::remove(dir / "BETS96C.DAT"); };
+  std::vector<std::string> said;
+  term.onSleep = [&] { said.push_back(Row(con, 12, 32, 48)); };
+  term.Press("\r").Press("\r");
+  Shoot();
+  term.Type("y");
+  EXPECT_FALSE(View());
+  EXPECT_EQ(said, std::vector<std::string>{"Not Deleted...   "});
+  EXPECT_NE(Row(con, 15, 4, 76).find("$100"), std::string::npos);
+  EXPECT_EQ(Row(con, 12, 4, 76).find("Delete"), std::string::npos);
+}
+
+TEST_F(ReportsView, ADeletionSaysSoForASecond) {
+  FourBets();
+  std::vector<std::string> said;
+  std::vector<int> box, shadow;
+  term.onSleep = [&] {
+    said.push_back(Row(con, 12, 32, 48));
+    box = test::Attrs(con, 11, 30, 50);
+    shadow = {con.ScreenAttr(12, 51), con.ScreenAttr(13, 52), con.ScreenAttr(14, 32),
+              con.ScreenAttr(14, 52)};
+  };
+  term.Press("\r").Press("\r").Type("y");
+  EXPECT_FALSE(View());
+  EXPECT_EQ(said, std::vector<std::string>{"Bet Deleted...   "});
+  EXPECT_EQ(box, std::vector<int>(21, kAlert));
+  EXPECT_EQ(shadow, std::vector<int>(4, ShadowAttr));
+  EXPECT_EQ(test::Attrs(con, 12, 32, 48), std::vector<int>(17, kFrame));
+}
+
 TEST_F(ReportsView, NoKeepsTheBet) {
   FourBets();
   const std::vector<BetRecord> stored = StoredBets();
@@ -223,10 +263,7 @@ TEST_F(ReportsView, ADeletedBetIsInNoReportAndNoTotal) {
 }
 
 TEST_F(ReportsView, TenBetsScrollByOne) {
-  std::vector<BetRecord> bets;
-  for (int k = 1; k <= 10; ++k)
-    bets.push_back(MakeBet(BetType::Over, BetSide::Total, 1, 2, 400, k));
-  WriteBets(bets);
+  OverBets(10);
   ShootRows(15, 4, 23, 20);
   term.Press("\r").Extended(Key::End);
   Shoot();
@@ -241,10 +278,7 @@ TEST_F(ReportsView, TenBetsScrollByOne) {
 }
 
 TEST_F(ReportsView, NinetyBetsAreAllThere) {
-  std::vector<BetRecord> bets;
-  for (int k = 1; k <= 90; ++k)
-    bets.push_back(MakeBet(BetType::Over, BetSide::Total, 1, 2, 400, k));
-  WriteBets(bets);
+  OverBets(90);
   ShootRows(23, 4, 23, 20);
   // The last bet is the 90th; Enter on it offers its deletion.
   term.Press("\r").Extended(Key::End);

@@ -334,7 +334,7 @@ TEST_F(ConsoleTest, PresentSendsNothingWhenNothingChanged) {
 
 TEST_F(ConsoleTest, ScreenImageSkipsHeaderAndAnEmptyImageShowsNothing) {
   test::TempDir dir;
-  Console local(term, dir.path());
+  Console local(term);
   const auto before = local.cells();
   local.ShowImageCells(OpeningCellBytes(""));
   local.ShowImageCells(OpeningCellBytes("HEADER!"));

@@ -148,6 +148,15 @@ TEST_F(WindowsTest, ExitConfirmBoxGeometryAndAttributes) {
   EXPECT_EQ(con.ScreenChar(18, 40), before[static_cast<std::size_t>(17 * kColumns + 39)].ch);
 }
 
+TEST_F(WindowsTest, ExitConfirmLeftByAnExceptionPutsBackTheColours) {
+  const ColorScheme before = scheme;
+  Script(Keys({"x"}));
+  EXPECT_THROW(windows.ExitConfirm(), ScriptEnded);  // the input ends while it waits
+  EXPECT_EQ(scheme.FrameAttr, before.FrameAttr);
+  EXPECT_EQ(scheme.TextAttr, before.TextAttr);
+  EXPECT_EQ(Attrs(con, 16, 31, 49), Same(112, 19));  // the box was drawn in its own colours
+}
+
 TEST_F(WindowsTest, ExitConfirmIgnoresEveryKeyButYesAndNo) {
   Script(Keys({"xq1 ", kEnter, kEsc, kF1, kF10, "\x03", ExtendedKey(Key::Up), "Z"}));
   EXPECT_THROW(windows.ExitConfirm(), ScriptEnded);

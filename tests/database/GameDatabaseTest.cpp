@@ -319,6 +319,26 @@ TEST_F(GameDatabaseTest, HeldOpenFileServesARunOfOperations) {
   EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 1), GameRecord{});
 }
 
+TEST_F(GameDatabaseTest, AFileHeldForReadingRefusesWritesAndReadsStoredGamesOnly) {
+  Bytes schedule(kScheduleSize, 0);
+  PutUniformIndex(schedule, 10);
+  PutGame(schedule, CurrentSlotOffset(1), Game(1, 1, 2, -35));
+  WriteSchedule(schedule);
+  ASSERT_TRUE(db.OpenForReading(Season::CurrentSeason));
+  EXPECT_EQ(db.ReadStoredGame(Season::CurrentSeason, 1), Game(1, 1, 2, -35));
+  EXPECT_FALSE(db.WriteGame(1, Game(1, 1, 2)));
+  EXPECT_FALSE(db.WriteHomeAdvantage(1, 3));
+  db.Close();
+  EXPECT_EQ(Schedule(), schedule);
+
+  // A slot past the end of a short file, or outside the layout, is not stored.
+  WriteStats(Bytes(264 + 24 * 2, 0));
+  EXPECT_TRUE(db.ReadStoredGame(Season::PreviousSeason, 2).has_value());
+  EXPECT_FALSE(db.ReadStoredGame(Season::PreviousSeason, 3).has_value());
+  EXPECT_FALSE(db.ReadStoredGame(Season::CurrentSeason, 0).has_value());
+  EXPECT_FALSE(db.ReadStoredGame(Season::CurrentSeason, 897).has_value());
+}
+
 TEST_F(GameDatabaseTest, StartUpLoadsTheIndex) {
   Bytes schedule(kScheduleSize, 0);
   PutUniformIndex(schedule, 11);

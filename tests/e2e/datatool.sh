@@ -8,7 +8,9 @@ set -m  # background runs keep the default reaction to Ctrl+C
 DATA_TOOL=$(realpath "$2")
 SOURCES=$(realpath "$3")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-datatool.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+# A background run killed before it has become the data tool is still a copy of this shell
+# and would run this trap too: only the script itself removes the folder.
+trap '[[ $BASHPID == "$$" ]] && rm -rf "$tmp"' EXIT
 
 exec 3>&2  # the loop below silences the shell's notes on ended jobs
 fail() {
@@ -60,7 +62,7 @@ for i in $(seq 1 80); do
   fi
   left=$(find "$tmp/season" -mindepth 1 -maxdepth 1 -name '.gridsage-data-*')
   [[ -z "$left" ]] || fail "run $i (SIG$signal) left $left"
-  now=$(season_sum "$tmp/season")
+  now=$(season_sum "$tmp/season") || fail "run $i (SIG$signal) left files missing"
   [[ "$now" == "$sum_a" || "$now" == "$sum_b" ]] || fail "run $i (SIG$signal) left a mixed season"
 done
 exec 2>&3

@@ -70,16 +70,17 @@ class HelpFiles {
 // One run of the viewer on a fresh console over the fixture directory.
 struct Viewer {
   HeadlessTerminal term;
-  Console con;
+  Console con{term};
+  Files files;
   ColorScheme scheme;  // FrameAttr 49
   RecordingHotKeys hot;
   HelpIndex index;
 
-  explicit Viewer(const TempDir& dir) : con(term, dir.path()) {
+  explicit Viewer(const TempDir& dir) : files(dir.path()) {
     con.SetHotKeys(&hot);
-    index = LoadHelpIndex(con.files());
+    index = LoadHelpIndex(files);
   }
-  void Show(int topic) { ShowHelp(con, scheme, index, topic); }
+  void Show(int topic) { ShowHelp(con, files, scheme, index, topic); }
   // Types the keys and leaves the viewer open, waiting for the next key.
   void ShowAfter(int topic, const std::vector<std::string>& keys) {
     for (const std::string& key : keys) term.Press(key);
@@ -191,7 +192,7 @@ TEST_F(HelpViewerTest, TopicAtTheEndOfTheFileReads85EmptyLines) {
   for (int topic : {99, 98}) {
     SCOPED_TRACE(topic);
     Viewer v(dir);
-    const HelpTopicText text = ReadHelpTopic(v.con.files(), v.index, topic);
+    const HelpTopicText text = ReadHelpTopic(v.files, v.index, topic);
     EXPECT_EQ(text.m, 86);
     for (const std::string& line : text.lines) EXPECT_EQ(line, "");
   }
@@ -222,7 +223,7 @@ TEST_F(HelpViewerTest, TopicWithoutAnEndLineWithin85LinesEndsThere) {
   files.AddTopic(50, Numbered(90));
   files.Write(dir);
   Viewer v(dir);
-  const HelpTopicText text = ReadHelpTopic(v.con.files(), v.index, 50);
+  const HelpTopicText text = ReadHelpTopic(v.files, v.index, 50);
   EXPECT_EQ(text.m, 86);
   EXPECT_EQ(text.lines[85], "line 85");
   EXPECT_EQ(text.lines[86], "");
@@ -239,7 +240,7 @@ TEST_F(HelpViewerTest, ALineLongerThan512BytesIsShownAsTwoLines) {
   files.AddTopic(60, {"title", "", longLine, "after"});
   files.Write(dir);
   Viewer v(dir);
-  const HelpTopicText text = ReadHelpTopic(v.con.files(), v.index, 60);
+  const HelpTopicText text = ReadHelpTopic(v.files, v.index, 60);
   EXPECT_EQ(text.lines[3], std::string(512, 'a'));
   EXPECT_EQ(text.lines[4], std::string(88, 'b'));
   EXPECT_EQ(text.lines[5], "after");
@@ -281,14 +282,14 @@ TEST_F(HelpViewerTest, ReadsTheTopicAtItsOffsetAndStopsAtTheBarLine) {
   files.AddText("not a topic\r\n");
   files.Write(dir);
   Viewer v(dir);
-  const HelpTopicText text = ReadHelpTopic(v.con.files(), v.index, 20);
+  const HelpTopicText text = ReadHelpTopic(v.files, v.index, 20);
   EXPECT_FALSE(text.fileMissing);
   EXPECT_EQ(text.m, 5);
   EXPECT_EQ(text.lines[1], "second");
   EXPECT_EQ(text.lines[3], "two");
   EXPECT_EQ(text.lines[4], "three");
   EXPECT_EQ(text.lines[5], "");
-  EXPECT_EQ(v.con.files().OpenCount(), 0);  // the file is closed again
+  EXPECT_EQ(v.files.OpenCount(), 0);  // the file is closed again
 }
 
 TEST_F(HelpViewerTest, MissingHelpTextShowsOneLineOnRow10) {
@@ -379,7 +380,7 @@ TEST_F(HelpViewerTest, LoadHelpIndexReadsLittleEndianRecordsAndDropsAPartialOne)
   EXPECT_EQ(v.index[0].topic, 260);
   EXPECT_EQ(v.index[1].offset, -5);
   EXPECT_EQ(v.index[1].topic, -2);
-  EXPECT_EQ(v.con.files().OpenCount(), 0);
+  EXPECT_EQ(v.files.OpenCount(), 0);
 }
 
 TEST_F(HelpViewerTest, LoadHelpIndexWithoutAFileIsEmpty) {

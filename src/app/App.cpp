@@ -142,6 +142,7 @@ void App::ExitProgram() {
     con.PrintAt(std::string(kSettingsNotSaved) + std::string(80 - kSettingsNotSaved.size(), ' '),
                 kNoteRow, 1, screen_.scheme.AlertAttr);
     con.terminal().KeepRowsOnExit(kNoteRow, kNoteRow);
+    con.Present();  // the rows kept are those last shown
   }
   con.Locate(23, 1);
   throw ProgramExit{saved ? 0 : 1};

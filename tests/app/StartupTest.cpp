@@ -297,6 +297,10 @@ TEST_F(StartupTest, SettingsThatCannotBeSavedAtExitLeaveTheOldFileAndSaySo) {
     EXPECT_EQ(Row(con, 24, 1, static_cast<int>(kNotSaved.size())), kNotSaved);
     EXPECT_EQ(con.ScreenAttr(24, 1), app.screen().scheme.AlertAttr);
     EXPECT_EQ(term.KeptRows(), std::make_pair(24, 24));
+    std::string shown;  // the line as last sent to the terminal
+    for (std::size_t c = 0; c < kNotSaved.size(); ++c)
+      shown += static_cast<char>(term.LastFrame().cells[23 * kColumns + c].ch);
+    EXPECT_EQ(shown, kNotSaved);
   }
   EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"), kVigorish70);
   for (const std::string& name : Listing()) EXPECT_FALSE(name.starts_with("CONFIG.DAT.")) << name;

@@ -9,6 +9,8 @@
 #include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/Sources.h"
+#include "datatool/TeamMatcher.h"
+#include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
 
@@ -63,9 +65,19 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
   }
 
   const DataImages images = BuildImages(*data);
+  // The side files: the over/under lines, and the alias table when the sources have one.
+  std::vector<std::pair<std::string, std::string>> sideFiles = {
+      {kTotalsFile, TotalsText(data->totals, *data)}};
+  if (data->aliases) sideFiles.emplace_back(kAliasesFile, *data->aliases);
   StagedFiles staged(out);
   for (const auto& [name, bytes] : NamedImages(images)) {
     if (!staged.Write(name, *bytes)) {
+      diagnostics.Error(name, 0, 0, "cannot be written in " + out.string());
+      return Finish(diagnostics, err);
+    }
+  }
+  for (const auto& [name, text] : sideFiles) {
+    if (!staged.Write(name, text)) {
       diagnostics.Error(name, 0, 0, "cannot be written in " + out.string());
       return Finish(diagnostics, err);
     }
@@ -112,6 +124,9 @@ int DumpCommand(const std::filesystem::path& directory, const std::filesystem::p
 int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   Diagnostics diagnostics;
   CheckDataFiles(directory, diagnostics);
+  // The side files name the teams and games of the data files, so they are read with them
+  // once those are sound.
+  if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
   return Finish(diagnostics, report);
 }
 

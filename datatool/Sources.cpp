@@ -11,6 +11,8 @@
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
+#include "datatool/TeamMatcher.h"
+#include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
 
@@ -381,6 +383,11 @@ std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
     ReadGames(directory, Season::CurrentSeason, names, data, diagnostics);
     ReadGames(directory, Season::PreviousSeason, names, data, diagnostics);
     ReadBowls(directory, names, data, diagnostics);
+    if (diagnostics.ErrorCount() == errors) {
+      if (auto totals = ReadTotals(directory / kTotalsSource, data, diagnostics))
+        data.totals = std::move(*totals);
+      ReadAliases(directory / kAliasesSource, data, diagnostics);
+    }
   }
   if (diagnostics.ErrorCount() > errors) return std::nullopt;
   return data;
@@ -397,7 +404,9 @@ bool WriteSources(const SeasonData& data, const std::filesystem::path& directory
       {kScheduleSource, GamesCsv(data.current, names)},
       {kPreviousSeasonSource, GamesCsv(data.previous, names)},
       {kBowlsSource, BowlsCsv(data, names)},
+      {kTotalsSource, TotalsText(data.totals, data)},
   };
+  if (data.aliases) files.emplace_back(kAliasesSource, *data.aliases);
   if (which == SourceSet::All) {
     files.emplace_back(kHelpSource, HelpSourceText(data.help));
     files.emplace_back(kOpeningSource, OpeningSourceText(data.opening));

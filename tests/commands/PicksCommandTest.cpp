@@ -9,6 +9,7 @@
 #include "support/LedgerRecords.h"
 #include "support/PicksSeason.h"
 #include "support/Screen.h"
+#include "support/ScriptRun.h"
 #include "support/SeasonFixture.h"
 
 namespace gs {
@@ -60,12 +61,7 @@ struct PicksCommandTest : ::testing::Test {
 
   // Runs the command on the script; false when the script ran dry inside it.
   bool Run() {
-    try {
-      PicksCommand(screen(), season());
-      return true;
-    } catch (const ScriptEnded&) {
-      return false;
-    }
+    return RunScript([&] { PicksCommand(screen(), season()); });
   }
   std::string RowText(int row, int from, int to) const { return Row(*con, row, from, to); }
   std::vector<BetRecord> Bets() {

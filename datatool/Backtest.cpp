@@ -264,7 +264,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
       const GradedPlay& play = g.plays.at(k.kind);
       row.push_back(play.bet ? ChoiceText(*play.bet) : "");
       row.push_back(play.bet ? ResultText(play.bet->result) : "");
-      row.push_back(Fixed(play.edge, 1));
+      row.push_back(g.rating.rated ? Fixed(play.edge, 1) : "");
     }
     text += CsvLine(row);
   }

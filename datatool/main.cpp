@@ -5,6 +5,7 @@
 
 #include "datatool/Backtest.h"
 #include "datatool/Commands.h"
+#include "datatool/Export.h"
 #include "datatool/Interrupts.h"
 #include "datatool/LinesImport.h"
 #include "datatool/ResultsImport.h"
@@ -133,12 +134,32 @@ int main(int argc, char** argv) {
   backtestCommand->add_option("--svg", svgFile,
                               "Draw the cumulative units week by week into this SVG file");
 
+  std::string exportFolder;
+  int exportWeek = gs::BowlWeek;
+  CLI::App* exportCommand = app.add_subcommand(
+      "export",
+      std::string("Write the betting ledger of a season folder for a spreadsheet: bets.csv, "
+                  "picks.csv and results.csv, the dollar figures as the year-to-date report "
+                  "computes them. ") +
+          kExportColumnsHelp);
+  exportCommand->add_option("DIR", directory, "The season folder")->required();
+  exportCommand->add_option("--out", exportFolder, "The folder to write into (default: DIR)");
+  exportCommand
+      ->add_option("--week", exportWeek,
+                   "The current week (1..16) the year-to-date figures run to, as in the "
+                   "program; 16, the bowls, takes the whole season")
+      ->check(CLI::Range(1, 16))
+      ->capture_default_str();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kUsageError;
   }
   CatchInterrupts();
+  if (*exportCommand)
+    return ExportCommand(directory, exportFolder.empty() ? directory : exportFolder, exportWeek,
+                         std::cerr);
   if (*backtestCommand) {
     const gs::Settings settings = ReadSeasonSettings(directory);
     backtest.season =

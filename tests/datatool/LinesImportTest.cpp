@@ -169,5 +169,21 @@ TEST(LinesImport, RefusesFaultsAndChangesNothing) {
   }
 }
 
+// A bad row of the alias table stops the import before any line is read.
+TEST(LinesImport, ABadAliasTableIsReported) {
+  ImportFolder folder;
+  gs::test::WriteFile(folder / "ALIASES.CSV",
+                      "alias,school\nT1,Team 1\nNowhere U,Nowhere\n,Team 2\n");
+  const auto before = folder.Snapshot();
+  const testing::CommandRun run = testing::RunCommand([&](std::ostream& out, std::ostream& err) {
+    return ImportLinesCommand(testing::Fixture("lines_alias.csv"), folder.path(), {}, out, err);
+  });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "ALIASES.CSV:3:2: school: unknown team \"Nowhere\"\n"
+            "ALIASES.CSV:4:1: alias: empty\n");
+  EXPECT_EQ(folder.Snapshot(), before);
+}
+
 }  // namespace
 }  // namespace gs::datatool

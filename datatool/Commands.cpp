@@ -124,6 +124,9 @@ int DumpCommand(const std::filesystem::path& directory, const std::filesystem::p
 int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   Diagnostics diagnostics;
   CheckDataFiles(directory, diagnostics);
+  // The side files name the teams and games of the data files, so they are read with them
+  // once those are sound.
+  if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
   return Finish(diagnostics, report);
 }
 

@@ -123,6 +123,10 @@ TerminalCodes CodesOfCurrentTerminal(int colors) {
   codes.enterLineDrawing = Cap("smacs");
   codes.exitLineDrawing = Cap("rmacs");
   codes.normal = Cap("sgr0");
+  // Without sgr the whole rendition starts from sgr0, which on some terminals keeps the
+  // character set.
+  codes.absoluteLeavesLineDrawing = Raw("sgr") != nullptr || codes.exitLineDrawing.empty() ||
+                                    codes.normal.find(codes.exitLineDrawing) != std::string::npos;
   codes.cursor = {Cap("civis"), Cap("cnorm"), Cap("cvvis")};
   codes.lastCellScrolls =
       tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;

@@ -121,7 +121,13 @@ void ScreenWriter::MoveTo(std::string& out, int row, int column) {
 
 void ScreenWriter::SetRendition(std::string& out, const Rendition& rendition) {
   if (rendition == rendition_) return;
-  out += codes_.ansi ? AnsiChange(rendition_, rendition) : codes_.absolute(rendition);
+  if (codes_.ansi) {
+    out += AnsiChange(rendition_, rendition);
+  } else {
+    out += codes_.absolute(rendition);
+    if (rendition_.lineDrawing && !rendition.lineDrawing && !codes_.absoluteLeavesLineDrawing)
+      out += codes_.exitLineDrawing;
+  }
   rendition_ = rendition;
 }
 

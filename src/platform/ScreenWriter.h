@@ -56,6 +56,7 @@ struct TerminalCodes {
   std::string bold, dim, underline, blink, reverse;
   std::array<std::string, 16> foreground, background;
   std::function<std::string(const Rendition&)> absolute;
+  bool absoluteLeavesLineDrawing = true;          // false: exitLineDrawing follows it on leaving
   std::string enterLineDrawing, exitLineDrawing;  // with ANSI renditions
   std::string normal;                             // sgr0
   // Cursor visibility 0 hidden, 1 normal, 2 very visible.

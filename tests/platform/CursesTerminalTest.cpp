@@ -221,6 +221,29 @@ TEST_F(CursesTerminalTest, LineDrawingAndAsciiWithoutAUtf8Locale) {
   for (unsigned char c : sent) EXPECT_LT(c, 0x80) << "a byte beyond ASCII";
 }
 
+TEST_F(CursesTerminalTest, TextAfterLineDrawingLeavesTheLineDrawingSet) {
+  // xterm-mono has no sgr and its normal rendition does not leave the line-drawing set:
+  // the text after a frame line must leave it of its own, or "0" shows as a block.
+  Open({.term = "xterm-mono", .locale = "C"});
+  ScreenFrame frame = Frame();
+  Put(frame, 1, 1, "\xB3", 0x70);
+  Put(frame, 1, 2, "0 G", 0x07);
+  Put(frame, 2, 1, "\xB3", 0x07);
+  Put(frame, 2, 2, "10", 0x0F);
+  term_->Present(frame);
+  const std::string sent = pty_.Received();
+  const std::string enter = tigetstr("smacs"), leave = tigetstr("rmacs");
+  for (const char* text : {"0 G", "10"}) {
+    const std::size_t at = sent.find(text);
+    ASSERT_NE(at, std::string::npos) << text << " in " << sent;
+    const std::size_t entered = sent.rfind(enter, at);
+    ASSERT_NE(entered, std::string::npos) << sent;
+    const std::size_t left = sent.rfind(leave, at);
+    EXPECT_TRUE(left != std::string::npos && left > entered)
+        << text << " is sent in the line-drawing set: " << sent;
+  }
+}
+
 TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
   Open({.term = "xterm-mono"});
   EXPECT_FALSE(term_->HasColors());

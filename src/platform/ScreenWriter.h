@@ -62,6 +62,9 @@ struct TerminalCodes {
   // Cursor visibility 0 hidden, 1 normal, 2 very visible.
   std::array<std::string, 3> cursor;
   bool lastCellScrolls = false;  // writing the bottom right cell scrolls the screen
+  // What inserts one character at the cursor (ich1), or insert mode (smir, rmir): where
+  // writing the bottom right cell scrolls, it is put in by insertion instead.
+  std::string insertCharacter, enterInsert, exitInsert;
 };
 
 struct CursorState {
@@ -91,6 +94,8 @@ class ScreenWriter {
  private:
   Rendition RenditionOf(ShownCell cell) const;
   void MoveTo(std::string& out, int row, int column);
+  void Write(std::string& out, ShownCell cell);
+  void InsertLastCell(std::string& out);
   void SetRendition(std::string& out, const Rendition& rendition);
   std::string AnsiChange(const Rendition& from, const Rendition& to) const;
   std::size_t GapCost(int row, int fromColumn, int toColumn) const;

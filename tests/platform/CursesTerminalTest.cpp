@@ -478,8 +478,11 @@ TEST_F(CursesTerminalTest, ADeadlineThatHasPassedReturnsNothing) {
   EXPECT_EQ(event->key, "z");
 }
 
-TEST_F(CursesTerminalTest, TermAndHangUpSignalsEndThroughTheProgram) {
-  for (int sig : {SIGTERM, SIGHUP}) {
+TEST_F(CursesTerminalTest, TermHangUpAndInterruptSignalsEndThroughTheProgram) {
+  // SIGINT comes from outside (the keyboard's Ctrl+C is a key in raw mode); left to the
+  // terminal library it would end the program with the settings unsaved and the cursor
+  // hidden.
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
     Open();
     raise(sig);
     const std::optional<InputEvent> event = term_->WaitInput(std::nullopt);

@@ -617,6 +617,29 @@ TEST_F(CursesTerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
   EXPECT_EQ(end->type, InputEvent::Type::Terminate);
 }
 
+TEST_F(CursesTerminalTest, TheNoticeHidesTheCursorEachTimeItShows) {
+  Open();
+  const std::string civis = tigetstr("civis");
+  ScreenFrame frame = Frame();
+  frame.cursorVisible = true;
+  frame.cursorRow = 5;
+  frame.cursorColumn = 10;
+  term_->Present(frame);
+  pty_.Received();
+  for (int time = 1; time <= 2; ++time) {
+    pty_.Resize(20, 60);
+    raise(SIGWINCH);
+    term_->Present(frame);
+    const std::string notice = pty_.Received();
+    ASSERT_NE(notice.find("F10 or Ctrl+C leaves Gridsage."), std::string::npos) << notice;
+    EXPECT_NE(notice.find(civis), std::string::npos) << "time " << time << ": " << notice;
+    pty_.Resize(25, 80);
+    raise(SIGWINCH);
+    term_->Present(frame);
+    EXPECT_NE(pty_.Received().find(tigetstr("cnorm")), std::string::npos) << "time " << time;
+  }
+}
+
 TEST_F(CursesTerminalTest, F10OrCtrlCOnTheSmallTerminalsNoticeEndsTheProgram) {
   for (const char* key : {"\x1b[21~", "\x03"}) {
     Open();

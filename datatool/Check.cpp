@@ -267,12 +267,20 @@ void CheckTeams(const std::filesystem::path& directory, Diagnostics& d) {
 }
 
 void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
-  std::optional<std::string> index = ReadWholeFile(directory / kHelpIndexFileName);
+  std::optional<std::string> index =
+      ReadFileStart(directory / kHelpIndexFileName, kHelpIndexMaxBytes);
   std::optional<std::string> text = ReadWholeFile(directory / kHelpTextFileName);
   if (!index) d.Error(kHelpIndexFileName, 0, 0, CannotBeRead(directory));
   if (!text) d.Error(kHelpTextFileName, 0, 0, CannotBeRead(directory));
   if (!index || !text) return;
-  if (index->size() % kHelpIndexRecordBytes != 0) {
+  RecordFile indexFile;
+  indexFile.Open(directory / kHelpIndexFileName, RecordFile::Mode::ReadOnly);
+  if (indexFile.Size() > static_cast<std::int64_t>(kHelpIndexMaxBytes)) {
+    d.Warning(kHelpIndexFileName, 0, {},
+              "is " + std::to_string(indexFile.Size()) + " bytes; only its first " +
+                  std::to_string(kHelpIndexMaxRecords) +
+                  " records, one for each topic number, are read");
+  } else if (index->size() % kHelpIndexRecordBytes != 0) {
     d.ErrorAt(kHelpIndexFileName, {},
               "is " + std::to_string(index->size()) + " bytes, not whole 6-byte records");
   }

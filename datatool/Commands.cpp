@@ -9,6 +9,8 @@
 #include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/Sources.h"
+#include "datatool/TeamMatcher.h"
+#include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
 
@@ -63,9 +65,23 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
   }
 
   const DataImages images = BuildImages(*data);
+  // The side files: the over/under lines, and the alias table when the sources have one.
+  std::vector<std::pair<std::string, std::string>> sideFiles = {
+      {kTotalsFile, TotalsText(data->totals, *data)}};
+  if (std::filesystem::exists(source / kAliasesSource)) {
+    TeamMatcher matcher(*data);
+    if (!matcher.LoadAliases(source / kAliasesSource, diagnostics)) return Finish(diagnostics, err);
+    sideFiles.emplace_back(kAliasesFile, ReadWholeFile(source / kAliasesSource).value_or(""));
+  }
   StagedFiles staged(out);
   for (const auto& [name, bytes] : NamedImages(images)) {
     if (!staged.Write(name, *bytes)) {
+      diagnostics.Error(name, 0, 0, "cannot be written in " + out.string());
+      return Finish(diagnostics, err);
+    }
+  }
+  for (const auto& [name, text] : sideFiles) {
+    if (!staged.Write(name, text)) {
       diagnostics.Error(name, 0, 0, "cannot be written in " + out.string());
       return Finish(diagnostics, err);
     }

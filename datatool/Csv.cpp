@@ -98,9 +98,39 @@ CsvSource::CsvSource(std::string file, CsvTable table, std::vector<int> columnIn
       columns_(std::move(columns)),
       diagnostics_(&diagnostics) {}
 
+std::string NormalColumnName(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  std::string normal;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool upper = c >= 'A' && c <= 'Z';
+    const bool afterLower = i > 0 && ((name[i - 1] >= 'a' && name[i - 1] <= 'z') ||
+                                      (name[i - 1] >= '0' && name[i - 1] <= '9'));
+    if (upper && afterLower) normal += '_';
+    if (c == ' ' || c == '-') {
+      normal += '_';
+    } else {
+      normal += upper ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+  }
+  return normal;
+}
+
 std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path,
-                                         std::vector<CsvColumn> columns, Diagnostics& diagnostics) {
+                                         std::vector<CsvColumn> columns, Diagnostics& diagnostics,
+                                         CsvHeaderRule rule) {
   const std::string file = path.filename().string();
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  if (rule.maxBytes > 0 && !sizeError && size > static_cast<std::uintmax_t>(rule.maxBytes)) {
+    diagnostics.Error(file, 0, 0,
+                      "is " + std::to_string(size / (1024 * 1024)) + " MB, more than the " +
+                          std::to_string(rule.maxBytes / (1024 * 1024)) +
+                          " MB that an import reads");
+    return std::nullopt;
+  }
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
     diagnostics.Error(file, 0, 0, "cannot be read in " + path.parent_path().string());
@@ -111,11 +141,13 @@ std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path,
   const int errors = diagnostics.ErrorCount();
   std::vector<int> index(columns.size(), -1);
   for (std::size_t f = 0; f < table->header.size(); ++f) {
-    const std::string& name = table->header[f];
+    const std::string name =
+        rule.normaliseNames ? NormalColumnName(table->header[f]) : table->header[f];
     auto it = std::find_if(columns.begin(), columns.end(),
                            [&](const CsvColumn& c) { return c.name == name; });
     const int column = static_cast<int>(f) + 1;
     if (it == columns.end()) {
+      if (rule.ignoreUnknown) continue;
       diagnostics.Error(file, table->headerLine, column, "unknown column \"" + name + "\"");
     } else if (index[static_cast<std::size_t>(it - columns.begin())] >= 0) {
       diagnostics.Error(file, table->headerLine, column, "column \"" + name + "\" appears twice");

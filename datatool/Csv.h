@@ -3,6 +3,7 @@
 // line breaks; nothing is trimmed. Lines end with LF or CR LF; empty lines are skipped.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +34,20 @@ struct CsvColumn {
   bool required = true;
 };
 
+// How a header is matched against the known columns. The sources of a season name their
+// columns exactly; files imported from elsewhere may spell them in camelCase ("homeTeam")
+// or with other capitals and carry columns of their own, which are then passed over.
+struct CsvHeaderRule {
+  bool normaliseNames = false;  // compare names as NormalColumnName gives them
+  bool ignoreUnknown = false;   // columns that are not known are left unread
+  std::int64_t maxBytes = 0;    // a larger file is refused unread; 0 for no limit
+};
+
+// A column name in snake_case: blanks around it removed, a capital inside a word starts a
+// new word ("homeTeam" and "HomeTeam" give "home_team", "home_team" stays), blanks and
+// hyphens become underscores and everything is in lower case.
+std::string NormalColumnName(std::string_view name);
+
 // A CSV source file with a known set of columns (in any order), read field by field with
 // conversions that report a bad field with file, line, column number and column name.
 class CsvSource {
@@ -40,7 +55,12 @@ class CsvSource {
   // Reads and parses the file and checks its header: every required column present, no
   // unknown or repeated column, and each record as long as the header. nullopt on failure.
   static std::optional<CsvSource> Load(const std::filesystem::path& path,
-                                       std::vector<CsvColumn> columns, Diagnostics& diagnostics);
+                                       std::vector<CsvColumn> columns, Diagnostics& diagnostics,
+                                       CsvHeaderRule rule = {});
+
+  // True when the file has the column.
+  bool Has(std::string_view column) const { return ColumnOf(column) >= 0; }
+  const std::vector<CsvColumn>& columns() const { return columns_; }
 
   const std::string& file() const { return file_; }
   const std::vector<CsvRow>& rows() const { return table_.rows; }

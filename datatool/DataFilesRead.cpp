@@ -8,6 +8,7 @@
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
+#include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
 
@@ -107,9 +108,15 @@ std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
   }
 
   const std::string helpText = ReadWholeFile(directory / kHelpTextFileName).value_or("");
-  const std::string helpIndex = ReadWholeFile(directory / kHelpIndexFileName).value_or("");
+  const std::string helpIndex =
+      ReadFileStart(directory / kHelpIndexFileName, kHelpIndexMaxBytes).value_or("");
   data.help = ReadHelpFiles(helpText, helpIndex);
-  data.opening = ReadOpeningImage(ReadWholeFile(directory / kOpeningScreenFileName).value_or(""));
+  data.opening = ReadOpeningImage(
+      ReadFileStart(directory / kOpeningScreenFileName, kOpeningImageLength).value_or(""));
+  std::optional<std::vector<TotalLine>> totals =
+      ReadTotals(directory / kTotalsFile, data, diagnostics);
+  if (!totals) return std::nullopt;
+  data.totals = std::move(*totals);
   return data;
 }
 

@@ -130,20 +130,6 @@ void RecoverStaging(const fs::path& directory, const fs::path& staging) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {
-  RecordFile file;
-  if (!file.Open(path, RecordFile::Mode::ReadOnly)) return std::nullopt;
-  const std::int64_t size = file.Size();
-  if (size < 0) return std::nullopt;
-  std::string text(std::min(static_cast<std::size_t>(size), limit), '\0');
-  if (!text.empty() && !file.ReadAt(0, text.data(), text.size())) return std::nullopt;
-  return text;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  return ReadFileStart(path, std::string().max_size());
-}
-
 void RecoverStagedFiles(const std::filesystem::path& directory) {
   std::error_code error;
   std::vector<fs::path> left;

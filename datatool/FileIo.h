@@ -1,4 +1,4 @@
-// Whole-file reads and all-or-nothing writes for the data tool. A set of output files is
+// All-or-nothing writes for the data tool. A set of output files is
 // first written into a hidden staging folder beside them and only moved into place once
 // all of them are complete, so that the folder holds either the whole old set or the
 // whole new one:
@@ -20,15 +20,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RecordFile.h"  // ReadWholeFile, ReadFileStart
 #include "datatool/Interrupts.h"
 
 namespace gs::datatool {
 
 using Bytes = std::vector<unsigned char>;
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
-// At most limit bytes from the start of the file, for files whose layout has a size.
-std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit);
 
 // Finishes or undoes what an interrupted run left in directory (see above).
 void RecoverStagedFiles(const std::filesystem::path& directory);

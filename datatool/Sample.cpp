@@ -523,6 +523,26 @@ SeasonGames SimulatedSeason(const SeasonGroups& groups, const std::string& first
   return season;
 }
 
+// The over/under lines of the played games that have a spread: near the usual total, and a
+// little nearer the points actually scored, as a market that knows the teams would be.
+// They come from a generator of their own, so the games are those of the seed alone.
+std::vector<TotalLine> SimulatedTotals(const SeasonGames& season, int year, std::uint64_t seed) {
+  Random random(seed ^ 0x70746F74616C73ULL);
+  std::vector<TotalLine> totals;
+  for (const GameRow& row : season.games) {
+    if (!IsEntered(row.game) || IsNoLine(row.game.spread)) continue;
+    const double scored = row.game.homePoints + row.game.visitorPoints;
+    TotalLine t;
+    t.year = year;
+    t.week = row.game.week;
+    t.visitor = row.game.visitor;
+    t.home = row.game.home;
+    t.overUnder = 5 * Round(2 * random.Normal(0.75 * 50 + 0.25 * scored, 3));
+    totals.push_back(t);
+  }
+  return totals;
+}
+
 }  // namespace
 
 std::string AddDays(const std::string& isoDate, int days) {
@@ -561,6 +581,9 @@ SeasonData GenerateSample(const SampleOptions& options) {
   data.current =
       SimulatedSeason(CurrentGroups(), "1996-09-07", std::clamp(options.weeksPlayed, 0, kWeeks),
                       data.homeAdvantage, strength, random);
+  data.totals = SimulatedTotals(data.previous, kPreviousSeasonYear, options.seed);
+  for (TotalLine& t : SimulatedTotals(data.current, kCurrentSeasonYear, options.seed))
+    data.totals.push_back(t);
   return data;
 }
 

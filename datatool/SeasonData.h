@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/OpeningImage.h"
@@ -54,6 +56,27 @@ struct HelpTopic {
   }
 };
 
+// The over/under line of one game (the game files have no room for it; see TotalsFile.h).
+struct TotalLine {
+  int year = 0;  // 1995 or 1996
+  int week = 0;
+  int visitor = 0;
+  int home = 0;
+  int overUnder = 0;  // tenths of a point
+  std::optional<int> spreadOpen;
+  std::optional<int> overUnderOpen;
+  std::string provider;  // UTF-8, may be empty
+  int line = 0;          // source line
+
+  // The game the line belongs to.
+  auto Key() const { return std::tuple(year, week, visitor, home); }
+
+  friend bool operator==(const TotalLine& a, const TotalLine& b) {
+    return a.Key() == b.Key() && a.overUnder == b.overUnder && a.spreadOpen == b.spreadOpen &&
+           a.overUnderOpen == b.overUnderOpen && a.provider == b.provider;
+  }
+};
+
 struct SeasonData {
   // Tracked teams 1..80 and other opponents 81..140 (at index id - 80); names in code page
   // 437 with trailing blanks removed.
@@ -68,6 +91,7 @@ struct SeasonData {
   SeasonGames current;
   SeasonGames previous;
   std::array<BowlRow, kBowls + 1> bowls;  // 1..17
+  std::vector<TotalLine> totals;          // of games of either season
 
   std::vector<HelpTopic> help;
   OpeningScreen opening;

@@ -11,6 +11,7 @@
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
+#include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
 
@@ -381,6 +382,10 @@ std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
     ReadGames(directory, Season::CurrentSeason, names, data, diagnostics);
     ReadGames(directory, Season::PreviousSeason, names, data, diagnostics);
     ReadBowls(directory, names, data, diagnostics);
+    if (diagnostics.ErrorCount() == errors) {
+      if (auto totals = ReadTotals(directory / kTotalsSource, data, diagnostics))
+        data.totals = std::move(*totals);
+    }
   }
   if (diagnostics.ErrorCount() > errors) return std::nullopt;
   return data;
@@ -397,6 +402,7 @@ bool WriteSources(const SeasonData& data, const std::filesystem::path& directory
       {kScheduleSource, GamesCsv(data.current, names)},
       {kPreviousSeasonSource, GamesCsv(data.previous, names)},
       {kBowlsSource, BowlsCsv(data, names)},
+      {kTotalsSource, TotalsText(data.totals, data)},
   };
   if (which == SourceSet::All) {
     files.emplace_back(kHelpSource, HelpSourceText(data.help));

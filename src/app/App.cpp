@@ -11,6 +11,10 @@ namespace gs {
 
 namespace {
 
+constexpr int kNoteRow = 24;
+constexpr std::string_view kSettingsNotSaved =
+    "Settings not saved: CONFIG.DAT cannot be written; the old file is kept.";
+
 const char* const kRequiredFiles[] = {kScheduleFileName, kStatsFileName, kHelpIndexFileName,
                                       kOpeningScreenFileName, kTeamsFileName};
 
@@ -101,16 +105,22 @@ void App::LoadSharedTables() {
 }
 
 void App::ApplySettingsFile() {
-  config_.Open(season_.workDir / kConfigFileName, RecordFile::Mode::CreateReadWrite);
-  if (config_.Size() > 0) {
-    ReadSettings(config_, season_.settings);
+  // Only read here, so that a read-only file's settings load too; a missing file is
+  // created empty.
+  const std::filesystem::path path = season_.workDir / kConfigFileName;
+  RecordFile config;
+  if (!config.Open(path, RecordFile::Mode::ReadOnly)) {
+    config.Open(path, RecordFile::Mode::CreateReadWrite);
+  } else if (config.Size() > 0) {
+    ReadSettings(config, season_.settings);
     KeepSettingsInRange(season_.settings);
   }
 }
 
 void App::PaintOpeningScreen() {
   Console& con = screen_.con;
-  const std::optional<std::string> image = ReadWholeFile(season_.workDir / kOpeningScreenFileName);
+  const std::optional<std::string> image =
+      ReadFileStart(season_.workDir / kOpeningScreenFileName, kOpeningImageLength);
   con.ShowImageCells(OpeningCellBytes(image.value_or("")));
   con.PaintRegion(6, 1, 23, 80, screen_.scheme.DesktopAttr);
   con.PaintRegion(25, 1, 25, 80, screen_.scheme.BarAttr);
@@ -124,12 +134,18 @@ void App::ExitProgram() {
   Console& con = screen_.con;
   con.MouseHide();
   PaintOpeningScreen();
-  if (config_.IsOpen()) WriteSettings(config_, season_.settings);
+  const bool saved = SaveSettingsFile(season_.workDir / kConfigFileName, season_.settings);
   con.ShowClock(24, 70, 0, 0);
-  config_.Close();
   files_.CloseAll();
+  if (!saved) {
+    // The one line stays on the terminal after the program has ended.
+    con.PrintAt(std::string(kSettingsNotSaved) + std::string(80 - kSettingsNotSaved.size(), ' '),
+                kNoteRow, 1, screen_.scheme.AlertAttr);
+    con.terminal().KeepRowsOnExit(kNoteRow, kNoteRow);
+    con.Present();  // the rows kept are those last shown
+  }
   con.Locate(23, 1);
-  throw ProgramExit{0};
+  throw ProgramExit{saved ? 0 : 1};
 }
 
 int App::Run(const std::string& commandLine) {

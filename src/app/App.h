@@ -1,6 +1,6 @@
 // The running program: the screen's and the season's state, the main menu's tables, the
-// help index, CONFIG.DAT held open for the whole run, and the hot keys that lead to help
-// and to the exit sequence.
+// help index, the settings read from CONFIG.DAT at start-up and saved there at exit, and
+// the hot keys that lead to help and to the exit sequence.
 #pragma once
 
 #include <array>
@@ -10,7 +10,6 @@
 #include "app/AppMenu.h"
 #include "console/Files.h"
 #include "console/ScreenState.h"
-#include "core/RecordFile.h"
 #include "database/SeasonState.h"
 #include "tools/HelpIndex.h"
 
@@ -52,7 +51,6 @@ class App : public HotKeys {
   Files files_;
   AppMenu menu_;
   HelpIndex helpIndex_;
-  RecordFile config_;
 };
 
 }  // namespace gs

@@ -93,14 +93,14 @@ void EntryForm::Correct() {
       const int rows = kLastFormRow - kFirstFormRow + 1;
       row = kFirstFormRow + (row - kFirstFormRow + (up ? rows - 1 : 1)) % rows;
       Arrows(row, true);
-    } else if (key == "\r") {
+    } else if (key == kEnterKey) {
       con().Locate(row, kLeftArrowColumn);
       con().PrintDirect(std::string(1, kLeftArrow) + "   " + kRightArrow, scheme().TextAttr);
       con().Locate(row, kFieldColumn);
       TakeValue(row);
       Arrows(row, false);
       return;
-    } else if (key == "\x1b") {
+    } else if (key == kEscKey) {
       Arrows(row, false);
       return;
     }

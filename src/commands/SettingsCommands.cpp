@@ -2,10 +2,12 @@
 // directly and puts back the screen it covered; the settings reach CONFIG.DAT at exit,
 // a home-field advantage reaches SCHED96C.DAT at once.
 #include <array>
+#include <string>
 
 #include "commands/Commands.h"
 #include "commands/SettingsLists.h"
 #include "console/ListChoice.h"
+#include "core/SeasonFiles.h"
 #include "database/GameDatabase.h"
 
 namespace gs {
@@ -86,7 +88,11 @@ void HomeFieldAdvantage(ScreenState& screen, SeasonState& season) {
   int item = was + 1;  // a stored value outside 0..9 starts the list on "0"
   // Esc does not cancel here: the highlighted value is stored all the same.
   if (values.Run(con, 7, 26, item) == kEscKey) con.RestoreRegion(7, 26, 19, 32, valueArea);
-  if (item - 1 != was) db.WriteHomeAdvantage(team, item - 1);
+  if (item - 1 != was && !db.WriteHomeAdvantage(team, item - 1)) {
+    screen.windows.Notice(std::string(kScheduleFileName) +
+                          " cannot be written: the advantage stays " + std::to_string(was) +
+                          ".  Press any key.");
+  }
 
   con.RestoreRegion(3, 4, 22, 23, teamArea);
   con.RestoreRegion(7, 26, 19, 32, valueArea);

@@ -79,7 +79,7 @@ int Files::DiskWritable(const std::string& drive) const {
   return ::unlink(buf.data()) == 0 ? -1 : 0;
 }
 
-int Files::FileOpen(const std::string& name) {
+int Files::FileOpen(const std::string& name, Access access) {
   if (!ValidName(name) || IsPattern(name)) return -1;
   std::filesystem::path full = Resolve(name);
   if (!IsRegularFile(full)) return -1;
@@ -90,7 +90,7 @@ int Files::FileOpen(const std::string& name) {
     nextHandle_ = nextHandle_ == kLastHandle ? kFirstHandle : nextHandle_ + 1;
   }
   if (handle < 0) return -1;
-  int fd = ::open(full.c_str(), O_RDWR | O_CLOEXEC);
+  int fd = ::open(full.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (fd < 0) return -1;
   open_[handle] = fd;
   return handle;

@@ -25,8 +25,10 @@ class Files {
   int DiskWritable(const std::string& drive) const;
   int CurrentDrive() const { return 'C'; }
 
-  // Opens an existing file for reading and writing: its handle, or -1.
-  int FileOpen(const std::string& name);
+  // Opens an existing file for reading and writing, or for reading only (a file the
+  // program never writes, which may then be read-only): its handle, or -1.
+  enum class Access { ReadWrite, Read };
+  int FileOpen(const std::string& name, Access access = Access::ReadWrite);
   void FileClose(int handle);
   void CloseAll();
   // Length in bytes, the position left alone; -1 on error.

@@ -43,6 +43,20 @@ void Windows::CloseWindow(int top, int left, int bottom, int right) {
   window_.clear();
 }
 
+void Windows::Notice(const std::string& line) {
+  constexpr int kTop = 11, kBottom = 13, kMaxText = kColumns - 8;
+  const std::string text = line.substr(0, kMaxText);
+  const int width = static_cast<int>(text.size()) + 4;
+  const int left = (kColumns - width) / 2 + 1;
+  const int right = left + width - 1;
+  const int row = con_.CursorRow(), column = con_.CursorColumn();
+  OpenWindow(kTop, left, kBottom, right);
+  con_.PrintAt(text, kTop + 1, left + 2, scheme_.AlertAttr);
+  WaitKey();
+  CloseWindow(kTop, left, kBottom, right);
+  con_.Locate(row, column);
+}
+
 void Windows::HotKeyFilter(std::string& key) {
   if (IsExtended(key, Key::F1)) {
     if (HotKeys* hot = con_.hotKeys()) hot->ShowHelp();

@@ -36,6 +36,10 @@ class Windows {
   void NumberField(float& value, int width, int& status);
   // "Exit Program? (Y/N)"; returns only when the answer is no.
   void ExitConfirm();
+  // One line in AlertAttr in a window across the middle of the screen (rows 11 to 13),
+  // shown until a key is typed; then the screen is as it was. For a failure the user
+  // must know of, such as a file that could not be written.
+  void Notice(const std::string& line);
 
   // Reads keys through the hot-key filter until one arrives.
   std::string ReadKey();

@@ -25,6 +25,10 @@ struct HelpIndexRecord {
 using HelpIndex = std::vector<HelpIndexRecord>;
 
 inline constexpr std::size_t kHelpIndexRecordBytes = 6;
+// What is read of GSG.IDX however long it is: one record for each 16-bit topic number (the
+// first record of a topic is the one used).
+inline constexpr std::size_t kHelpIndexMaxRecords = 65536;
+inline constexpr std::size_t kHelpIndexMaxBytes = kHelpIndexMaxRecords * kHelpIndexRecordBytes;
 inline constexpr int kHelpLinesRead = 85;
 inline constexpr std::size_t kHelpLineBuffer = 512;
 

@@ -108,14 +108,18 @@ bool RecordFile::Truncate(std::int64_t size) {
   return fd_ >= 0 && size >= 0 && ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {
   RecordFile file;
   if (!file.Open(path, RecordFile::Mode::ReadOnly)) return std::nullopt;
   const std::int64_t size = file.Size();
   if (size < 0) return std::nullopt;
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (size > 0 && !file.ReadAt(0, text.data(), text.size())) return std::nullopt;
+  std::string text(std::min(static_cast<std::size_t>(size), limit), '\0');
+  if (!text.empty() && !file.ReadAt(0, text.data(), text.size())) return std::nullopt;
   return text;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  return ReadFileStart(path, std::string().max_size());
 }
 
 }  // namespace gs

@@ -43,6 +43,9 @@ class RecordFile {
 
 // The whole contents of a file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// At most limit bytes from the start of a file, for a file whose layout has a size: a huge
+// file is read only as far as its layout goes.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit);
 
 // Little-endian 16-bit integers inside a byte buffer.
 inline std::int16_t GetInt16(const unsigned char* p) {

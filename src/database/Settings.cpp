@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/WholeFile.h"
+
 namespace gs {
 
 namespace {
@@ -27,12 +29,22 @@ void KeepSettingsInRange(Settings& s) {
   if (s.DeleteImportFile != 0) s.DeleteImportFile = -1;
 }
 
-bool WriteSettings(RecordFile& file, const Settings& settings) {
+namespace {
+
+std::array<unsigned char, kSettingsBytes> Encode(const Settings& settings) {
   Settings copy = settings;
-  unsigned char bytes[kSettingsBytes];
+  std::array<unsigned char, kSettingsBytes> bytes{};
   auto fields = Fields(copy);
-  for (std::size_t r = 0; r < fields.size(); ++r) PutInt16(bytes + 2 * r, *fields[r]);
-  return file.WriteAt(0, bytes, kSettingsBytes, true);
+  for (std::size_t r = 0; r < fields.size(); ++r) PutInt16(bytes.data() + 2 * r, *fields[r]);
+  return bytes;
+}
+
+}  // namespace
+
+bool SaveSettingsFile(const std::filesystem::path& path, const Settings& settings) {
+  const auto bytes = Encode(settings);
+  return ReplaceWholeFile(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace gs

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "core/RecordFile.h"
 
@@ -37,7 +38,8 @@ void KeepSettingsInRange(Settings& settings);
 // Reads the records that the file holds over the defaults; records missing from a short
 // file keep their values.
 void ReadSettings(const RecordFile& file, Settings& settings);
-// Writes all five records.
-bool WriteSettings(RecordFile& file, const Settings& settings);
+// Replaces the settings file whole with the five records; false, with the file as it was,
+// when it cannot be written (read-only, a full disk).
+bool SaveSettingsFile(const std::filesystem::path& path, const Settings& settings);
 
 }  // namespace gs

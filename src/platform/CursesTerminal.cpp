@@ -17,6 +17,7 @@
 
 #include "core/Cp437.h"
 #include "platform/ChildProcess.h"
+#include "platform/CursesCodes.h"
 #include "platform/CursesNarrow.h"
 #include "platform/TerminalCheck.h"
 
@@ -155,9 +156,10 @@ void CursesTerminal::StartScreen() {
     use_default_colors();
   }
 
+  MakeWriter();
   UpdateSize();
-  Repaint();
   EnableMouse();
+  Repaint();
   signals_.SetCrashRestore(outFd_, RestoreSequence(), haveOriginalMode_ ? &originalMode_ : nullptr);
 }
 
@@ -188,6 +190,7 @@ std::string CursesTerminal::RestoreSequence() const {
 
 CursesTerminal::~CursesTerminal() {
   DisableMouseMotion();
+  HandOver();
   endwin();
   if (keepRows_ && haveLatest_) {
     const std::string text =
@@ -196,6 +199,15 @@ CursesTerminal::~CursesTerminal() {
     WriteAll(outFd_, text);
   }
   delscreen(screen_);
+}
+
+void CursesTerminal::HandOver() {
+  // The normal rendition and a visible cursor, at the bottom left where the library
+  // leaves it and from where it then goes on: it is told where the cursor is, since it
+  // has not followed what was drawn.
+  WriteAll(outFd_, writer_->Release(true));
+  mvcur(-1, -1, LINES - 1, 0);
+  std::fflush(options_.output);
 }
 
 void CursesTerminal::UpdateSize() {
@@ -209,17 +221,17 @@ void CursesTerminal::UpdateSize() {
 }
 
 void CursesTerminal::Repaint() {
+  // The library clears the screen, from the normal rendition.
+  WriteAll(outFd_, writer_->Release(false));
   werase(stdscr);
   clearok(curscr, TRUE);
-  shown_.reset();
-  cursorMode_ = -1;
+  wnoutrefresh(stdscr);
+  doupdate();
+  writer_->Cleared();
   if (tooSmall_) {
     DrawNotice();
   } else if (haveLatest_) {
     Draw(latest_);
-  } else {
-    wnoutrefresh(stdscr);
-    doupdate();
   }
 }
 
@@ -268,76 +280,58 @@ void CursesTerminal::Present(const ScreenFrame& frame) {
 }
 
 void CursesTerminal::Draw(const ScreenFrame& frame) {
-  bool changed = false;
-  for (int i = 0; i < kCells; ++i) {
-    const Cell cell = frame.cells[static_cast<std::size_t>(i)];
-    if (shown_ && shown_->cells[static_cast<std::size_t>(i)] == cell) continue;
-    PutCell(i, cell);
-    changed = true;
-  }
-  const int row = std::clamp(frame.cursorRow, 1, kRows);
-  const int column = std::clamp(frame.cursorColumn, 1, kColumns);
-  changed = changed || !shown_ || shown_->cursorRow != frame.cursorRow ||
-            shown_->cursorColumn != frame.cursorColumn;
-  wmove(stdscr, row - 1, column - 1);
-  leaveok(stdscr, frame.cursorVisible ? FALSE : TRUE);  // a hidden cursor stays put
-  if (changed) {
-    wnoutrefresh(stdscr);
-    doupdate();
-  }
-  const int mode = CursorVisibility(frame.cursorVisible, frame.cursorStart, frame.cursorStop);
-  if (mode != cursorMode_) {
-    if (curs_set(mode) == ERR && mode == 2) curs_set(1);
-    cursorMode_ = mode;
-  }
-  shown_ = frame;
+  CursorState cursor;
+  cursor.row = std::clamp(frame.cursorRow, 1, kRows) - 1;
+  cursor.column = std::clamp(frame.cursorColumn, 1, kColumns) - 1;
+  cursor.visibility = CursorVisibility(frame.cursorVisible, frame.cursorStart, frame.cursorStop);
+  WriteAll(outFd_, writer_->Update(
+                       [this, &frame](std::size_t i) {
+                         const Cell cell = frame.cells[i];
+                         return ShownCell{sameGlyph_[cell.ch], sameLook_[cell.attr]};
+                       },
+                       cursor));
 }
 
-void CursesTerminal::PutCell(int index, Cell cell) {
-  const int y = index / kColumns;
-  const int x = index % kColumns;
-  const CellStyle& style = StyleOf(cell.attr);
+Glyph CursesTerminal::GlyphOf(std::uint8_t ch) const {
+  std::string bytes;
+  bool lineDrawing = false;
   if (utf8_) {
-    const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
-    cchar_t wide{};
-    setcchar(&wide, text, style.attrs, style.pair, nullptr);
-    mvwadd_wch(stdscr, y, x, &wide);  // the last cell reports ERR but is stored
-    return;
+    AppendUtf8(bytes, Cp437ToUnicode(ch));
+  } else {
+    const NarrowGlyph narrow = Cp437ToNarrow(ch);
+    bytes = std::string(1, narrow.ascii);
+    if (narrow.lineDrawing != 0) {
+      const chtype acs = NCURSES_ACS(narrow.lineDrawing);
+      if ((acs & A_ALTCHARSET) != 0) {
+        bytes = std::string(1, static_cast<char>(acs & A_CHARTEXT));
+        lineDrawing = true;
+      }
+    }
   }
-  const NarrowGlyph glyph = Cp437ToNarrow(cell.ch);
-  chtype ch = static_cast<unsigned char>(glyph.ascii);
-  if (glyph.lineDrawing != 0 && NCURSES_ACS(glyph.lineDrawing) != 0)
-    ch = NCURSES_ACS(glyph.lineDrawing);
-  mvwaddch(stdscr, y, x, ch | style.attrs | COLOR_PAIR(style.pair));
+  Glyph glyph;
+  glyph.size = static_cast<std::uint8_t>(std::min(bytes.size(), glyph.bytes.size()));
+  std::copy_n(bytes.begin(), glyph.size, glyph.bytes.begin());
+  glyph.lineDrawing = lineDrawing;
+  return glyph;
 }
 
-const CursesTerminal::CellStyle& CursesTerminal::StyleOf(std::uint8_t attr) {
-  std::optional<CellStyle>& slot = styles_[attr];
-  if (!slot) {
-    TermLook look = LookOf(attr, depth_);
-    if ((termattrs() & A_DIM) == 0) look = WithoutDim(look);
-    CellStyle style;
-    if (look.bold) style.attrs |= A_BOLD;
-    if (look.dim) style.attrs |= A_DIM;
-    if (look.blink) style.attrs |= A_BLINK;
-    if (look.reverse) style.attrs |= A_REVERSE;
-    if (look.underline) style.attrs |= A_UNDERLINE;
-    if (depth_ != ColorDepth::Mono) style.pair = PairOf(look.foreground, look.background);
-    slot = style;
+void CursesTerminal::MakeWriter() {
+  // Every character and attribute as the terminal shows it; those that look alike are
+  // named by the first of them, so that a change between them sends nothing.
+  const bool dimShown = (termattrs() & A_DIM) != 0;
+  std::array<Glyph, 256> glyphs;
+  std::array<TermLook, 256> looks;
+  for (int n = 0; n < 256; ++n) {
+    const auto code = static_cast<std::size_t>(n);
+    glyphs[code] = GlyphOf(static_cast<std::uint8_t>(n));
+    looks[code] = LookOf(static_cast<std::uint8_t>(n), depth_);
+    if (!dimShown) looks[code] = WithoutDim(looks[code]);
+    sameGlyph_[code] = static_cast<std::uint8_t>(
+        std::find(glyphs.begin(), glyphs.end(), glyphs[code]) - glyphs.begin());
+    sameLook_[code] = static_cast<std::uint8_t>(std::find(looks.begin(), looks.end(), looks[code]) -
+                                                looks.begin());
   }
-  return *slot;
-}
-
-short CursesTerminal::PairOf(int foreground, int background) {
-  short& pair = pairs_[static_cast<std::size_t>(background * 16 + foreground)];
-  // Pairs are made as colours are first used; a terminal with too few pairs shows the
-  // rest in its default colours.
-  if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ < 256) {
-    init_pair(static_cast<short>(nextPair_), static_cast<short>(foreground),
-              static_cast<short>(background));
-    pair = static_cast<short>(nextPair_++);
-  }
-  return pair;
+  writer_.emplace(CodesOfCurrentTerminal(depth_ == ColorDepth::Mono ? 0 : COLORS), glyphs, looks);
 }
 
 std::optional<InputEvent> CursesTerminal::WaitInput(std::optional<std::int64_t> deadlineTick) {
@@ -487,6 +481,7 @@ bool CursesTerminal::RunShell() {
   const std::string shell = shellVariable && *shellVariable ? shellVariable : "/bin/sh";
 
   DisableMouseMotion();
+  HandOver();
   def_prog_mode();
   endwin();
   // The last screen's text (the program's note to the user) on the shell's screen.

@@ -28,6 +28,7 @@
 #include "platform/CursesStyle.h"
 #include "platform/KeyDecoder.h"
 #include "platform/PrinterSink.h"
+#include "platform/ScreenWriter.h"
 #include "platform/WallClock.h"
 
 struct screen;  // the terminal library's SCREEN
@@ -77,21 +78,16 @@ class CursesTerminal final : public Terminal {
   bool Utf8() const { return utf8_; }
 
  private:
-  struct CellStyle {
-    unsigned int attrs = 0;  // the library's attribute bits
-    short pair = 0;
-  };
-
   void StartScreen();
   void EnableMouse();
   void DisableMouseMotion();
   std::string RestoreSequence() const;
+  void HandOver();  // before the library writes to the terminal again
   void UpdateSize();
   void Repaint();
   void Draw(const ScreenFrame& frame);
-  void PutCell(int index, Cell cell);
-  const CellStyle& StyleOf(std::uint8_t attr);
-  short PairOf(int foreground, int background);
+  Glyph GlyphOf(std::uint8_t ch) const;
+  void MakeWriter();
   void DrawNotice();
   bool ReadInput();  // false when the terminal is gone
   void DecodeUnits(std::vector<KeyUnit>& units);
@@ -122,11 +118,10 @@ class CursesTerminal final : public Terminal {
 
   ScreenFrame latest_{};  // the last frame the program presented
   bool haveLatest_ = false;
-  std::optional<ScreenFrame> shown_;  // what the terminal shows now
-  int cursorMode_ = -1;
-  std::array<std::optional<CellStyle>, 256> styles_{};
-  std::array<short, 256> pairs_{};  // by background x 16 + foreground
-  int nextPair_ = 1;
+  std::optional<ScreenWriter> writer_;  // all output but the library's clearing
+  // By character and by attribute: the first one that looks the same.
+  std::array<std::uint8_t, 256> sameGlyph_{};
+  std::array<std::uint8_t, 256> sameLook_{};
 
   std::deque<InputEvent> pending_;
   int mouseButtons_ = 0;

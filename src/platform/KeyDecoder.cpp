@@ -149,7 +149,7 @@ std::optional<DecodedKey> KeyCode(const KeyUnit& unit) {
   }
   if (auto f = FunctionKey(unit.value)) return f;
   if (unit.value == KEY_BACKSPACE) return DecodedKey{"\b", false};
-  if (unit.value == KEY_ENTER) return DecodedKey{"\r", false};
+  if (unit.value == KEY_ENTER) return DecodedKey{kEnterKey, false};
   if (auto code = Lookup(kKeyCodes, unit.value)) return DecodedKey{ExtendedKey(*code), false};
   return std::nullopt;
 }
@@ -163,7 +163,7 @@ std::optional<DecodedKey> Character(char32_t cp) {
       return DecodedKey{"\b", false};
     case 10:
     case 13:
-      return DecodedKey{"\r", false};
+      return DecodedKey{kEnterKey, false};
     default:
       break;
   }
@@ -254,7 +254,7 @@ std::optional<DecodedKey> SequenceKeyOf(std::span<const KeyUnit> units, std::siz
 }
 
 DecodeStep DecodeEscape(std::span<const KeyUnit> units) {
-  const DecodedKey esc{"\x1b", false};
+  const DecodedKey esc{kEscKey, false};
   if (units.size() < 2 || units[1].isKeyCode) return {1, esc};
   const int next = units[1].value;
   if (next == '[') {

@@ -28,13 +28,6 @@ const HeadingColumns kPickColumns = {
 // as long as the others and a shorter line never leaves a mark of the one it replaces.
 const std::string kNoMark(5, ' ');
 
-// The outcome mark of a sign: above 0 won, below 0 lost, 0 a push.
-std::string MarkOfMargin(float margin) {
-  if (margin > 0.0f) return "    W";
-  if (margin < 0.0f) return "    L";
-  return "    T";
-}
-
 std::string MarkOfResult(BetResult result) {
   switch (result) {
     case BetResult::Won:
@@ -135,6 +128,17 @@ std::string BetLine(const BetRecord& bet, const TeamDirectory& teams) {
   return line + MarkOfResult(bet.result);
 }
 
+BetResult PickOutcome(const PickRecord& pick) {
+  // Both scores 0: the game is not entered yet, even a 0-0 tie has no outcome.
+  if (pick.teamScore + pick.otherScore == 0) return BetResult::NotGraded;
+  const float margin =
+      static_cast<float>(pick.teamScore) +
+      (static_cast<float>(pick.spread) / 10.0f - static_cast<float>(pick.otherScore));
+  if (margin > 0.0f) return BetResult::Won;
+  if (margin < 0.0f) return BetResult::Lost;
+  return BetResult::Push;
+}
+
 std::string PickLine(const PickRecord& pick, const TeamDirectory& teams) {
   std::string picked = TeamNameOf(teams, pick.team);
   std::string other = TeamNameOf(teams, pick.otherTeam);
@@ -142,14 +146,7 @@ std::string PickLine(const PickRecord& pick, const TeamDirectory& teams) {
   else other = Capitals(other);
   std::string line =
       std::string(18, ' ') + picked + " " + TenthsText(pick.spread) + "  vs. " + other;
-  // Both scores 0: the game is not entered yet, even a 0-0 tie shows no outcome.
-  if (pick.teamScore + pick.otherScore != 0) {
-    const float margin =
-        static_cast<float>(pick.teamScore) +
-        (static_cast<float>(pick.spread) / 10.0f - static_cast<float>(pick.otherScore));
-    return line + MarkOfMargin(margin);
-  }
-  return line + kNoMark;
+  return line + MarkOfResult(PickOutcome(pick));
 }
 
 WeeklyReportLines BetsReport(const std::vector<BetRecord>& bets, const TeamDirectory& teams,

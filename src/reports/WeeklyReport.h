@@ -42,6 +42,10 @@ std::string WeekendText(std::int32_t weekDate);
 // One bet's line: amount, the two teams (the home team's name in capitals), the line, and
 // the outcome mark once graded.
 std::string BetLine(const BetRecord& bet, const TeamDirectory& teams);
+// How a pick came out once its game's scores are in: won, lost or a push by the sign of
+// teamScore + spread / 10 - otherScore in single precision; NotGraded while both scores
+// are 0 (the game not entered yet).
+BetResult PickOutcome(const PickRecord& pick);
 // One pick's line: the picked team, its spread, the other team, and the outcome once the
 // game's scores are in.
 std::string PickLine(const PickRecord& pick, const TeamDirectory& teams);

@@ -22,7 +22,7 @@ std::string FitCoveredRows(const std::string& line, int row) {
 
 HelpTopicText ReadHelpTopic(Files& files, const HelpIndex& index, int topic) {
   HelpTopicText text;
-  int handle = files.FileOpen(kHelpTextFileName);
+  int handle = files.FileOpen(kHelpTextFileName, Files::Access::Read);
   if (handle < 0) {
     text.fileMissing = true;
     text.lines[4] = " Help File < GSG.TXT > Is Not Found !";

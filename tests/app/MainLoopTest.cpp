@@ -266,7 +266,9 @@ TEST_F(MainLoopTest, DosAccessClearsTheScreenRunsTheShellAndRestoresEverything) 
     auto p = Start([&](HeadlessTerminal& t) {
       t.SetShellWorks(works);
       keys(t);
-      t.Press("\r").Idle(1);
+      t.Press("\r");
+      if (!works) t.Press(" ");  // closes the notice that the shell did not start
+      t.Idle(1);
     });
     ASSERT_TRUE(p->scriptEnded) << works;
     EXPECT_EQ(p->term.ShellRuns(), 1) << works;
@@ -284,15 +286,29 @@ TEST_F(MainLoopTest, DosAccessClearsTheScreenRunsTheShellAndRestoresEverything) 
   auto p = Start([&](HeadlessTerminal& t) {
     t.SetShellWorks(false);
     keys(t);
-    t.Press("\r").Extended(Key::Down);
+    t.Press("\r").Press(" ").Extended(Key::Down);
   });
   EXPECT_EQ(p->screen().HelpTopic, 110);
+}
+
+TEST_F(MainLoopTest, DosAccessSaysSoWhenTheShellCannotBeStarted) {
+  auto p = Start([](HeadlessTerminal& t) {
+    t.SetShellWorks(false);
+    t.Alt('M').Extended(Key::End).Press("\r").Idle(1);
+  });
+  ASSERT_TRUE(p->scriptEnded);
+  const std::string notice = "The shell could not be started (see SHELL).  Press any key.";
+  const int left = (80 - static_cast<int>(notice.size()) - 4) / 2 + 1;
+  EXPECT_EQ(Row(p->con, 12, left + 2, left + 1 + static_cast<int>(notice.size())), notice);
+  EXPECT_EQ(p->con.ScreenAttr(12, left + 2), p->screen().scheme.AlertAttr);
+  EXPECT_EQ(p->con.ScreenChar(11, left), 201);  // the window's frame
 }
 
 TEST_F(MainLoopTest, DosAccessPutsBackEveryCell) {
   for (bool works : {true, false}) {
     Program p(dir.path());
     p.term.SetShellWorks(works);
+    if (!works) p.term.Press(" ");  // closes the notice that the shell did not start
     ASSERT_TRUE(p.app.Startup(""));
     for (int r = 1; r <= kRows; ++r)
       p.con.PrintAt(std::string(80, static_cast<char>('A' + r)), r, 1, 16 * (r % 8) + r % 16);

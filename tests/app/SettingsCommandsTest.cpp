@@ -8,6 +8,7 @@
 #include "commands/SettingsLists.h"
 #include "core/RecordFile.h"
 #include "platform/HeadlessTerminal.h"
+#include "support/ChildCheck.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
 
@@ -303,6 +304,36 @@ TEST_F(SettingsCommandsTest, HomeFieldAdvantageEnterStoresAndEscInTheTeamsDoesNo
   EXPECT_EQ(season().SelectedTeam, 80);
   EXPECT_EQ(StoredHomeAdvantage(80), 9);
   EXPECT_EQ(Sched().size(), before.size());
+}
+
+// A season file that cannot be written keeps the value, and a notice says so.
+TEST_F(SettingsCommandsTest, HomeFieldAdvantageThatCannotBeWrittenSaysSo) {
+  StoreHomeAdvantage(3, 3);
+  const std::string before = Sched();
+  test::OpenToEveryone(dir.path());
+  ::chmod((dir / "SCHED96C.DAT").c_str(), 0444);
+  const std::string notice =
+      "SCHED96C.DAT cannot be written: the advantage stays 3.  Press any key.";
+  const int left = (80 - static_cast<int>(notice.size()) - 4) / 2 + 1;
+  auto choose = [&] {
+    term.Extended(Key::Down).Extended(Key::Down).Press("\r");  // team 3
+    term.Extended(Key::Down).Press("\r");                      // from "3" to "4"
+  };
+  EXPECT_TRUE(test::RunsUnprivileged([&] {
+    Start();
+    choose();
+    if (Run(HomeFieldAdvantage)) return false;  // the notice waits for a key
+    return Row(*con, 12, left + 2, left + 1 + static_cast<int>(notice.size())) == notice &&
+           Attr(12, left + 2) == screen().scheme.AlertAttr;
+  }));
+  EXPECT_TRUE(test::RunsUnprivileged([&] {
+    Start();
+    const auto cells = con->cells();
+    choose();
+    term.Press(" ");
+    return Run(HomeFieldAdvantage) && con->cells() == cells && term.ScriptEmpty();
+  }));
+  EXPECT_EQ(Sched(), before);
 }
 
 TEST_F(SettingsCommandsTest, HomeFieldAdvantageOutOfRangeStartsOnZero) {

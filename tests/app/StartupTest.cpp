@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "platform/HeadlessTerminal.h"
+#include "support/ChildCheck.h"
+#include "support/FileSizeLimit.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
 
@@ -243,6 +245,82 @@ TEST_F(StartupTest, TerminateSignalEndsThroughTheExitSequence) {
   App app(con, dir.path());
   EXPECT_EQ(app.Run(""), 0);
   EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT").size(), 10u);
+}
+
+const std::string kVigorish70 = std::string("\x03\x00\x46\x00\x00\x00\x0b\x00\x00\x00", 10);
+const std::string kVigorish50 = std::string("\x03\x00\x32\x00\x00\x00\x0b\x00\x00\x00", 10);
+const std::string kNotSaved =
+    "Settings not saved: CONFIG.DAT cannot be written; the old file is kept.";
+
+// An opening screen file of 2 GB is read only as far as its image goes.
+TEST_F(StartupTest, AHugeOpeningScreenFileIsReadOnlyAsFarAsTheImage) {
+  if (!test::kCanCapAddressSpace) GTEST_SKIP() << "the address sanitizer needs more room";
+  test::WriteMinimalSeason(dir.path());
+  test::WriteHugeFile(dir / "GSG_OPN.DAT", std::string(7, '\0') + "G\x1E", std::uintmax_t{2} << 30);
+  EXPECT_TRUE(test::RunsInLittleMemory([&] {
+    Console con(term);
+    App app(con, dir.path());
+    return app.Startup("") && con.ScreenChar(1, 1) == 'G' && con.ScreenAttr(1, 1) == 0x1E;
+  }));
+}
+
+TEST_F(StartupTest, TheSettingsOfAReadOnlyConfigFileLoad) {
+  test::WriteMinimalSeason(dir.path());
+  test::WriteFile(dir / "CONFIG.DAT", kVigorish70);
+  test::OpenToEveryone(dir.path());
+  ::chmod((dir / "CONFIG.DAT").c_str(), 0444);
+  EXPECT_TRUE(test::RunsUnprivileged([&] {
+    HeadlessTerminal t;
+    Console con(t);
+    App app(con, dir.path());
+    return app.Startup("") && app.season().settings.Vigorish == 70;
+  }));
+}
+
+// A settings file that cannot be written at exit (a full disk, a read-only file) is kept
+// whole; one line on the screen, kept after the program ends, says so, and the exit
+// status is 1.
+TEST_F(StartupTest, SettingsThatCannotBeSavedAtExitLeaveTheOldFileAndSaySo) {
+  test::WriteMinimalSeason(dir.path());
+  test::WriteFile(dir / "CONFIG.DAT", kVigorish70);
+  {
+    Console con(term);
+    App app(con, dir.path());
+    ASSERT_TRUE(app.Startup(""));
+    app.season().settings.Vigorish = 50;
+    test::FileSizeLimit full(4);
+    try {
+      app.ExitProgram();
+    } catch (const ProgramExit& exit) {
+      EXPECT_EQ(exit.status, 1);
+    }
+    EXPECT_EQ(Row(con, 24, 1, static_cast<int>(kNotSaved.size())), kNotSaved);
+    EXPECT_EQ(con.ScreenAttr(24, 1), app.screen().scheme.AlertAttr);
+    EXPECT_EQ(term.KeptRows(), std::make_pair(24, 24));
+    std::string shown;  // the line as last sent to the terminal
+    for (std::size_t c = 0; c < kNotSaved.size(); ++c)
+      shown += static_cast<char>(term.LastFrame().cells[23 * kColumns + c].ch);
+    EXPECT_EQ(shown, kNotSaved);
+  }
+  EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"), kVigorish70);
+  for (const std::string& name : Listing()) EXPECT_FALSE(name.starts_with("CONFIG.DAT.")) << name;
+
+  test::OpenToEveryone(dir.path());
+  ::chmod((dir / "CONFIG.DAT").c_str(), 0444);
+  EXPECT_TRUE(test::RunsUnprivileged([&] {
+    HeadlessTerminal t;
+    Console con(t);
+    App app(con, dir.path());
+    if (!app.Startup("")) return false;
+    app.season().settings.Vigorish = 50;
+    try {
+      app.ExitProgram();
+    } catch (const ProgramExit& exit) {
+      return exit.status == 1 && Row(con, 24, 1, static_cast<int>(kNotSaved.size())) == kNotSaved;
+    }
+    return false;
+  }));
+  EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"), kVigorish70);
 }
 
 }  // namespace

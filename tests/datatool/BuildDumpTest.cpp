@@ -21,8 +21,9 @@ using gs::test::TempDir;
 
 const char* const kDataFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "TEAMS96C.DAT",
                                   "GSG.TXT",      "GSG.IDX",      "GSG_OPN.DAT"};
-const char* const kTables[] = {"teams.csv",    "opponents.csv",       "home_field.csv", "weeks.csv",
-                               "schedule.csv", "previous_season.csv", "bowls.csv"};
+const char* const kTables[] = {"teams.csv", "opponents.csv", "home_field.csv",
+                               "weeks.csv", "schedule.csv",  "previous_season.csv",
+                               "bowls.csv", "totals.csv"};
 
 std::filesystem::path ShippedSources() {
   return std::filesystem::path(__FILE__).parent_path() / "../../data";

@@ -8,6 +8,7 @@
 #include "datatool/Commands.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/SmallSeason.h"
+#include "support/ChildCheck.h"
 
 namespace gs::datatool {
 namespace {
@@ -202,6 +203,27 @@ TEST(Check, AFileCutShortIsReportedOnceNotOnceARecord) {
     Write(dir.path(), files);
     EXPECT_EQ(Errors(dir.path()), std::vector<std::string>{c.expected}) << c.what;
   }
+}
+
+TEST(Check, HugeHelpIndexAndOpeningScreenAreReadOnlyAsFarAsTheirLayouts) {
+  if (!kCanCapAddressSpace) GTEST_SKIP() << "the address sanitizer needs more room";
+  TempDir dir;
+  SeasonFiles files = SmallFiles();
+  Write(dir.path(), files);
+  const std::uintmax_t huge = std::uintmax_t{2} << 30;
+  WriteHugeFile(dir / "GSG.IDX", std::string(files.helpIndex.begin(), files.helpIndex.end()), huge);
+  WriteHugeFile(dir / "GSG_OPN.DAT", std::string(files.opening.begin(), files.opening.end()), huge);
+  EXPECT_TRUE(RunsInLittleMemory([&] {
+    Diagnostics d;
+    CheckDataFiles(dir.path(), d);
+    std::ostringstream err;
+    const bool warned = std::any_of(d.problems().begin(), d.problems().end(), [](const Problem& p) {
+      return p.Text() ==
+             "GSG.IDX: warning: is 2147483648 bytes; only its first 65536 records, one for "
+             "each topic number, are read";
+    });
+    return d.ErrorCount() == 0 && warned && DumpCommand(dir.path(), dir / "dump", err) == 0;
+  }));
 }
 
 }  // namespace

@@ -98,5 +98,17 @@ TEST(CsvSource, ChecksTheHeaderAndReportsBadFieldsByColumn) {
     EXPECT_EQ(fields.problems()[i].Text(), expected[i]);
 }
 
+TEST(Csv, ColumnNamesInSnakeCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"home_team", "home_team"},      {"homeTeam", "home_team"},
+      {"HomeTeam", "home_team"},       {" netPassingYards ", "net_passing_yards"},
+      {"over_under", "over_under"},    {"overUnder", "over_under"},
+      {"Home Team", "home_team"},      {"spread-line", "spread_line"},
+      {"game_id", "game_id"},          {"gameId", "game_id"},
+      {"week2Points", "week2_points"}, {"", ""},
+  };
+  for (const auto& [name, expected] : cases) EXPECT_EQ(NormalColumnName(name), expected) << name;
+}
+
 }  // namespace
 }  // namespace gs::datatool

@@ -4,7 +4,6 @@
 # the new ones, and no staging folder once the next run has been in the folder.
 # $1 the gridsage binary (unused), $2 the gridsage-data binary, $3 the data sources.
 set -euo pipefail
-set -m  # background runs keep the default reaction to Ctrl+C
 DATA_TOOL=$(realpath "$2")
 SOURCES=$(realpath "$3")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-datatool.XXXXXX")
@@ -12,9 +11,8 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-datatool.XXXXXX")
 # and would run this trap too: only the script itself removes the folder.
 trap '[[ $BASHPID == "$$" ]] && rm -rf "$tmp"' EXIT
 
-exec 3>&2  # the loop below silences the shell's notes on ended jobs
 fail() {
-  echo "FAIL: $*" >&3
+  echo "FAIL: $*" >&2
   exit 1
 }
 
@@ -46,15 +44,18 @@ cp -r "$tmp/a" "$tmp/season"
 mkdir "$tmp/empty"
 signals=(INT TERM HUP KILL)
 for i in $(seq 1 80); do
-  exec 2>/dev/null
   source_dir=$SOURCES
   ((i % 2)) && source_dir=$tmp/b-src
   signal=${signals[$((i % 4))]}
-  "$DATA_TOOL" build --force "$source_dir" "$tmp/season" >/dev/null 2>&1 &
+  # A command started in the background would ignore Ctrl+C; env gives it back.
+  env --default-signal=INT "$DATA_TOOL" build --force "$source_dir" "$tmp/season" >/dev/null 2>&1 &
   pid=$!
+  # Until the shell's child has become the command, a signal would end the child shell
+  # (running this script's exit trap) rather than the tool.
+  while [[ "$(cat "/proc/$pid/comm" 2>/dev/null)" == bash ]]; do :; done
   sleep "$(printf '0.%03d' $((RANDOM % 30)))"
   kill -s "$signal" "$pid" 2>/dev/null || true
-  wait "$pid" || true
+  wait "$pid" 2>/dev/null || true
   if [[ $signal == KILL ]]; then
     # The next run in the folder, even one that builds nothing, finishes or undoes the
     # killed one.
@@ -65,5 +66,4 @@ for i in $(seq 1 80); do
   now=$(season_sum "$tmp/season") || fail "run $i (SIG$signal) left files missing"
   [[ "$now" == "$sum_a" || "$now" == "$sum_b" ]] || fail "run $i (SIG$signal) left a mixed season"
 done
-exec 2>&3
 echo "datatool: ok"

@@ -22,6 +22,7 @@ set -euo pipefail
 
 E2E_FAKE_DATE='1996-09-06 12:00:00'
 E2E_TERM=tmux-256color
+E2E_LOCALE=C.UTF-8  # the program's locale
 export LC_ALL=C.UTF-8
 # faketime is preloaded ahead of the sanitizer runtime of a sanitizer build; that order is
 # harmless for these tests, so the runtime is told not to refuse it.
@@ -81,7 +82,7 @@ start_gridsage() {
       $(printf '%q' "$GRIDSAGE")$args;
     echo \$? > $E2E_TMP/status.new; mv $E2E_TMP/status.new $E2E_TMP/status; exec sleep 3600"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s gs \
-    "env TERM=$E2E_TERM LC_ALL=C.UTF-8 ASAN_OPTIONS=$ASAN_OPTIONS sh -c $(printf '%q' "$script")"
+    "env TERM=$E2E_TERM LC_ALL=$E2E_LOCALE ASAN_OPTIONS=$ASAN_OPTIONS sh -c $(printf '%q' "$script")"
   tmux -L "$E2E_SOCKET" set-option -t gs status off >/dev/null
 }
 

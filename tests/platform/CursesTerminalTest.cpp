@@ -151,11 +151,10 @@ TEST_F(CursesTerminalTest, ShowsGlyphsInColourUnderAUtf8Locale) {
   const std::string sent = pty_.Received();
   EXPECT_NE(sent.find("╔═╗"), std::string::npos);
   EXPECT_NE(sent.find("↑↓►◄√∞◘☺▓"), std::string::npos);
-  EXPECT_NE(sent.find("a b"), std::string::npos);       // code 0 is a blank
-  EXPECT_NE(sent.find("\x1b[93m"), std::string::npos);  // bright yellow foreground
-  EXPECT_NE(sent.find("\x1b[44m"), std::string::npos);  // blue background
-  EXPECT_NE(sent.find("\x1b[30m"), std::string::npos);  // black on grey
-  EXPECT_NE(sent.find("\x1b[47m"), std::string::npos);
+  EXPECT_NE(sent.find("a b"), std::string::npos);  // code 0 is a blank
+  // One sequence for both colours: bright yellow on blue, black on grey.
+  EXPECT_NE(sent.find("\x1b[93;44m╔═╗"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("\x1b[30;47m↑"), std::string::npos) << sent;
 }
 
 TEST_F(CursesTerminalTest, SendsOnlyWhatChanged) {
@@ -259,9 +258,8 @@ TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
   Put(frame, 1, 1, "Y", 0x1E);
   term_->Present(frame);
   const std::string eight = pty_.Received();
-  EXPECT_NE(eight.find(";1m"), std::string::npos) << eight;       // bright as bold
-  EXPECT_NE(eight.find("\x1b[33m"), std::string::npos) << eight;  // brown/yellow
-  EXPECT_NE(eight.find("\x1b[44m"), std::string::npos) << eight;
+  // Bright as bold, with the colours in the same sequence.
+  EXPECT_NE(eight.find("\x1b[1;33;44mY"), std::string::npos) << eight;
 }
 
 TEST_F(CursesTerminalTest, RefusesATerminalItCannotUseAndSaysWhy) {

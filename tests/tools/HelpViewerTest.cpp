@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/HeadlessTerminal.h"
+#include "support/ChildCheck.h"
 #include "support/RecordingHotKeys.h"
 #include "support/Screen.h"
 #include "support/ScreenCompare.h"
@@ -386,6 +387,32 @@ TEST_F(HelpViewerTest, LoadHelpIndexReadsLittleEndianRecordsAndDropsAPartialOne)
 TEST_F(HelpViewerTest, LoadHelpIndexWithoutAFileIsEmpty) {
   Viewer v(dir);
   EXPECT_TRUE(v.index.empty());
+}
+
+// A help index of 2 GB is read only as far as one record for every topic number.
+TEST_F(HelpViewerTest, LoadHelpIndexOfAHugeFileReadsOnlyTheRecordsATopicCanHave) {
+  if (!test::kCanCapAddressSpace) GTEST_SKIP() << "the address sanitizer needs more room";
+  files.AddRecord(0, 10);
+  files.Write(dir, /*withText=*/false);
+  test::WriteHugeFile(dir / "GSG.IDX", test::ReadFile(dir / "GSG.IDX"), std::uintmax_t{2} << 30);
+  EXPECT_TRUE(test::RunsInLittleMemory([&] {
+    Viewer v(dir);
+    return v.index.size() == 65536u && v.index[0].topic == 10;
+  }));
+}
+
+// The help files are only read: read-only ones serve as well as any.
+TEST_F(HelpViewerTest, ReadOnlyHelpFilesAreShown) {
+  files.AddTopic(20, Numbered(5));
+  files.Write(dir);
+  test::OpenToEveryone(dir.path());
+  ::chmod((dir / "GSG.TXT").c_str(), 0444);
+  ::chmod((dir / "GSG.IDX").c_str(), 0444);
+  EXPECT_TRUE(test::RunsUnprivileged([&] {
+    Viewer v(dir);
+    const HelpTopicText text = ReadHelpTopic(v.files, v.index, 20);
+    return v.index.size() == 1u && !text.fileMissing && text.lines[3] == "line 3" && text.m == 6;
+  }));
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include "datatool/Export.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "core/SeasonFiles.h"
+#include "database/LedgerFile.h"
+#include "datatool/Csv.h"
+#include "datatool/DataFilesRead.h"
+#include "datatool/Fields.h"
+#include "datatool/FileIo.h"
+#include "datatool/TotalsFile.h"
+#include "reports/WeeklyReport.h"
+#include "reports/YearToDate.h"
+
+namespace gs::datatool {
+
+const char* const kExportColumnsHelp =
+    "bets.csv: record, week, date, type (side, under, over), team, other_team, side (home, "
+    "away, total), line, amount, vig_percent, result (won, lost, push, blank when not graded), "
+    "team_score, other_score, dollars (after vigorish), year_to_date (yes when the "
+    "year-to-date results count it). picks.csv: record, week, date, picked_team, other_team, "
+    "side (home, away), spread, team_score, other_score, outcome (won, lost, push, blank). "
+    "results.csv: kind (Team, Under, Over, Total), won, lost, vig, net.";
+
+namespace {
+
+std::string WeekDateText(const SeasonData& data, int week) {
+  if (week < 1 || week > kWeeks) return {};
+  return IsoDateOf(data.current.weekDates[static_cast<std::size_t>(week)]);
+}
+
+std::string TeamText(const TeamNames& names, int id) {
+  return id >= 1 && id <= kLastTeamId ? names.Reference(id) : "#" + std::to_string(id);
+}
+
+const char* TypeText(BetType type) {
+  switch (type) {
+    case BetType::Side:
+      return "side";
+    case BetType::Under:
+      return "under";
+    case BetType::Over:
+      return "over";
+    default:
+      return "";
+  }
+}
+
+const char* SideText(BetSide side) {
+  switch (side) {
+    case BetSide::Home:
+      return "home";
+    case BetSide::Visitor:
+      return "away";
+    default:
+      return "total";
+  }
+}
+
+const char* ResultText(BetResult result) {
+  switch (result) {
+    case BetResult::Won:
+      return "won";
+    case BetResult::Lost:
+      return "lost";
+    case BetResult::Push:
+      return "push";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+std::string DollarText(float dollars) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(dollars));
+  return std::string(text) == "-0.00" ? "0.00" : text;
+}
+
+std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek) {
+  const TeamNames names(data);
+  std::string text =
+      CsvLine({"record", "week", "date", "type", "team", "other_team", "side", "line", "amount",
+               "vig_percent", "result", "team_score", "other_score", "dollars", "year_to_date"});
+  for (std::size_t i = 0; i < bets.size(); ++i) {
+    const BetRecord& bet = bets[i];
+    if (bet.type == BetType::Deleted) continue;
+    text += CsvLine({std::to_string(i + 1), std::to_string(bet.week), WeekDateText(data, bet.week),
+                     TypeText(bet.type), TeamText(names, bet.team), TeamText(names, bet.otherTeam),
+                     SideText(bet.side), PointsText(bet.line), std::to_string(bet.amount),
+                     PointsText(bet.vig), ResultText(bet.result), std::to_string(bet.teamScore),
+                     std::to_string(bet.otherScore), DollarText(GradedDollars(bet)),
+                     CountsToDate(bet, currentWeek) ? "yes" : "no"});
+  }
+  return text;
+}
+
+std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& data) {
+  const TeamNames names(data);
+  std::string text = CsvLine({"record", "week", "date", "picked_team", "other_team", "side",
+                              "spread", "team_score", "other_score", "outcome"});
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    const PickRecord& pick = picks[i];
+    if (pick.side == PickSide::NoPlay) continue;
+    const BetResult outcome = PickOutcome(pick);
+    text += CsvLine({std::to_string(i + 1), std::to_string(pick.week),
+                     WeekDateText(data, pick.week), TeamText(names, pick.team),
+                     TeamText(names, pick.otherTeam), pick.side == PickSide::Home ? "home" : "away",
+                     PointsText(pick.spread), std::to_string(pick.teamScore),
+                     std::to_string(pick.otherScore), ResultText(outcome)});
+  }
+  return text;
+}
+
+std::string ResultsCsv(const std::vector<BetRecord>& bets, int currentWeek) {
+  const YtdSums sums = AddUpYearToDate(bets, currentWeek);
+  const std::pair<const char*, int> rows[] = {{"Team", kYtdSidePlace},
+                                              {"Under", kYtdUnderPlace},
+                                              {"Over", kYtdOverPlace},
+                                              {"Total", kYtdTotalPlace}};
+  std::string text = CsvLine({"kind", "won", "lost", "vig", "net"});
+  for (const auto& [kind, place] : rows) {
+    const auto p = static_cast<std::size_t>(place);
+    text += CsvLine({kind, DollarText(sums.Won[p]), DollarText(sums.Lost[p]),
+                     DollarText(sums.Vig[p]), DollarText(YtdNet(sums, place))});
+  }
+  return text;
+}
+
+int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
+                  int currentWeek, std::ostream& err) {
+  Diagnostics diagnostics;
+  auto finish = [&](int status) {
+    diagnostics.Print(err);
+    return status;
+  };
+  RecoverStagedFiles(directory);
+  std::optional<SeasonData> data = ReadDataFiles(directory, diagnostics);
+  if (!data) return finish(1);
+  // The ledgers are read, never created: a folder without one has no bets or no picks.
+  std::vector<BetRecord> bets;
+  std::vector<PickRecord> picks;
+  std::error_code error;
+  if (std::filesystem::exists(directory / kBetsFileName, error)) {
+    BetsFile file;
+    if (!file.Open(directory / kBetsFileName)) {
+      diagnostics.Error(kBetsFileName, 0, 0, "cannot be read");
+      return finish(1);
+    }
+    bets = file.ReadAll();
+  }
+  if (std::filesystem::exists(directory / kPicksFileName, error)) {
+    PicksFile file;
+    if (!file.Open(directory / kPicksFileName)) {
+      diagnostics.Error(kPicksFileName, 0, 0, "cannot be read");
+      return finish(1);
+    }
+    picks = file.ReadAll();
+  }
+  StagedFiles staged(out);
+  const std::pair<const char*, std::string> files[] = {
+      {kBetsExport, BetsCsv(bets, *data, currentWeek)},
+      {kPicksExport, PicksCsv(picks, *data)},
+      {kResultsExport, ResultsCsv(bets, currentWeek)}};
+  for (const auto& [name, text] : files) {
+    if (!staged.Write(name, text)) {
+      diagnostics.Error(name, 0, 0, "cannot be written in " + out.string());
+      return finish(1);
+    }
+  }
+  if (!staged.Commit()) {
+    diagnostics.Error(out.string(), 0, 0, "the files cannot be moved into place");
+    return finish(1);
+  }
+  return finish(0);
+}
+
+}  // namespace gs::datatool

@@ -1,0 +1,38 @@
+// The betting ledger for a spreadsheet: bets.csv (every bet with its grading and what it
+// brought in dollars after vigorish), picks.csv (every pick with its outcome) and
+// results.csv (the year-to-date results per kind of bet), computed by the program's own
+// report code. Plain CSV: names quoted where they must be, numbers with a decimal point and
+// no grouping, whatever the locale.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "database/BetRecord.h"
+#include "database/PickRecord.h"
+#include "datatool/SeasonData.h"
+
+namespace gs::datatool {
+
+inline constexpr const char* kBetsExport = "bets.csv";
+inline constexpr const char* kPicksExport = "picks.csv";
+inline constexpr const char* kResultsExport = "results.csv";
+
+// The columns of the three files, for the command's help.
+extern const char* const kExportColumnsHelp;
+
+std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek);
+std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& data);
+std::string ResultsCsv(const std::vector<BetRecord>& bets, int currentWeek);
+
+// A dollar figure as the files write it: "-110.00", "50.00".
+std::string DollarText(float dollars);
+
+// Writes the three files of the season folder directory into out (all or none).
+// currentWeek limits the year-to-date figures as the program's CurrentWeek does.
+int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
+                  int currentWeek, std::ostream& err);
+
+}  // namespace gs::datatool

@@ -1,0 +1,125 @@
+#include "datatool/TotalsFile.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "datatool/Csv.h"
+#include "datatool/Fields.h"
+
+namespace gs::datatool {
+
+std::optional<int> ParsePoints(std::string_view text) {
+  if (text == "NL") return std::nullopt;
+  return ParseSpread(text);
+}
+
+std::string PointsText(int tenths) {
+  const int magnitude = tenths < 0 ? -tenths : tenths;
+  std::string text = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
+  if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
+  return text;
+}
+
+std::optional<Season> SeasonOfYear(int year) {
+  if (year == kCurrentSeasonYear) return Season::CurrentSeason;
+  if (year == kPreviousSeasonYear) return Season::PreviousSeason;
+  return std::nullopt;
+}
+
+const GameRow* FindScheduledGame(const SeasonGames& games, int week, int visitor, int home) {
+  for (const GameRow& row : games.games) {
+    if (row.game.week == week && row.game.visitor == visitor && row.game.home == home) return &row;
+  }
+  return nullptr;
+}
+
+namespace {
+
+std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::string_view column,
+                               int min, int max, bool blankAllowed, bool& ok) {
+  const std::string_view text = csv.Text(row, column);
+  if (text.empty() && blankAllowed) return std::nullopt;
+  std::optional<int> value = ParsePoints(text);
+  if (!value || *value < min || *value > max) {
+    csv.Error(row, column,
+              "\"" + std::string(text) + "\" is not a line in points from " + PointsText(min) +
+                  " to " + PointsText(max) + " with at most one decimal");
+    ok = false;
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& path,
+                                                 const SeasonData& data, Diagnostics& diagnostics) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return std::vector<TotalLine>{};
+  std::optional<CsvSource> csv = CsvSource::Load(path,
+                                                 {{"season"},
+                                                  {"week"},
+                                                  {"away_team"},
+                                                  {"home_team"},
+                                                  {"over_under"},
+                                                  {"spread_open", false},
+                                                  {"over_under_open", false},
+                                                  {"provider", false}},
+                                                 diagnostics);
+  if (!csv) return std::nullopt;
+  const int errors = diagnostics.ErrorCount();
+  const TeamNames names(data);
+  std::vector<TotalLine> totals;
+  std::set<std::tuple<int, int, int, int>> seen;
+  for (const CsvRow& row : csv->rows()) {
+    bool ok = true;
+    TotalLine t;
+    t.line = row.line;
+    std::optional<int> year = csv->Integer(row, "season", kPreviousSeasonYear, kCurrentSeasonYear);
+    std::optional<int> week = csv->Integer(row, "week", 1, kWeeks);
+    std::string problem;
+    std::optional<int> visitor = names.Resolve(csv->Text(row, "away_team"), problem);
+    if (!visitor) csv->Error(row, "away_team", problem);
+    std::optional<int> home = names.Resolve(csv->Text(row, "home_team"), problem);
+    if (!home) csv->Error(row, "home_team", problem);
+    std::optional<int> total = PointsField(*csv, row, "over_under", 1, kMaxTotal, false, ok);
+    t.spreadOpen = PointsField(*csv, row, "spread_open", -(kNoLine - 1), kNoLine - 1, true, ok);
+    t.overUnderOpen = PointsField(*csv, row, "over_under_open", 1, kMaxTotal, true, ok);
+    t.provider = std::string(csv->Text(row, "provider"));
+    if (!year || !week || !visitor || !home || !total || !ok) continue;
+    t.year = *year;
+    t.week = *week;
+    t.visitor = *visitor;
+    t.home = *home;
+    t.overUnder = *total;
+    if (!FindScheduledGame(data.games(*SeasonOfYear(t.year)), t.week, t.visitor, t.home)) {
+      csv->Error(
+          row, "home_team",
+          "no such game in week " + std::to_string(t.week) + " of " + std::to_string(t.year));
+    } else if (!seen.insert(t.Key()).second) {
+      csv->Error(row, "home_team", "a second total for the same game");
+    } else {
+      totals.push_back(t);
+    }
+  }
+  if (diagnostics.ErrorCount() > errors) return std::nullopt;
+  return totals;
+}
+
+std::string TotalsText(std::vector<TotalLine> totals, const SeasonData& data) {
+  std::sort(totals.begin(), totals.end(),
+            [](const TotalLine& a, const TotalLine& b) { return a.Key() < b.Key(); });
+  const TeamNames names(data);
+  auto optional = [](const std::optional<int>& v) { return v ? PointsText(*v) : std::string(); };
+  std::string text = CsvLine({"season", "week", "away_team", "home_team", "over_under",
+                              "spread_open", "over_under_open", "provider"});
+  for (const TotalLine& t : totals) {
+    text += CsvLine({std::to_string(t.year), std::to_string(t.week), names.Reference(t.visitor),
+                     names.Reference(t.home), PointsText(t.overUnder), optional(t.spreadOpen),
+                     optional(t.overUnderOpen), t.provider});
+  }
+  return text;
+}
+
+}  // namespace gs::datatool

@@ -1,0 +1,42 @@
+// The over/under lines of a season's games. The game files have no room for them, so they
+// are kept beside them in a side file of the season folder, TOTALS.CSV, which the lines
+// import writes and the backtest reads; the sample's come from the source totals.csv. Both
+// have the same columns (docs/import-formats.md):
+//   season,week,away_team,home_team,over_under,spread_open,over_under_open,provider
+// Teams are written as in schedule.csv; the lines in points with at most one decimal; the
+// opening lines and the provider may be blank.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "datatool/Diagnostics.h"
+#include "datatool/SeasonData.h"
+
+namespace gs::datatool {
+
+inline constexpr const char* kTotalsFile = "TOTALS.CSV";
+inline constexpr const char* kTotalsSource = "totals.csv";
+inline constexpr int kMaxTotal = 1999;  // tenths: no total reaches 200 points
+
+// Reads a totals file; a missing file is no totals. Every bad field is reported; a game
+// named twice, or one not in its season's schedule, too. nullopt when anything was wrong.
+std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& path,
+                                                 const SeasonData& data, Diagnostics& diagnostics);
+
+// The text of a totals file, in season, week and team order.
+std::string TotalsText(std::vector<TotalLine> totals, const SeasonData& data);
+
+// Points with at most one decimal ("45", "45.5", "-3") in tenths, or nullopt.
+std::optional<int> ParsePoints(std::string_view text);
+std::string PointsText(int tenths);
+
+// The season a year names, nullopt for any other year.
+std::optional<Season> SeasonOfYear(int year);
+
+// The row of the season's schedule that has this game (visitor at home in that week).
+const GameRow* FindScheduledGame(const SeasonGames& games, int week, int visitor, int home);
+
+}  // namespace gs::datatool

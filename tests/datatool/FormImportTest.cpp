@@ -1,0 +1,93 @@
+// A result imported from CSV leaves the season's files exactly as the same result typed
+// into the program's data entry form: the game record of both copies, the graded bets and
+// the scored picks, byte for byte.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "commands/CommandFixture.h"
+#include "commands/Commands.h"
+#include "database/LedgerFile.h"
+#include "datatool/ResultsImport.h"
+
+namespace gs::datatool {
+namespace {
+
+using namespace gs::test;
+
+BetRecord Bet(BetType type, BetSide side, int team, int otherTeam, int line) {
+  BetRecord b;
+  b.week = 1;
+  b.type = type;
+  b.side = side;
+  b.team = static_cast<std::int16_t>(team);
+  b.otherTeam = static_cast<std::int16_t>(otherTeam);
+  b.line = static_cast<std::int16_t>(line);
+  b.amount = 100;
+  b.vig = 100;
+  return b;
+}
+
+class FormImportTest : public CommandTest {
+ protected:
+  // One team's copy typed into the form: the team chosen, its week (the first open one),
+  // the eight values, "Y".
+  void EnterInForm(int team, const std::vector<std::string>& values) {
+    season.SelectedTeam = team;
+    term.Press("\r").Press("\r");
+    for (const std::string& v : values) term.Type(v + "\r");
+    term.Type("y");
+    ASSERT_TRUE(Run([&] { DataEntryCommand(screen, season); }));
+  }
+};
+
+TEST_F(FormImportTest, ImportAndFormLeaveTheSameFiles) {
+  // Team 2 at team 1 in week 1 (home favoured by 7), team 1 at team 3 in week 3.
+  Load({{1, {MakeGame(1, 2, 1, -70), MakeGame(3, 1, 3, 35)}},
+        {2, {MakeGame(1, 2, 1, -70)}},
+        {3, {MakeGame(3, 1, 3, 35)}}});
+  {
+    BetsFile bets;
+    PicksFile picks;
+    ASSERT_TRUE(bets.OpenIn(dir.path()) && picks.OpenIn(dir.path()));
+    for (const BetRecord& b : {Bet(BetType::Side, BetSide::Home, 1, 2, -70),
+                               Bet(BetType::Under, BetSide::Total, 1, 2, 455),
+                               Bet(BetType::Side, BetSide::Visitor, 2, 1, 70),
+                               Bet(BetType::Over, BetSide::Total, 1, 2, 400)})
+      ASSERT_GT(bets.Append(b), 0);
+    PickRecord pick;
+    pick.week = 1;
+    pick.side = PickSide::Home;
+    pick.team = 1;
+    pick.otherTeam = 2;
+    pick.spread = -70;
+    ASSERT_GT(picks.Append(pick), 0);
+  }
+  TempDir imported;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    std::filesystem::copy_file(entry.path(), imported / entry.path().filename().string());
+
+  // The form: the home team's copy, then the visitor's, each from its own side.
+  EnterInForm(1, {"180", "150", "120", "200", "25", "17", "1", "2"});
+  EnterInForm(2, {"120", "200", "180", "150", "17", "25", "2", "1"});
+
+  TempDir source;
+  WriteFile(source / "week1.csv",
+            "season,week,school,home_away,points,rushing_yards,net_passing_yards,turnovers\n"
+            "1996,1,Team 01,home,25,180,150,1\n"
+            "1996,1,Team 02,away,17,120,200,2\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(ImportResultsCommand(source / "week1.csv", imported.path(), {}, out, err), 0)
+      << err.str();
+
+  for (const char* name : {"SCHED96C.DAT", "BETS96C.DAT", "PICKS96C.DAT"})
+    EXPECT_EQ(ReadBytes(imported / name), ReadBytes(dir / name)) << name;
+  // And the grading did happen: 25 - 7 > 17 wins the home side.
+  BetsFile bets;
+  ASSERT_TRUE(bets.OpenIn(imported.path()));
+  EXPECT_EQ(bets.ReadAll()[0].result, BetResult::Won);
+  EXPECT_EQ(bets.ReadAll()[2].result, BetResult::Lost);
+}
+
+}  // namespace
+}  // namespace gs::datatool

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "analysis/BetRules.h"
+#include "database/GameDatabase.h"
+#include "database/LedgerFile.h"
+#include "datatool/ImportFolder.h"
+#include "datatool/ResultsImport.h"
+
+namespace gs::datatool {
+namespace {
+
+using testing::CommandRun;
+using testing::Fixture;
+using testing::ImportFolder;
+using testing::RunCommand;
+
+CommandRun ImportResults(const ImportFolder& folder, const std::filesystem::path& file,
+                         ResultsImportOptions options = {}) {
+  return RunCommand([&](std::ostream& out, std::ostream& err) {
+    return ImportResultsCommand(file, folder.path(), options, out, err);
+  });
+}
+
+GameRecord TeamGame(const ImportFolder& folder, int team, int week) {
+  GameDatabase db(folder.path());
+  std::optional<int> slot = db.FindGameOfWeek(Season::CurrentSeason, team, week);
+  return slot ? db.ReadGame(Season::CurrentSeason, *slot) : GameRecord{};
+}
+
+// Week 3 of the small season: Team 80 at Team 1, both tracked, so both copies are entered.
+TEST(ResultsImport, EntersBothCopiesWhole) {
+  for (const char* fixture : {"results_camel_case.csv", "results_alias.csv"}) {
+    ImportFolder folder;
+    const CommandRun run = ImportResults(folder, Fixture(fixture));
+    EXPECT_EQ(run.status, 0) << fixture << run.err;
+    EXPECT_EQ(run.out,
+              "entered week 3 Team 80 20 at Team 1 27\n"
+              "1 games entered, 0 already entered, 0 bets graded, 0 picks scored\n")
+        << fixture;
+    for (int team : {1, 80}) {
+      const GameRecord g = TeamGame(folder, team, 3);
+      EXPECT_EQ(VisitorBlock(g), (StatBlock{20, 110, 240, 3})) << fixture << " team " << team;
+      EXPECT_EQ(HomeBlock(g), (StatBlock{27, 180, 205, 1})) << fixture << " team " << team;
+      EXPECT_EQ(g.visitor, 80);
+      EXPECT_EQ(g.home, 1);
+      EXPECT_EQ(g.spread, kNoLine);
+    }
+  }
+}
+
+// Statistics rows alone, found by season, week and school; the other opponent has no copy.
+TEST(ResultsImport, StatisticsRowsFindTheirGameByWeek) {
+  ImportFolder folder;
+  const CommandRun run = ImportResults(folder, Fixture("results_by_week.csv"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  const GameRecord g = TeamGame(folder, 2, 3);
+  EXPECT_EQ(g.home, 140);
+  EXPECT_EQ(VisitorBlock(g), (StatBlock{35, 210, 190, 0}));
+  EXPECT_EQ(HomeBlock(g), (StatBlock{3, 40, 90, 4}));
+}
+
+// The week's bets and picks are graded from the game as written.
+TEST(ResultsImport, GradesTheWeeksBetsAndPicks) {
+  ImportFolder folder;
+  {
+    BetsFile bets;
+    ASSERT_TRUE(bets.OpenIn(folder.path()));
+    const BetGame game{3, 1, 80, -7.0f, 45.0f, 100};
+    ASSERT_GT(bets.Append(MakeBet(game, BetChoice::HomeTeam, 100)), 0);  // 27 - 7 = 20: push
+    ASSERT_GT(bets.Append(MakeBet(game, BetChoice::Over, 50)), 0);       // 47 > 45: won
+    ASSERT_GT(bets.Append(MakeBet(game, BetChoice::Under, 20)), 0);      // lost
+    PicksFile picks;
+    ASSERT_TRUE(picks.OpenIn(folder.path()));
+    PickRecord pick;
+    pick.week = 3;
+    pick.side = PickSide::Visitor;
+    pick.team = 80;
+    pick.otherTeam = 1;
+    pick.spread = 70;
+    ASSERT_GT(picks.Append(pick), 0);
+  }
+  const CommandRun run = ImportResults(folder, Fixture("results_camel_case.csv"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  // Each of the two copies grades the bets again, as two form entries would.
+  EXPECT_EQ(run.out,
+            "entered week 3 Team 80 20 at Team 1 27\n"
+            "1 games entered, 0 already entered, 6 bets graded, 2 picks scored\n");
+  BetsFile bets;
+  ASSERT_TRUE(bets.OpenIn(folder.path()));
+  const std::vector<BetRecord> graded = bets.ReadAll();
+  ASSERT_EQ(graded.size(), 3u);
+  EXPECT_EQ(graded[0].result, BetResult::Push);
+  EXPECT_EQ(graded[1].result, BetResult::Won);
+  EXPECT_EQ(graded[2].result, BetResult::Lost);
+  EXPECT_EQ(graded[0].teamScore, 27);
+  EXPECT_EQ(graded[0].otherScore, 20);
+  PicksFile picks;
+  ASSERT_TRUE(picks.OpenIn(folder.path()));
+  const std::optional<PickRecord> scored = picks.Read(1);
+  ASSERT_TRUE(scored);
+  EXPECT_EQ(scored->teamScore, 20);
+  EXPECT_EQ(scored->otherScore, 27);
+}
+
+// A game entered before with the same figures is left alone.
+TEST(ResultsImport, TheSameResultAgainChangesNothing) {
+  ImportFolder folder;
+  const auto before = folder.Snapshot();
+  const CommandRun run = ImportResults(folder, Fixture("results_entered_again.csv"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "0 games entered, 1 already entered, 0 bets graded, 0 picks scored\n");
+  EXPECT_EQ(folder.Snapshot(), before);
+}
+
+TEST(ResultsImport, DryRunWritesNothing) {
+  ImportFolder folder;
+  const auto before = folder.Snapshot();
+  ResultsImportOptions options;
+  options.dryRun = true;
+  const CommandRun run = ImportResults(folder, Fixture("results_camel_case.csv"), options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "would enter week 3 Team 80 20 at Team 1 27\n"
+            "1 games would be entered, 0 already entered, 0 bets graded, 0 picks scored\n");
+  EXPECT_EQ(folder.Snapshot(), before);
+}
+
+// Every fault is named with file, line and column, the status is 1 and no file changes.
+TEST(ResultsImport, RefusesFaultsAndChangesNothing) {
+  struct Case {
+    const char* fixture;
+    std::optional<int> week;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"results_unknown_team.csv",
+       {},
+       "results_unknown_team.csv:3:3: school: unknown team \"Team Eighty\"; add it to "
+       "aliases.csv\n"
+       "results_unknown_team.csv:2: no statistics of Team 80 for this game: a game is entered "
+       "with all its figures or not at all\n"},
+      {"results_duplicate.csv",
+       {},
+       "results_duplicate.csv:3:3: home_team: the same game again (first on line 2)\n"},
+      {"results_contradiction.csv",
+       {},
+       "results_contradiction.csv:2: Team 2 13 at Team 1 24, but Team 1's copy was entered as "
+       "Team 2 10 at Team 1 24\n"
+       "results_contradiction.csv:2: Team 2 13 at Team 1 24, but Team 2's copy was entered as "
+       "Team 2 10 at Team 1 24\n"},
+      {"results_not_in_schedule.csv",
+       {},
+       "results_not_in_schedule.csv:2:3: home_team: Team 5 at Team 1 is not a game of week 3 "
+       "of 1996 in the schedule\n"},
+      {"results_another_season.csv",
+       {},
+       "results_another_season.csv:2:1: season: a game of 1995, but this season folder holds "
+       "1996\n"},
+      {"results_camel_case.csv", 15,
+       "results_camel_case.csv:2:3: week: a game of week 3, but --week 15 was given\n"
+       "results_camel_case.csv:3:3: week: a game of week 3, but --week 15 was given\n"
+       "results_camel_case.csv:4:3: week: a game of week 3, but --week 15 was given\n"},
+      {"results_incomplete.csv",
+       {},
+       "results_incomplete.csv:2: no statistics of Team 1 for this game: a game is entered with "
+       "all its figures or not at all\n"
+       "results_incomplete.csv:2: no statistics of Team 80 for this game: a game is entered "
+       "with all its figures or not at all\n"},
+      {"results_missing_column.csv",
+       {},
+       "results_missing_column.csv:1: missing team statistics columns: net_passing_yards\n"},
+      {"results_extra_field.csv",
+       {},
+       "results_extra_field.csv:2: 9 fields where the header has 8\n"},
+      {"results_unclosed_quote.csv",
+       {},
+       "results_unclosed_quote.csv:2:3: quoted field is not closed\n"},
+      {"results_not_utf8.csv",
+       {},
+       "results_not_utf8.csv:2:3: school: character 6: not valid UTF-8\n"},
+      {"results_out_of_range.csv",
+       {},
+       "results_out_of_range.csv:2:6: rushing_yards: 1200 is not in -99..999\n"},
+  };
+  for (const Case& c : cases) {
+    ImportFolder folder;
+    const auto before = folder.Snapshot();
+    ResultsImportOptions options;
+    options.week = c.week;
+    const CommandRun run = ImportResults(folder, Fixture(c.fixture), options);
+    EXPECT_EQ(run.status, 1) << c.fixture;
+    const std::size_t summary = run.err.rfind("nothing was imported");
+    EXPECT_EQ(run.err.substr(0, summary), c.expected) << c.fixture;
+    EXPECT_EQ(folder.Snapshot(), before) << c.fixture;
+  }
+}
+
+// With --skip-bad the games of faulty rows are left out and the rest are entered.
+TEST(ResultsImport, SkipBadEntersTheSoundGames) {
+  ImportFolder folder;
+  gs::test::WriteFile(folder / "mixed.csv",
+                      "season,week,school,home_away,points,rushing_yards,net_passing_yards,"
+                      "turnovers\n"
+                      "1996,3,Team 1,home,27,180,205,1\n"
+                      "1996,3,Team 80,away,20,110,240,3\n"
+                      "1996,3,Team 2,away,35,2100,190,0\n"
+                      "1996,3,Other 60,home,3,40,90,4\n");
+  ResultsImportOptions options;
+  options.skipBad = true;
+  const CommandRun run = ImportResults(folder, folder / "mixed.csv", options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "mixed.csv:4:6: rushing_yards: 2100 is not in -99..999\n");
+  EXPECT_TRUE(IsEntered(TeamGame(folder, 1, 3)));
+  EXPECT_FALSE(IsEntered(TeamGame(folder, 2, 3)));
+}
+
+// A file far larger than any season's results is refused before it is read.
+TEST(ResultsImport, RefusesAHugeFileUnread) {
+  ImportFolder folder;
+  const auto before = folder.Snapshot();
+  const gs::test::TempDir elsewhere;
+  gs::test::WriteFile(elsewhere / "huge.csv", "season,week\n");
+  std::filesystem::resize_file(elsewhere / "huge.csv", std::uintmax_t{100} * 1024 * 1024);
+  const CommandRun run = ImportResults(folder, elsewhere / "huge.csv");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "huge.csv: is 100 MB, more than the 64 MB that an import reads\n");
+  EXPECT_EQ(folder.Snapshot(), before);
+}
+
+}  // namespace
+}  // namespace gs::datatool

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# What the program sends keeps the terminal's cells exactly right: after a random walk
+# through the menus the pane, colours and attributes included, is cell for cell what a
+# whole repaint of the same screen gives, on each kind of terminal the program meets.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+KEYS=(Left Right Up Down Home End Escape d s v t M-d M-s M-r M-m M-a F1 F10 n)
+
+# The pane with its colours and attributes, and whether the cursor shows (the menus hide
+# it, so where it stands does not count), once the program has gone quiet (two looks a
+# fifth of a second apart agree).
+settled() {
+  local before now
+  before=$(pane_colors_all)
+  for _ in $(seq 50); do
+    sleep 0.2
+    now=$(pane_colors_all)
+    [[ "$now" == "$before" ]] && { echo "$now"; return; }
+    before=$now
+  done
+  fail "the pane never settled"
+}
+pane_colors_all() {
+  tmux -L "$E2E_SOCKET" capture-pane -p -e -N -t gs
+  tmux -L "$E2E_SOCKET" display-message -p -t gs 'cursor shown: #{cursor_flag}'
+}
+
+walk() {
+  local name=$1 seed=$2
+  dir=$(new_season "$name")
+  start_gridsage "$dir"
+  wait_for "F10=Quit"
+  RANDOM=$seed
+  local i key
+  for ((i = 0; i < 80; i++)); do
+    key=${KEYS[RANDOM % ${#KEYS[@]}]}
+    # The help viewer and the exit question are left the way a user would.
+    case $key in
+      F1) send_keys F1 Escape ;;
+      F10) send_keys F10 n ;;
+      *) send_keys "$key" ;;
+    esac
+  done
+  local walked repainted
+  walked=$(settled)
+  # A change of size makes the program clear the terminal and draw every cell again.
+  tmux -L "$E2E_SOCKET" resize-window -t gs -x 100 -y 30
+  settled >/dev/null
+  tmux -L "$E2E_SOCKET" resize-window -t gs -x 80 -y 25
+  repainted=$(settled)
+  if [[ "$walked" != "$repainted" ]]; then
+    diff <(echo "$walked" | cat -v) <(echo "$repainted" | cat -v) >&2 || true
+    fail "$name: the screen after the walk differs from the same screen drawn whole"
+  fi
+  send_keys F10
+  wait_for "Exit Program? (Y/N)"
+  send_keys y
+  expect_eq "$(wait_exit)" 0 "$name: the exit status"
+}
+
+seed=1
+for term in xterm-256color tmux-256color screen linux vt100; do
+  E2E_TERM=$term
+  # Under tmux there is no console mouse server; the library's client for it, tried on
+  # the linux type, keeps a few bytes when it finds none, which a sanitizer build reports.
+  if [[ $term == linux ]]; then export NCURSES_GPM_TERMS=none; else unset NCURSES_GPM_TERMS; fi
+  walk "$term" $((seed++))
+done
+unset NCURSES_GPM_TERMS
+E2E_TERM=xterm-256color E2E_LOCALE=C  # line drawing from the terminal's own set
+walk line-drawing $((seed++))
+echo "output ok"

@@ -37,7 +37,7 @@ const char* const kCreatedFiles[] = {kConfigFileName, kPicksFileName, kBetsFileN
 struct Season {
   ~Season() {
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::remove_all(folder.parent_path(), ignored);
   }
   fs::path folder;
   std::map<std::string, std::string> original;  // the files as built
@@ -49,11 +49,12 @@ Season& TheSeason() {
     Season s;
     std::string pattern = (fs::temp_directory_path() / "gs-fuzz-XXXXXX").string();
     Require(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
-    s.folder = pattern;
+    s.folder = fs::path(pattern) / "season";
     std::ostringstream err;
     Require(datatool::BuildCommand(SourceFolder(), s.folder, err) == 0,
             "the sample season does not build");
-    for (const char* name : kSeasonFiles) s.original[name] = ReadBytes(s.folder / name);
+    for (const auto& entry : fs::directory_iterator(s.folder))
+      s.original[entry.path().filename().string()] = ReadBytes(entry.path());
     return s;
   }();
   return season;
@@ -130,6 +131,16 @@ void ReplaceSeasonFile(const char* name, std::string_view bytes) {
   for (const char* created : kCreatedFiles) fs::remove(season.folder / created);
   season.replaced = name;
   WriteBytes(season.folder / name, bytes);
+}
+
+void RestoreSeason() {
+  Season& season = TheSeason();
+  for (const auto& entry : fs::directory_iterator(season.folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!season.original.count(name)) fs::remove(entry.path());
+  }
+  for (const auto& [name, bytes] : season.original) WriteBytes(season.folder / name, bytes);
+  season.replaced.clear();
 }
 
 void RequireSizesKept() {

@@ -19,6 +19,9 @@ std::filesystem::path SourceFolder();
 // files the last input's run created (CONFIG.DAT, PICKS96C.DAT, BETS96C.DAT) are removed.
 void ReplaceSeasonFile(const char* name, std::string_view bytes);
 
+// Puts every file of the season back as it was built and removes the others.
+void RestoreSeason();
+
 // Aborts with what when condition is false.
 void Require(bool condition, const char* what);
 

@@ -1,12 +1,14 @@
 // Fuzzes the data tool's readers of a season's sources: the first byte of an input picks
-// one of the sources (the CSV tables, the help topics, the opening screen), the rest
-// replaces it in a copy of the sample sources. Sources that read and validate without an
-// error must build into data files that check clean.
+// one of the sample's sources in name order (the CSV tables, the help topics, the opening
+// screen), the rest replaces it in a copy of the sample sources. Sources that read and validate
+// without an error must build into data files that check clean.
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "FuzzInput.h"
 #include "FuzzSeason.h"
@@ -19,16 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace gs::datatool;
 
-constexpr std::array<const char*, 9> kSources = {
-    kTeamsSource,          kOpponentsSource, kHomeFieldSource, kWeeksSource,  kScheduleSource,
-    kPreviousSeasonSource, kBowlsSource,     kHelpSource,      kOpeningSource};
-
 struct Folders {
   ~Folders() {
     std::error_code ignored;
     fs::remove_all(sources.parent_path(), ignored);
   }
   fs::path sources, out;
+  std::vector<std::string> names;  // every source the sample has, in name order
 };
 
 const Folders& TheFolders() {
@@ -37,8 +36,13 @@ const Folders& TheFolders() {
     gs::fuzz::Require(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
     Folders f{fs::path(pattern) / "sources", fs::path(pattern) / "out"};
     fs::create_directories(f.sources);
-    for (const char* name : kSources)
-      fs::copy_file(gs::fuzz::SourceFolder() / name, f.sources / name);
+    for (const auto& entry : fs::directory_iterator(gs::fuzz::SourceFolder())) {
+      const std::string name = entry.path().filename().string();
+      if (name == "README.md" || name == "CMakeLists.txt") continue;
+      f.names.push_back(name);
+      fs::copy_file(entry.path(), f.sources / name);
+    }
+    std::sort(f.names.begin(), f.names.end());
     return f;
   }();
   return folders;
@@ -49,7 +53,7 @@ const Folders& TheFolders() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const Folders& folders = TheFolders();
-  const char* name = kSources[data[0] % kSources.size()];
+  const std::string& name = folders.names[data[0] % folders.names.size()];
   const std::string original = gs::fuzz::ReadBytes(gs::fuzz::SourceFolder() / name);
   gs::fuzz::WriteBytes(folders.sources / name, gs::fuzz::InputText(data + 1, size - 1));
   Diagnostics diagnostics;

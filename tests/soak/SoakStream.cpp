@@ -87,7 +87,8 @@ int SoakStream::Uniform(int low, int high) {
 SoakEvent SoakStream::RandomKey() {
   const int pick = Uniform(0, 99);
   if (pick < 12) return Character(kLetters[Uniform(0, sizeof kLetters - 2)]);
-  if (pick < 24) return Character(static_cast<char>('0' + Uniform(0, 9)));
+  if (pick < 16) return Character("yYnN"[Uniform(0, 3)]);  // the answers the screens ask for
+  if (pick < 28) return Character(static_cast<char>('0' + Uniform(0, 9)));
   int total = 0;
   for (const KeyKind& k : kKeys) total += k.weight;
   int at = Uniform(0, total - 1);

@@ -10,6 +10,7 @@
 #include "database/Conferences.h"
 #include "database/GameDatabase.h"
 #include "database/TextRecord.h"
+#include "datatool/DataFilesRead.h"
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
@@ -333,6 +334,9 @@ void CheckDataFiles(const std::filesystem::path& directory, Diagnostics& diagnos
   CheckTeams(directory, diagnostics);
   CheckHelp(directory, diagnostics);
   CheckOpening(directory, diagnostics);
+  // TOTALS.CSV names its games by the teams' names; it is held against a season that is
+  // otherwise sound, so that damage elsewhere is not told again once for each of its lines.
+  if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
 }
 
 }  // namespace gs::datatool

@@ -308,6 +308,83 @@ TEST(BuildDump, AValueOutOfItsRangeIsABadField) {
             -12);
 }
 
+SeasonData SmallSeasonWithATotal() {
+  SeasonData data = testing::SmallSeason();
+  TotalLine total;
+  total.year = 1996;
+  total.week = 3;
+  total.visitor = 80;
+  total.home = 1;
+  total.overUnder = 455;
+  data.totals.push_back(total);
+  return data;
+}
+
+const char* const kTotalsHeader =
+    "season,week,away_team,home_team,over_under,spread_open,over_under_open,provider\n";
+
+// TOTALS.CSV names its games by the teams' names: one that no longer matches the data
+// files is a problem of the season, found by check, refused by the dump and left out by
+// dump --force, which writes the rest.
+TEST(BuildDump, ATotalThatMatchesNoGameIsCheckedAndLeftOutByForce) {
+  TempDir dir;
+  WriteSmallSources(dir / "src", SmallSeasonWithATotal());
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  // Team 80 is renamed in the team file, so the line's "Team 80" names no team.
+  Bytes teams = ReadBytes(dir / "out" / "TEAMS96C.DAT");
+  const std::string name = "Team 80";
+  const auto at = std::search(teams.begin(), teams.end(), name.begin(), name.end());
+  ASSERT_NE(at, teams.end());
+  *(at + 6) = 'X';
+  gs::test::WriteBytes(dir / "out" / "TEAMS96C.DAT", teams);
+  const std::string problem = "TOTALS.CSV:2:3: away_team: unknown team \"Team 80\"\n";
+  EXPECT_EQ(CheckErrors(dir / "out"), problem);
+
+  std::ostringstream err;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", err), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "dump"));
+
+  std::ostringstream forced;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", forced, true), 1);
+  EXPECT_EQ(forced.str(), problem + (dir / "dump").string() +
+                              ": written from damaged data files: build refuses the suspect rows "
+                              "until they are mended\n");
+  EXPECT_EQ(ReadFile(dir / "dump" / "totals.csv"), kTotalsHeader);
+  EXPECT_NE(ReadFile(dir / "dump" / "teams.csv").find(",Team 8X,"), std::string::npos);
+}
+
+// A season damaged elsewhere has its TOTALS.CSV read only as far as it matches: the lines
+// of the games the damage took are left out of the dump and named.
+TEST(BuildDump, ForceLeavesOutTheTotalsOfTheGamesADamagedScheduleLost) {
+  TempDir dir;
+  WriteSmallSources(dir / "src", SmallSeasonWithATotal());
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  std::filesystem::resize_file(dir / "out" / "SCHED96C.DAT", 100);
+
+  std::ostringstream forced;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", forced, true), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir / "dump" / "schedule.csv")) << forced.str();
+  EXPECT_NE(forced.str().find("TOTALS.CSV:2:4: warning: left out: home_team: no such game in "
+                              "week 3 of 1996\n"),
+            std::string::npos)
+      << forced.str();
+  EXPECT_EQ(ReadFile(dir / "dump" / "totals.csv"), kTotalsHeader);
+}
+
+// With a data file missing nothing can be dumped, and dump --force says so.
+TEST(BuildDump, ForceSaysSoWhenNothingCanBeWritten) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  std::filesystem::remove(dir / "out" / "GSG.TXT");
+  std::ostringstream forced;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", forced, true), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "dump"));
+  EXPECT_EQ(forced.str(), "GSG.TXT: not found or cannot be read in " + (dir / "out").string() +
+                              "\n" + (dir / "out").string() +
+                              ": nothing was written: the data files cannot be read\n");
+}
+
 TEST(BuildDump, AScheduleWithoutGamesIsRefused) {
   TempDir dir;
   SeasonData data = testing::SmallSeason();

@@ -16,6 +16,8 @@
 #include "datatool/DataFilesRead.h"
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
+#include "datatool/ImportSeason.h"
+#include "datatool/LedgerWords.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/TotalsFile.h"
 
@@ -109,19 +111,6 @@ struct Tier {
 };
 
 constexpr Tier kTiers[] = {{"0-3", 0, 3}, {"3-7", 3, 7}, {"7+", 7, 1e9f}};
-
-const char* ResultText(BetResult result) {
-  switch (result) {
-    case BetResult::Won:
-      return "won";
-    case BetResult::Lost:
-      return "lost";
-    case BetResult::Push:
-      return "push";
-    default:
-      return "";
-  }
-}
 
 const char* ChoiceText(const BetRecord& bet) {
   if (bet.type == BetType::Over) return "over";
@@ -263,7 +252,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
     for (const KindText& k : kKindTexts) {
       const GradedPlay& play = g.plays.at(k.kind);
       row.push_back(play.bet ? ChoiceText(*play.bet) : "");
-      row.push_back(play.bet ? ResultText(play.bet->result) : "");
+      row.push_back(play.bet ? ResultWord(play.bet->result) : "");
       row.push_back(g.rating.rated ? Fixed(play.edge, 1) : "");
     }
     text += CsvLine(row);
@@ -338,14 +327,10 @@ Settings ReadSeasonSettings(const std::filesystem::path& directory) {
 
 int BacktestCommand(const std::filesystem::path& directory, const BacktestOptions& options,
                     std::ostream& out, std::ostream& err) {
-  Diagnostics diagnostics;
-  auto finish = [&](int status) {
-    diagnostics.Print(err);
-    return status;
-  };
-  RecoverStagedFiles(directory);
-  std::optional<SeasonData> data = ReadDataFiles(directory, diagnostics);
-  if (!data) return finish(1);
+  CommandReport report(err);
+  Diagnostics& diagnostics = report.diagnostics;
+  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
+  if (!data) return report.Finish(1);
   const int year = SeasonYear(options.season);
   std::map<std::tuple<int, int, int>, int> totals;
   for (const TotalLine& t : data->totals) {
@@ -365,7 +350,7 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     if (!replay->Write(kScheduleFileName, images.schedule) ||
         !replay->Write(kStatsFileName, images.stats)) {
       diagnostics.Error(directory.string(), 0, 0, "the previous season cannot be prepared");
-      return finish(1);
+      return report.Finish(1);
     }
     season = replay->staging();
     used.lastYear = false;
@@ -389,10 +374,10 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     StagedFiles file(std::filesystem::absolute(*path).parent_path());
     if (!file.Write(path->filename().string(), text) || !file.Commit()) {
       diagnostics.Error(path->string(), 0, 0, "cannot be written");
-      return finish(1);
+      return report.Finish(1);
     }
   }
-  return finish(0);
+  return report.Finish(0);
 }
 
 }  // namespace gs::datatool

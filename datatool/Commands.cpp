@@ -80,11 +80,7 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
   // The side files: the over/under lines, and the alias table when the sources have one.
   std::vector<std::pair<std::string, std::string>> sideFiles = {
       {kTotalsFile, TotalsText(data->totals, *data)}};
-  if (std::filesystem::exists(source / kAliasesSource)) {
-    TeamMatcher matcher(*data);
-    if (!matcher.LoadAliases(source / kAliasesSource, diagnostics)) return Finish(diagnostics, err);
-    sideFiles.emplace_back(kAliasesFile, ReadWholeFile(source / kAliasesSource).value_or(""));
-  }
+  if (data->aliases) sideFiles.emplace_back(kAliasesFile, *data->aliases);
   StagedFiles staged(out);
   for (const auto& [name, bytes] : NamedImages(images)) {
     if (!staged.Write(name, *bytes)) {
@@ -148,6 +144,9 @@ int DumpCommand(const std::filesystem::path& directory, const std::filesystem::p
 int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   Diagnostics diagnostics;
   CheckDataFiles(directory, diagnostics);
+  // The side files name the teams and games of the data files, so they are read with them
+  // once those are sound.
+  if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
   return Finish(diagnostics, report);
 }
 

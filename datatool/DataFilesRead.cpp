@@ -8,6 +8,7 @@
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
+#include "datatool/TeamMatcher.h"
 #include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
@@ -117,6 +118,7 @@ std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
       ReadTotals(directory / kTotalsFile, data, diagnostics, faultyTotals);
   if (!totals) return std::nullopt;
   data.totals = std::move(*totals);
+  ReadAliases(directory / kAliasesFile, data, diagnostics);
   return data;
 }
 

@@ -9,6 +9,8 @@
 #include "datatool/DataFilesRead.h"
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
+#include "datatool/ImportSeason.h"
+#include "datatool/LedgerWords.h"
 #include "datatool/TotalsFile.h"
 #include "reports/WeeklyReport.h"
 #include "reports/YearToDate.h"
@@ -58,19 +60,6 @@ const char* SideText(BetSide side) {
   }
 }
 
-const char* ResultText(BetResult result) {
-  switch (result) {
-    case BetResult::Won:
-      return "won";
-    case BetResult::Lost:
-      return "lost";
-    case BetResult::Push:
-      return "push";
-    default:
-      return "";
-  }
-}
-
 }  // namespace
 
 std::string DollarText(float dollars) {
@@ -90,7 +79,7 @@ std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, 
     text += CsvLine({std::to_string(i + 1), std::to_string(bet.week), WeekDateText(data, bet.week),
                      TypeText(bet.type), TeamText(names, bet.team), TeamText(names, bet.otherTeam),
                      SideText(bet.side), PointsText(bet.line), std::to_string(bet.amount),
-                     PointsText(bet.vig), ResultText(bet.result), std::to_string(bet.teamScore),
+                     PointsText(bet.vig), ResultWord(bet.result), std::to_string(bet.teamScore),
                      std::to_string(bet.otherScore), DollarText(GradedDollars(bet)),
                      CountsToDate(bet, currentWeek) ? "yes" : "no"});
   }
@@ -109,7 +98,7 @@ std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& dat
                      WeekDateText(data, pick.week), TeamText(names, pick.team),
                      TeamText(names, pick.otherTeam), pick.side == PickSide::Home ? "home" : "away",
                      PointsText(pick.spread), std::to_string(pick.teamScore),
-                     std::to_string(pick.otherScore), ResultText(outcome)});
+                     std::to_string(pick.otherScore), ResultWord(outcome)});
   }
   return text;
 }
@@ -131,14 +120,10 @@ std::string ResultsCsv(const std::vector<BetRecord>& bets, int currentWeek) {
 
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
                   int currentWeek, std::ostream& err) {
-  Diagnostics diagnostics;
-  auto finish = [&](int status) {
-    diagnostics.Print(err);
-    return status;
-  };
-  RecoverStagedFiles(directory);
-  std::optional<SeasonData> data = ReadDataFiles(directory, diagnostics);
-  if (!data) return finish(1);
+  CommandReport report(err);
+  Diagnostics& diagnostics = report.diagnostics;
+  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
+  if (!data) return report.Finish(1);
   // The ledgers are read, never created: a folder without one has no bets or no picks.
   std::vector<BetRecord> bets;
   std::vector<PickRecord> picks;
@@ -147,7 +132,7 @@ int ExportCommand(const std::filesystem::path& directory, const std::filesystem:
     BetsFile file;
     if (!file.Open(directory / kBetsFileName)) {
       diagnostics.Error(kBetsFileName, 0, 0, "cannot be read");
-      return finish(1);
+      return report.Finish(1);
     }
     bets = file.ReadAll();
   }
@@ -155,7 +140,7 @@ int ExportCommand(const std::filesystem::path& directory, const std::filesystem:
     PicksFile file;
     if (!file.Open(directory / kPicksFileName)) {
       diagnostics.Error(kPicksFileName, 0, 0, "cannot be read");
-      return finish(1);
+      return report.Finish(1);
     }
     picks = file.ReadAll();
   }
@@ -167,14 +152,14 @@ int ExportCommand(const std::filesystem::path& directory, const std::filesystem:
   for (const auto& [name, text] : files) {
     if (!staged.Write(name, text)) {
       diagnostics.Error(name, 0, 0, "cannot be written in " + out.string());
-      return finish(1);
+      return report.Finish(1);
     }
   }
   if (!staged.Commit()) {
     diagnostics.Error(out.string(), 0, 0, "the files cannot be moved into place");
-    return finish(1);
+    return report.Finish(1);
   }
-  return finish(0);
+  return report.Finish(0);
 }
 
 }  // namespace gs::datatool

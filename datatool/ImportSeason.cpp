@@ -1,20 +1,32 @@
 #include "datatool/ImportSeason.h"
 
 #include "datatool/DataFilesRead.h"
+#include "datatool/FileIo.h"
 #include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
 
+std::optional<SeasonData> ReadSeasonFolder(const std::filesystem::path& directory,
+                                           Diagnostics& diagnostics) {
+  RecoverStagedFiles(directory);
+  return ReadDataFiles(directory, diagnostics);
+}
+
 std::unique_ptr<ImportSeason> LoadImportSeason(const std::filesystem::path& directory,
                                                const std::optional<std::filesystem::path>& aliases,
                                                Diagnostics& diagnostics) {
-  std::optional<SeasonData> data = ReadDataFiles(directory, diagnostics);
-  if (!data) return nullptr;
+  const int errors = diagnostics.ErrorCount();
+  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
+  // The reading has checked the folder's own alias table.
+  if (!data || diagnostics.ErrorCount() > errors) return nullptr;
+  const bool folderTable = data->aliases.has_value();
   auto season = std::make_unique<ImportSeason>(std::move(*data));
-  std::filesystem::path table = aliases.value_or(directory / kAliasesFile);
-  std::error_code error;
-  if (!aliases && !std::filesystem::exists(table, error)) return season;
-  if (!season->matcher.LoadAliases(table, diagnostics)) return nullptr;
+  if (aliases) {
+    if (!season->matcher.LoadAliases(*aliases, diagnostics)) return nullptr;
+  } else if (folderTable) {
+    Diagnostics checked;
+    season->matcher.LoadAliases(directory / kAliasesFile, checked);
+  }
   return season;
 }
 

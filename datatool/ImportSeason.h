@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "datatool/Csv.h"
 #include "datatool/Diagnostics.h"
@@ -20,6 +21,26 @@ inline constexpr std::int64_t kMaxImportBytes = std::int64_t{64} * 1024 * 1024;
 // over, the size limit above.
 inline constexpr CsvHeaderRule kImportHeaderRule{
     .normaliseNames = true, .ignoreUnknown = true, .maxBytes = kMaxImportBytes};
+
+// The problems a command on a season folder finds, printed one a line when it ends.
+class CommandReport {
+ public:
+  explicit CommandReport(std::ostream& err) : err_(&err) {}
+  // Prints the problems and gives the exit status.
+  int Finish(int status) const {
+    diagnostics.Print(*err_);
+    return status;
+  }
+  Diagnostics diagnostics;
+
+ private:
+  std::ostream* err_;
+};
+
+// The data files of a season folder, read as the program reads them, after finishing or
+// undoing what an interrupted run of the tool left there.
+std::optional<SeasonData> ReadSeasonFolder(const std::filesystem::path& directory,
+                                           Diagnostics& diagnostics);
 
 struct ImportSeason {
   explicit ImportSeason(SeasonData seasonData) : data(std::move(seasonData)), matcher(data) {}

@@ -78,20 +78,6 @@ std::optional<SpreadColumn> ChooseSpreadColumn(const CsvSource& csv,
   return present.front();
 }
 
-std::optional<int> LineField(const CsvSource& csv, const CsvRow& row, std::string_view column,
-                             int min, int max, bool& ok) {
-  const std::string_view text = csv.Text(row, column);
-  if (text.empty()) return std::nullopt;
-  std::optional<int> value = ParsePoints(text);
-  if (!value || *value < min || *value > max) {
-    csv.Error(row, column,
-              "\"" + std::string(text) + "\" is not a line in points from " + PointsText(min) +
-                  " to " + PointsText(max) + " with at most one decimal");
-    ok = false;
-  }
-  return value;
-}
-
 bool Wanted(const LinesImportOptions& options, const std::string& provider) {
   return options.providers.empty() || std::find(options.providers.begin(), options.providers.end(),
                                                 provider) != options.providers.end();
@@ -124,14 +110,10 @@ struct Change {
 
 int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem::path& directory,
                        const LinesImportOptions& options, std::ostream& out, std::ostream& err) {
-  Diagnostics diagnostics;
-  auto finish = [&](int status) {
-    diagnostics.Print(err);
-    return status;
-  };
-  RecoverStagedFiles(directory);
+  CommandReport report(err);
+  Diagnostics& diagnostics = report.diagnostics;
   std::unique_ptr<ImportSeason> season = LoadImportSeason(directory, options.aliases, diagnostics);
-  if (!season) return finish(1);
+  if (!season) return report.Finish(1);
   std::optional<CsvSource> csv = CsvSource::Load(file,
                                                  {{"season"},
                                                   {"week"},
@@ -144,9 +126,9 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
                                                   {"spread_open", false},
                                                   {"over_under_open", false}},
                                                  diagnostics, kImportHeaderRule);
-  if (!csv) return finish(1);
+  if (!csv) return report.Finish(1);
   std::optional<SpreadColumn> spreadColumn = ChooseSpreadColumn(*csv, options.sign, diagnostics);
-  if (!spreadColumn) return finish(1);
+  if (!spreadColumn) return report.Finish(1);
   const int flip = spreadColumn->sign == SpreadSign::HomePositive ? -1 : 1;
   const bool hasProvider = csv->Has("provider");
 
@@ -157,10 +139,10 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
     std::optional<ScheduledGame> game = RowGame(*season, *csv, row, true);
     bool ok = true;
     ProviderLine line{provider, {}, {}, {}, {}, row.line};
-    line.spread = LineField(*csv, row, spreadColumn->name, -(kNoLine - 1), kNoLine - 1, ok);
-    line.overUnder = LineField(*csv, row, "over_under", 1, kMaxTotal, ok);
-    line.spreadOpen = LineField(*csv, row, "spread_open", -(kNoLine - 1), kNoLine - 1, ok);
-    line.overUnderOpen = LineField(*csv, row, "over_under_open", 1, kMaxTotal, ok);
+    line.spread = PointsField(*csv, row, spreadColumn->name, -(kNoLine - 1), kNoLine - 1, true, ok);
+    line.overUnder = PointsField(*csv, row, "over_under", 1, kMaxTotal, true, ok);
+    line.spreadOpen = PointsField(*csv, row, "spread_open", -(kNoLine - 1), kNoLine - 1, true, ok);
+    line.overUnderOpen = PointsField(*csv, row, "over_under_open", 1, kMaxTotal, true, ok);
     if (!game || !ok) continue;
     if (line.spread) *line.spread *= flip;
     if (line.spreadOpen) *line.spreadOpen *= flip;
@@ -187,7 +169,7 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
                             ") for one game: give the order to take them in with --provider");
     }
   }
-  if (diagnostics.HasErrors()) return finish(1);
+  if (diagnostics.HasErrors()) return report.Finish(1);
 
   // What changes: stored spreads that differ, totals that are new or differ.
   std::map<GameKey, TotalLine> totals;
@@ -224,7 +206,7 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
   }
   out << changes.size() << " games " << (options.dryRun ? "would change" : "changed") << ", "
       << unchanged << " unchanged, " << noLine << " without a line\n";
-  if (options.dryRun || changes.empty()) return finish(0);
+  if (options.dryRun || changes.empty()) return report.Finish(0);
 
   // Every changed file is written complete into the staging directory first.
   SeasonFileSet files(directory);
@@ -232,7 +214,7 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
     if (c.spread && !files.WriteSpread(c.game.season, c.game.week, c.game.visitor, c.game.home,
                                        static_cast<std::int16_t>(*c.spread))) {
       diagnostics.Error(LayoutOf(c.game.season).fileName, 0, 0, "cannot be written");
-      return finish(1);
+      return report.Finish(1);
     }
     if (c.total) totals[c.total->Key()] = *c.total;
   }
@@ -240,9 +222,9 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
   for (const auto& [key, t] : totals) allTotals.push_back(t);
   if (!files.Stage(kTotalsFile, TotalsText(allTotals, season->data)) || !files.Commit()) {
     diagnostics.Error(directory.string(), 0, 0, "the new files cannot be put in place");
-    return finish(1);
+    return report.Finish(1);
   }
-  return finish(0);
+  return report.Finish(0);
 }
 
 }  // namespace gs::datatool

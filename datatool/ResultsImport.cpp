@@ -288,23 +288,19 @@ struct CopyEntry {
 int ImportResultsCommand(const std::filesystem::path& file, const std::filesystem::path& directory,
                          const ResultsImportOptions& options, std::ostream& out,
                          std::ostream& err) {
-  Diagnostics diagnostics;
-  auto finish = [&](int status) {
-    diagnostics.Print(err);
-    return status;
-  };
-  RecoverStagedFiles(directory);
+  CommandReport report(err);
+  Diagnostics& diagnostics = report.diagnostics;
   std::unique_ptr<ImportSeason> season = LoadImportSeason(directory, options.aliases, diagnostics);
-  if (!season) return finish(1);
+  if (!season) return report.Finish(1);
   std::vector<CsvColumn> columns;
   for (const char* name :
        {"season", "week", "id", "game_id", "home_team", "away_team", "home_points", "away_points",
         "school", "team", "home_away", "points", "rushing_yards", "net_passing_yards", "turnovers"})
     columns.push_back({name, false});
   std::optional<CsvSource> csv = CsvSource::Load(file, columns, diagnostics, kImportHeaderRule);
-  if (!csv) return finish(1);
+  if (!csv) return report.Finish(1);
   ResultsReader reader(*season, *csv, options, diagnostics);
-  if (!reader.CheckHeader()) return finish(1);
+  if (!reader.CheckHeader()) return report.Finish(1);
   reader.ReadGameRows();
   reader.ReadStatisticsRows();
   reader.CheckComplete();
@@ -344,7 +340,7 @@ int ImportResultsCommand(const std::filesystem::path& file, const std::filesyste
   const bool faults = diagnostics.HasErrors();
   if (faults && !options.skipBad) {
     const int problems = diagnostics.ErrorCount();
-    finish(1);
+    report.Finish(1);
     err << "nothing was imported: " << problems << (problems == 1 ? " problem" : " problems")
         << "\n";
     return 1;
@@ -362,7 +358,7 @@ int ImportResultsCommand(const std::filesystem::path& file, const std::filesyste
       !picks.OpenIn(staging)) {
     diagnostics.Error(directory.string(), 0, 0,
                       "the season's files cannot be copied for the import");
-    return finish(1);
+    return report.Finish(1);
   }
   GradingOutcome graded;
   for (const auto& [game, copies] : entries) {
@@ -373,7 +369,7 @@ int ImportResultsCommand(const std::filesystem::path& file, const std::filesyste
                           OpponentBlock(game, copy.team));
       if (!outcome.written || outcome.grading.failedWrites > 0) {
         diagnostics.Error(directory.string(), 0, 0, "the import could not be written");
-        return finish(1);
+        return report.Finish(1);
       }
       graded.betsGraded += outcome.grading.betsGraded;
       graded.picksScored += outcome.grading.picksScored;
@@ -388,12 +384,12 @@ int ImportResultsCommand(const std::filesystem::path& file, const std::filesyste
   db.Close();
   bets.Close();
   picks.Close();
-  if (options.dryRun || entries.empty()) return finish(0);
+  if (options.dryRun || entries.empty()) return report.Finish(0);
   if (!files.Commit()) {
     diagnostics.Error(directory.string(), 0, 0, "the new files cannot be put in place");
-    return finish(1);
+    return report.Finish(1);
   }
-  return finish(0);
+  return report.Finish(0);
 }
 
 }  // namespace gs::datatool

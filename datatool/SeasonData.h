@@ -92,6 +92,7 @@ struct SeasonData {
   SeasonGames previous;
   std::array<BowlRow, kBowls + 1> bowls;  // 1..17
   std::vector<TotalLine> totals;          // of games of either season
+  std::optional<std::string> aliases;     // the alias table's text (TeamMatcher.h), if any
 
   std::vector<HelpTopic> help;
   OpeningScreen opening;

@@ -11,6 +11,7 @@
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
+#include "datatool/TeamMatcher.h"
 #include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
@@ -385,6 +386,7 @@ std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
     if (diagnostics.ErrorCount() == errors) {
       if (auto totals = ReadTotals(directory / kTotalsSource, data, diagnostics))
         data.totals = std::move(*totals);
+      ReadAliases(directory / kAliasesSource, data, diagnostics);
     }
   }
   if (diagnostics.ErrorCount() > errors) return std::nullopt;
@@ -404,6 +406,7 @@ bool WriteSources(const SeasonData& data, const std::filesystem::path& directory
       {kBowlsSource, BowlsCsv(data, names)},
       {kTotalsSource, TotalsText(data.totals, data)},
   };
+  if (data.aliases) files.emplace_back(kAliasesSource, *data.aliases);
   if (which == SourceSet::All) {
     files.emplace_back(kHelpSource, HelpSourceText(data.help));
     files.emplace_back(kOpeningSource, OpeningSourceText(data.opening));

@@ -2,6 +2,7 @@
 
 #include "core/Cp437.h"
 #include "datatool/Fields.h"
+#include "datatool/FileIo.h"
 
 namespace gs::datatool {
 
@@ -75,6 +76,14 @@ std::optional<int> TeamMatcher::Resolve(const CsvSource& source, const CsvRow& r
   for (int id : ids) teams += (teams.empty() ? "" : ", ") + NameOf(id);
   source.Error(row, column, "\"" + std::string(name) + "\" may be any of " + teams);
   return std::nullopt;
+}
+
+void ReadAliases(const std::filesystem::path& path, SeasonData& data, Diagnostics& diagnostics) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return;
+  TeamMatcher matcher(data);
+  if (!matcher.LoadAliases(path, diagnostics)) return;
+  data.aliases = ReadWholeFile(path);
 }
 
 std::string TeamMatcher::NameOf(int id) const { return TeamNames(*data_).Reference(id); }

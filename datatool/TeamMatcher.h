@@ -44,6 +44,10 @@ class TeamMatcher {
   std::map<std::string, std::set<int>> ids_;  // folded name -> the teams it names
 };
 
+// Reads an alias table into data.aliases when the file is there, after checking every row
+// against the season's teams; a bad row is reported and the table left out.
+void ReadAliases(const std::filesystem::path& path, SeasonData& data, Diagnostics& diagnostics);
+
 // A name folded for matching: ASCII capitals in lower case, runs of blanks as one blank,
 // no blanks at either end.
 std::string FoldedName(std::string_view utf8);

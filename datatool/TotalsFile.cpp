@@ -34,8 +34,6 @@ const GameRow* FindScheduledGame(const SeasonGames& games, int week, int visitor
   return nullptr;
 }
 
-namespace {
-
 std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::string_view column,
                                int min, int max, bool blankAllowed, bool& ok) {
   const std::string_view text = csv.Text(row, column);
@@ -50,8 +48,6 @@ std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::str
   }
   return value;
 }
-
-}  // namespace
 
 std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& path,
                                                  const SeasonData& data, Diagnostics& diagnostics,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "datatool/Csv.h"
 #include "datatool/Diagnostics.h"
 #include "datatool/SeasonData.h"
 
@@ -38,6 +39,11 @@ std::string TotalsText(std::vector<TotalLine> totals, const SeasonData& data);
 // Points with at most one decimal ("45", "45.5", "-3") in tenths, or nullopt.
 std::optional<int> ParsePoints(std::string_view text);
 std::string PointsText(int tenths);
+
+// A line field of a CSV row in tenths, in min..max; a blank field is none when blankAllowed.
+// A bad field is reported on the row and clears ok.
+std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::string_view column,
+                               int min, int max, bool blankAllowed, bool& ok);
 
 // The season a year names, nullopt for any other year.
 std::optional<Season> SeasonOfYear(int year);

@@ -73,7 +73,10 @@ void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot,
   const std::filesystem::path& folder = season.workDir;
   BetsFile bets;
   PicksFile picks;
-  const bool ledgersOpen = bets.OpenIn(folder) && picks.OpenIn(folder);
+  // Both are opened whatever becomes of the other: picks are scored even without the bets.
+  const bool betsOpen = bets.OpenIn(folder);
+  const bool picksOpen = picks.OpenIn(folder);
+  const bool ledgersOpen = betsOpen && picksOpen;
   const EntryOutcome outcome =
       EnterTeamResult(db, bets, picks, slot, stored, team, HomeBlock(edited), VisitorBlock(edited));
   if (outcome.written && ledgersOpen && outcome.grading.failedWrites == 0) return;

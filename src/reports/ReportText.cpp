@@ -11,6 +11,10 @@ std::string RightAligned(const std::string& text, std::size_t width) {
   return std::string(width - text.size(), ' ') + text;
 }
 
+std::string RightAlignedWhole(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : RightAligned(text, width);
+}
+
 std::string Padded(const std::string& text, std::size_t width) {
   std::string padded = text.substr(0, width);
   padded.resize(width, ' ');

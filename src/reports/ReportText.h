@@ -11,6 +11,9 @@ namespace gs {
 // text right-aligned in a field of width characters; a longer text keeps its first width
 // characters, so that a line never grows past its columns.
 std::string RightAligned(const std::string& text, std::size_t width);
+// text right-aligned in at least width characters; a longer text is kept whole, for a field
+// that nothing follows on its line.
+std::string RightAlignedWhole(const std::string& text, std::size_t width);
 
 // text left-aligned in a field of width characters: blank-padded or cut.
 std::string Padded(const std::string& text, std::size_t width);

@@ -93,7 +93,8 @@ TeamScheduleLines TeamScheduleReport(const std::vector<GameRecord>& games, int t
   lines.record = SummaryLine(counts.wins, counts.losses, counts.ties);
   lines.ats = SummaryLine(counts.covers, counts.nonCovers, counts.pushes);
   lines.pointsFor = SignedText(counts.pointsFor);
-  lines.pointsAgainst = RightAligned(SignedText(counts.pointsAgainst), 5);
+  // The last field of its line: a sum of five digits keeps all of them.
+  lines.pointsAgainst = RightAlignedWhole(SignedText(counts.pointsAgainst), 5);
   return lines;
 }
 

@@ -32,7 +32,7 @@ struct TeamScheduleLines {
   std::string record;              // " 7- 4- 0  (63.6%)"
   std::string ats;                 // the same for covers, non-covers and pushes
   std::string pointsFor;           // the points-for sum's signed text
-  std::string pointsAgainst;       // the points-against sum right-aligned in 5 characters
+  std::string pointsAgainst;       // the points-against sum right-aligned in 5 characters or more
   ScheduleRecord counts;
 };
 

@@ -393,5 +393,21 @@ TEST_F(DataEntryTest, AGameThatCannotBeWrittenIsSaidAndGradesNothing) {
   EXPECT_EQ(std::filesystem::file_size(dir / "SCHED96C.DAT"), 400u);
 }
 
+TEST_F(DataEntryTest, ABetsFileThatCannotBeOpenedIsSaidAndThePicksAreStillScored) {
+  WriteLedgers({}, {MakePick(PickSide::Home, 1, 2, -70, 0, 0, 1)});
+  std::filesystem::remove(dir / "BETS96C.DAT");
+  std::filesystem::create_directory(dir / "BETS96C.DAT");  // cannot be opened as a file
+  std::vector<std::string> prompts;
+  term.onWait = [&] { prompts.push_back(Row(con, 18, 31, 46)); };
+  ChooseTeam(1);
+  term.Press("\r");
+  Fill({"180", "150", "120", "200", "24", "17", "1", "2"});
+  term.Type("y").Idle(1).Type("x");
+  ASSERT_TRUE(RunEntry());
+  EXPECT_EQ(StoredGame(slots[1]).homePoints, 24);
+  EXPECT_NE(std::find(prompts.begin(), prompts.end(), "Bets Not Graded!"), prompts.end());
+  EXPECT_EQ(Picks()[0], MakePick(PickSide::Home, 1, 2, -70, 24, 17, 1));
+}
+
 }  // namespace
 }  // namespace gs

@@ -21,8 +21,9 @@ using gs::test::TempDir;
 
 const char* const kDataFiles[] = {"SCHED96C.DAT", "STATS95C.DAT", "TEAMS96C.DAT",
                                   "GSG.TXT",      "GSG.IDX",      "GSG_OPN.DAT"};
-const char* const kTables[] = {"teams.csv",    "opponents.csv",       "home_field.csv", "weeks.csv",
-                               "schedule.csv", "previous_season.csv", "bowls.csv"};
+const char* const kTables[] = {"teams.csv", "opponents.csv", "home_field.csv",
+                               "weeks.csv", "schedule.csv",  "previous_season.csv",
+                               "bowls.csv", "totals.csv"};
 
 std::filesystem::path ShippedSources() {
   return std::filesystem::path(__FILE__).parent_path() / "../../data";
@@ -138,6 +139,10 @@ TEST(BuildDump, TheShippedSeasonBuildsChecksCleanAndDumpsToItsSources) {
   std::ostringstream err;
   ASSERT_EQ(DumpCommand(dir / "out", dir / "dump", err), 0) << err.str();
   ExpectSameFiles(ShippedSources(), dir / "dump", kTables, std::size(kTables));
+  // The alias table goes into the season folder and back out of it unchanged.
+  const char* const aliases[] = {"aliases.csv"};
+  ExpectSameFiles(ShippedSources(), dir / "dump", aliases, 1);
+  EXPECT_EQ(ReadFile(dir / "out" / "ALIASES.CSV"), ReadFile(ShippedSources() / "aliases.csv"));
   ASSERT_EQ(Build(dir / "dump", dir / "again"), 0);
   ExpectSameFiles(dir / "out", dir / "again", kDataFiles, std::size(kDataFiles));
 }

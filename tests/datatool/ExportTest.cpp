@@ -98,18 +98,8 @@ TEST(Export, PicksWithTheirOutcomes) {
   {
     PicksFile picks;
     ASSERT_TRUE(picks.OpenIn(folder.path()));
-    PickRecord pick;
-    pick.week = 3;
-    pick.side = PickSide::Visitor;
-    pick.team = 80;
-    pick.otherTeam = 1;
-    pick.spread = 70;
-    ASSERT_GT(picks.Append(pick), 0);
-    pick.week = 15;
-    pick.team = 3;
-    pick.otherTeam = 2;
-    pick.spread = 0;
-    ASSERT_GT(picks.Append(pick), 0);
+    ASSERT_GT(picks.Append(testing::VisitorPick(3, 80, 1, 70)), 0);
+    ASSERT_GT(picks.Append(testing::VisitorPick(15, 3, 2, 0)), 0);
   }
   std::ostringstream ignored;
   ASSERT_EQ(

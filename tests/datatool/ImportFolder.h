@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "database/PickRecord.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/SmallSeason.h"
 #include "support/Screen.h"
@@ -20,6 +21,17 @@ inline std::filesystem::path Fixture(const std::string& name) {
 
 // "T1" is an alias of Team 1; "Twin" is an alias of both Team 1 and Team 2.
 inline const char* const kFixtureAliases = "alias,school\nT1,Team 1\nTwin,Team 1\nTwin,Team 2\n";
+
+// The program's pick of the visitor of a game, not yet scored.
+inline PickRecord VisitorPick(int week, int visitor, int home, int spread) {
+  PickRecord pick;
+  pick.week = static_cast<std::int16_t>(week);
+  pick.side = PickSide::Visitor;
+  pick.team = static_cast<std::int16_t>(visitor);
+  pick.otherTeam = static_cast<std::int16_t>(home);
+  pick.spread = static_cast<std::int16_t>(spread);
+  return pick;
+}
 
 class ImportFolder {
  public:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "database/GameDatabase.h"
+#include "datatool/Commands.h"
 #include "datatool/ImportFolder.h"
 #include "datatool/LinesImport.h"
 
@@ -167,6 +170,42 @@ TEST(LinesImport, RefusesFaultsAndChangesNothing) {
     EXPECT_EQ(run.err, c.expected) << c.fixture;
     EXPECT_EQ(folder.Snapshot(), before) << c.fixture;
   }
+}
+
+// A bad row of the alias table stops the import before any line is read.
+TEST(LinesImport, ABadAliasTableIsReported) {
+  ImportFolder folder;
+  gs::test::WriteFile(folder / "ALIASES.CSV",
+                      "alias,school\nT1,Team 1\nNowhere U,Nowhere\n,Team 2\n");
+  const auto before = folder.Snapshot();
+  const testing::CommandRun run = testing::RunCommand([&](std::ostream& out, std::ostream& err) {
+    return ImportLinesCommand(testing::Fixture("lines_alias.csv"), folder.path(), {}, out, err);
+  });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "ALIASES.CSV:3:2: school: unknown team \"Nowhere\"\n"
+            "ALIASES.CSV:4:1: alias: empty\n");
+  EXPECT_EQ(folder.Snapshot(), before);
+}
+
+// The check of a season folder reads its side files too, with file, line and column.
+TEST(LinesImport, CheckReportsBadSideFiles) {
+  ImportFolder folder;
+  gs::test::WriteFile(folder / "TOTALS.CSV",
+                      "season,week,away_team,home_team,over_under\n"
+                      "1996,3,Team 80,Team 1,45\n"
+                      "1996,3,Team 80,Team 1,46\n"
+                      "1996,4,Team 80,Team 1,300\n");
+  std::ostringstream report;
+  EXPECT_EQ(CheckCommand(folder.path(), report), 1);
+  std::string errors;  // the small season's help lacks topics, which is only warned about
+  std::istringstream lines(report.str());
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(": warning: ") == std::string::npos) errors += line + "\n";
+  EXPECT_EQ(errors,
+            "TOTALS.CSV:3:4: home_team: a second total for the same game\n"
+            "TOTALS.CSV:4:5: over_under: \"300\" is not a line in points from 0.1 to 199.9 with "
+            "at most one decimal\n");
 }
 
 }  // namespace

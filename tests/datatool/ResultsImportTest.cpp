@@ -71,13 +71,7 @@ TEST(ResultsImport, GradesTheWeeksBetsAndPicks) {
     ASSERT_GT(bets.Append(MakeBet(game, BetChoice::Under, 20)), 0);      // lost
     PicksFile picks;
     ASSERT_TRUE(picks.OpenIn(folder.path()));
-    PickRecord pick;
-    pick.week = 3;
-    pick.side = PickSide::Visitor;
-    pick.team = 80;
-    pick.otherTeam = 1;
-    pick.spread = 70;
-    ASSERT_GT(picks.Append(pick), 0);
+    ASSERT_GT(picks.Append(testing::VisitorPick(3, 80, 1, 70)), 0);
   }
   const CommandRun run = ImportResults(folder, Fixture("results_camel_case.csv"));
   EXPECT_EQ(run.status, 0) << run.err;

@@ -142,5 +142,24 @@ TEST(TeamScheduleReport, TitleSumsAndSeason) {
   EXPECT_EQ(none.pointsAgainst, "    0");
 }
 
+TEST(TeamScheduleReport, ThePointsSumsKeepEveryDigit) {
+  struct Case {
+    int pointsFor, pointsAgainst, games;
+    std::string sumFor, sumAgainst;  // the points-against sum right-aligned in 5, never cut
+  } cases[] = {
+      {999, 999, 10, " 9990", " 9990"},
+      {999, 999, 11, " 10989", " 10989"},
+      {-99, -99, 2, "-198", " -198"},
+      {999, -99, 15, " 14985", "-1485"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<GameRecord> games(static_cast<std::size_t>(c.games),
+                                        Decided(c.pointsFor, c.pointsAgainst));
+    const TeamScheduleLines lines = ScheduleOf(games);
+    EXPECT_EQ(lines.pointsFor, c.sumFor) << c.games << " x " << c.pointsFor;
+    EXPECT_EQ(lines.pointsAgainst, c.sumAgainst) << c.games << " x " << c.pointsAgainst;
+  }
+}
+
 }  // namespace
 }  // namespace gs

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The results import interrupted or killed at any moment: the season folder ends with all
+# of the old files or all of the new ones (the game file and the graded bets and picks),
+# never a mix, and no staging folder once the next run has been in the folder.
+# $1 the gridsage binary (unused), $2 the gridsage-data binary, $3 the data sources.
+set -euo pipefail
+DATA_TOOL=$(realpath "$2")
+SOURCES=$(realpath "$3")
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-import.XXXXXX")
+# A background run killed before it has become the data tool is still a copy of this shell
+# and would run this trap too: only the script itself removes the folder.
+trap '[[ $BASHPID == "$$" ]] && rm -rf "$tmp"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The shipped sources with week 5 not yet played, and week 5's results as a CSV file in the
+# public data sets' columns: a game row and two statistics rows per game.
+cp -r "$SOURCES" "$tmp/src"
+awk -F, -v OFS=, '$1 == 5 { for (f = 5; f <= 12; ++f) $f = "" } { print }' \
+  "$SOURCES/schedule.csv" >"$tmp/src/schedule.csv"
+awk -F, -v OFS=, '
+  NR == 1 { print "id,season,week,home_team,away_team,home_points,away_points,game_id,school," \
+                  "home_away,points,rushing_yards,net_passing_yards,turnovers" }
+  NR > 1 && $1 == 5 {
+    print NR, 1996, 5, $3, $2, $9, $5, "", "", "", "", "", "", ""
+    print "", "", "", "", "", "", "", NR, $3, "home", $9, $10, $11, $12
+    print "", "", "", "", "", "", "", NR, $2, "away", $5, $6, $7, $8
+  }' "$SOURCES/schedule.csv" >"$tmp/week5.csv"
+"$DATA_TOOL" build "$tmp/src" "$tmp/old" >/dev/null
+
+# A side bet on the home team of each of the first games of week 5, so that the import
+# has bets to grade: week 5, type -1, not graded, the teams' ids, side -1, line -7, $100,
+# 10 % vigorish, each word little-endian.
+word() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
+id_of() { awk -F, -v name="$1" '$2 == name { print $1 }' "$SOURCES/teams.csv"; }
+: >"$tmp/old/BETS96C.DAT"
+awk -F, 'NR > 1 && $1 == 5 { print $3 "," $2 }' "$SOURCES/schedule.csv" | head -8 |
+  while IFS=, read -r home away; do
+    h=$(id_of "$home")
+    a=$(id_of "$away")
+    [[ -n "$h" && -n "$a" ]] || continue
+    for w in 5 -1 0 "$h" 0 "$a" 0 -1 -70 100 100; do word "$w"; done >>"$tmp/old/BETS96C.DAT"
+  done
+[[ -s "$tmp/old/BETS96C.DAT" ]] || fail "no bet could be placed"
+
+ledger_sum() {
+  (cd "$1" && for f in SCHED96C.DAT BETS96C.DAT PICKS96C.DAT; do
+    if [[ -f $f ]]; then md5sum <"$f"; else echo "no $f"; fi
+  done | md5sum)
+}
+cp -r "$tmp/old" "$tmp/new"
+start=$(date +%s%N)
+"$DATA_TOOL" import results "$tmp/week5.csv" "$tmp/new" >"$tmp/out.txt" ||
+  fail "the import itself: $(cat "$tmp/out.txt")"
+grep -q ' bets graded' "$tmp/out.txt" || fail "no summary: $(cat "$tmp/out.txt")"
+# The kills below fall anywhere in a run as long as this one.
+took_us=$((($(date +%s%N) - start) / 1000))
+sum_old=$(ledger_sum "$tmp/old")
+sum_new=$(ledger_sum "$tmp/new")
+[[ "$sum_old" != "$sum_new" ]] || fail "the import changed nothing"
+[[ "$(cmp "$tmp/old/BETS96C.DAT" "$tmp/new/BETS96C.DAT" || true)" ]] || fail "nothing graded"
+
+mkdir "$tmp/empty"
+signals=(INT TERM HUP KILL)
+for i in $(seq 1 60); do
+  rm -rf "$tmp/season"
+  cp -r "$tmp/old" "$tmp/season"
+  signal=${signals[$((i % 4))]}
+  # A command started in the background would ignore Ctrl+C; env gives it back.
+  env --default-signal=INT "$DATA_TOOL" import results "$tmp/week5.csv" "$tmp/season" \
+    >/dev/null 2>&1 &
+  pid=$!
+  # Until the shell's child has become the command, a signal would end the child shell
+  # rather than the tool.
+  while [[ "$(cat "/proc/$pid/comm" 2>/dev/null)" == bash ]]; do :; done
+  sleep "$(printf '0.%06d' $(((RANDOM * 32768 + RANDOM) % (took_us + 1000))))"
+  kill -s "$signal" "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if [[ $signal == KILL ]]; then
+    # The next run in the folder, even one that writes nothing, finishes or undoes it.
+    "$DATA_TOOL" build "$tmp/empty" "$tmp/season" >/dev/null 2>&1 || true
+  fi
+  left=$(find "$tmp/season" -mindepth 1 -maxdepth 1 -name '.gridsage-data-*')
+  [[ -z "$left" ]] || fail "run $i (SIG$signal) left $left"
+  now=$(ledger_sum "$tmp/season")
+  [[ "$now" == "$sum_old" || "$now" == "$sum_new" ]] || fail "run $i (SIG$signal) left a mix"
+done
+echo "import: ok"

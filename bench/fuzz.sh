@@ -5,7 +5,8 @@
 # runtime from Debian when they are missing. Not part of the test command.
 #   bash bench/fuzz.sh [inputs per target, default 1000000] [target ...]
 # Environment: FUZZ_BUILD (default build-fuzz), FUZZ_SECONDS (a time limit per target,
-# default none), FUZZ_JOBS (targets run at once, default half the cores).
+# default none), FUZZ_JOBS (targets run at once, default half the cores), FUZZ_RESUME=1
+# (go on from the corpora of the last run instead of the seeds).
 # Each target's inputs, findings and final statistics go to $FUZZ_BUILD/runs/<target>/;
 # a finding (crash-*, leak-*, timeout-*) fails the script and is named at the end.
 set -euo pipefail
@@ -41,9 +42,14 @@ fi
 
 run_one() {
   local target=$1 dir="$build/runs/$1"
-  rm -rf "$dir"
-  mkdir -p "$dir/corpus" "$dir/findings"
-  cp bench/fuzz/corpus/"${target#fuzz_}"/* "$dir/corpus/" 2>/dev/null || true
+  if [[ "${FUZZ_RESUME:-0}" == 1 && -d "$dir/corpus" ]]; then
+    rm -rf "$dir/findings" "$dir/log"
+    mkdir -p "$dir/findings"
+  else
+    rm -rf "$dir"
+    mkdir -p "$dir/corpus" "$dir/findings"
+    cp bench/fuzz/corpus/"${target#fuzz_}"/* "$dir/corpus/" 2>/dev/null || true
+  fi
   local limit=()
   [[ -n "${FUZZ_SECONDS:-}" ]] && limit=(-max_total_time="$FUZZ_SECONDS")
   "$build/fuzz/$target" -runs="$runs" "${limit[@]}" -max_len=24000 -timeout=10 \
@@ -57,7 +63,7 @@ run_one() {
     "$(grep -o 'exec/s: [0-9]*' "$dir/log" | tail -1)"
 }
 export -f run_one
-export build runs FUZZ_SECONDS
+export build runs FUZZ_SECONDS FUZZ_RESUME
 
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}' | tee "$build/summary"
 if find "$build/runs" -path '*/findings/*' -type f | grep -q .; then

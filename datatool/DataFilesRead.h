@@ -8,6 +8,7 @@
 
 #include "datatool/Diagnostics.h"
 #include "datatool/SeasonData.h"
+#include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
 
@@ -16,8 +17,10 @@ namespace gs::datatool {
 // (copyOf set); a copy without its partner gives a row for that copy alone.
 std::vector<GameRow> ReadSeasonGames(const std::filesystem::path& directory, Season season);
 
-// nullopt (with the missing files reported) unless all six data files are there.
+// nullopt (with the missing files reported) unless all six data files are there; a faulty
+// TOTALS.CSV is reported and, unless its faulty rows are only left out, nullopt too.
 std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
-                                        Diagnostics& diagnostics);
+                                        Diagnostics& diagnostics,
+                                        FaultyTotals faultyTotals = FaultyTotals::RefuseAll);
 
 }  // namespace gs::datatool

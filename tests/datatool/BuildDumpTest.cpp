@@ -170,6 +170,47 @@ TEST(BuildDump, ASampleFolderBuildsAsItIs) {
   EXPECT_EQ(ReadFile(dir / "own" / "opening.txt"), ReadFile(ShippedSources() / "opening.txt"));
 }
 
+// The help viewer shows the first record of a topic and never a topic outside 1..32767, so
+// an index with a repeated record and with zero records after its end (a file grown with
+// zeros) dumps to the topics the program shows, which build takes back as they were; check
+// tells each such topic once, not once a record.
+TEST(BuildDump, AnIndexWithRepeatsAndZeroRecordsDumpsToTheTopicsShown) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  const Bytes index = ReadBytes(dir / "out" / "GSG.IDX");
+  const std::size_t records = index.size() / 6;
+  ASSERT_GE(records, 1u);
+  Bytes grown = index;
+  // The first topic again, then 500 zero records.
+  grown.insert(grown.end(), index.begin(), index.begin() + 6);
+  grown.resize(grown.size() + 500 * 6, 0);
+  gs::test::WriteBytes(dir / "out" / "GSG.IDX", grown);
+  const int first = gs::test::Get16(index, 4);
+
+  std::ostringstream report;
+  EXPECT_EQ(CheckCommand(dir / "out", report), 0) << report.str();
+  // (The small season's help lacks topics the program shows: those warnings are left aside.)
+  std::string told;
+  std::istringstream lines(report.str());
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("6-byte record") != std::string::npos) told += line + "\n";
+  EXPECT_EQ(told, "GSG.IDX: 6-byte record " + std::to_string(records + 1) + " (topic " +
+                      std::to_string(first) +
+                      "): warning: repeats a topic; the first one is shown\n"
+                      "GSG.IDX: 6-byte record " +
+                      std::to_string(records + 2) +
+                      " (topic 0): warning: topic numbers are 1..32767; the program never "
+                      "shows it (500 records)\n");
+
+  std::ostringstream err;
+  ASSERT_EQ(DumpCommand(dir / "out", dir / "dump", err), 0) << err.str();
+  std::string messages;
+  ASSERT_EQ(Build(dir / "dump", dir / "again", &messages), 0) << messages;
+  EXPECT_EQ(ReadBytes(dir / "again" / "GSG.IDX"), index);
+  EXPECT_EQ(ReadBytes(dir / "again" / "GSG.TXT"), ReadBytes(dir / "out" / "GSG.TXT"));
+}
+
 TEST(BuildDump, ASeasonInTheOutputFolderIsReplacedOnlyWithForce) {
   TempDir dir;
   WriteSmallSources(dir / "src");

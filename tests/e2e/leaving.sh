@@ -72,7 +72,7 @@ before=$(pane_colors)
 kill -TSTP "$(gridsage_pid)"
 sleep 0.5
 wait_screen "$before" "the screen after SIGTSTP" pane_colors
-expect_eq "$(tmux_format '#{alternate_on} #{keypad_cursor_flag} #{mouse_any_flag}')" "1 1 1" \
+expect_eq "$(pane_format '#{alternate_on} #{keypad_cursor_flag} #{mouse_any_flag}')" "1 1 1" \
   "after SIGTSTP: the program's screen, keypad and mouse"
 send_keys Down
 wait_for "Missing Data..."

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "core/Cp437.h"
+#include "core/Csv.h"
 #include "core/RecordFile.h"
-#include "datatool/Csv.h"
 
 namespace gs::datatool {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "database/Conferences.h"
-#include "datatool/SeasonData.h"
+#include "imports/SeasonData.h"
 
 namespace gs::datatool::testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "datatool/Csv.h"
+#include "core/Csv.h"
 #include "support/Screen.h"
 
 namespace gs::datatool {

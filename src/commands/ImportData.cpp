@@ -125,15 +125,16 @@ void ShowImportReport(ScreenState& screen, const std::vector<std::string>& utf8L
     con.PrintAt(more, kHintRow, kRight - 1 - static_cast<int>(more.size()),
                 screen.scheme.FrameAttr);
     const std::string key = screen.windows.ReadKeyOrRightButton();
-    if (key == kEscKey || key == kEnterKey) break;
     struct Move {
       int code, to;
     };
     const Move moves[] = {
         {Key::Up, first - 1},           {Key::Down, first + 1}, {Key::PgUp, first - kBodyRows},
         {Key::PgDn, first + kBodyRows}, {Key::Home, 0},         {Key::End, lastFirst}};
-    for (const Move& m : moves)
-      if (IsExtended(key, m.code)) first = std::clamp(m.to, 0, lastFirst);
+    const Move* move = std::find_if(std::begin(moves), std::end(moves),
+                                    [&](const Move& m) { return IsExtended(key, m.code); });
+    if (move == std::end(moves)) break;  // any other key closes the window
+    first = std::clamp(move->to, 0, lastFirst);
   }
   screen.windows.CloseWindow(kTop, kLeft, kBottom, kRight);
   con.Locate(row, column);

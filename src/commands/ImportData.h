@@ -34,8 +34,8 @@ ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool delete
 // where there is one), an empty line kept.
 std::vector<std::string> WrapLines(const std::vector<std::string>& utf8Lines, std::size_t width);
 
-// The report window: its lines from first on, Up, Down, PgUp, PgDn, Home and End scroll,
-// Esc, Enter or the right mouse button close it and the screen is as before.
+// The report window: Up, Down, PgUp, PgDn, Home and End scroll its lines; any other key
+// (Esc, Enter) or the right mouse button closes it, and the screen is as before.
 void ShowImportReport(ScreenState& screen, const std::vector<std::string>& utf8Lines);
 
 }  // namespace gs

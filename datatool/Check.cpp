@@ -10,6 +10,7 @@
 #include "database/Conferences.h"
 #include "database/GameDatabase.h"
 #include "database/TextRecord.h"
+#include "datatool/DataFilesRead.h"
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
@@ -284,13 +285,24 @@ void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
     d.ErrorAt(kHelpIndexFileName, {},
               "is " + std::to_string(index->size()) + " bytes, not whole 6-byte records");
   }
-  std::set<int> topics;
+  // Only the first record of a topic number from 1 up is ever shown; the others are told
+  // once a topic number (a file grown with zeros holds thousands of topic 0) and not read.
+  std::set<int> topics, repeated;
+  std::map<int, std::pair<std::string, int>> neverShown;  // topic -> first record, count
   int r = 0;
   for (const HelpIndexRecord& entry : ReadHelpIndex(*index)) {
     const std::string where =
         "6-byte record " + std::to_string(++r) + " (topic " + std::to_string(entry.topic) + ")";
-    if (!topics.insert(entry.topic).second)
-      d.Warning(kHelpIndexFileName, 0, where, "repeats a topic; the first one is shown");
+    if (!IsShownHelpTopic(entry.topic)) {
+      auto [at, first] = neverShown.try_emplace(entry.topic, where, 0);
+      ++at->second.second;
+      continue;
+    }
+    if (!topics.insert(entry.topic).second) {
+      if (repeated.insert(entry.topic).second)
+        d.Warning(kHelpIndexFileName, 0, where, "repeats a topic; the first one is shown");
+      continue;
+    }
     if (entry.offset < 0 || static_cast<std::size_t>(entry.offset) >= text->size()) {
       d.ErrorAt(kHelpIndexFileName, where,
                 "offset " + std::to_string(entry.offset) + " is outside GSG.TXT");
@@ -306,6 +318,11 @@ void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
                       " characters; at most 69 fit the help window");
       }
     }
+  }
+  for (const auto& [topic, first] : neverShown) {
+    d.Warning(kHelpIndexFileName, 0, first.first,
+              "topic numbers are 1..32767; the program never shows it (" +
+                  std::to_string(first.second) + (first.second == 1 ? " record)" : " records)"));
   }
   for (int topic : kHelpTopicsUsed) {
     if (!topics.count(topic))
@@ -333,6 +350,9 @@ void CheckDataFiles(const std::filesystem::path& directory, Diagnostics& diagnos
   CheckTeams(directory, diagnostics);
   CheckHelp(directory, diagnostics);
   CheckOpening(directory, diagnostics);
+  // TOTALS.CSV names its games by the teams' names; it is held against a season that is
+  // otherwise sound, so that damage elsewhere is not told again once for each of its lines.
+  if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
 }
 
 }  // namespace gs::datatool

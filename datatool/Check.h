@@ -13,6 +13,7 @@
 //   line within 85 lines, shown lines at most 69 characters; repeated topics and topics
 //   the program shows but the index lacks are warnings.
 //   GSG_OPN.DAT: the header and 4000 bytes of cells.
+//   TOTALS.CSV, when the rest is sound: every line a game of the season's schedule.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include "datatool/Commands.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "core/SeasonFiles.h"
@@ -36,16 +37,27 @@ void AddErrors(const Diagnostics& from, Diagnostics& to) {
     if (p.severity == Problem::Severity::Error) to.Add(p);
 }
 
+// The errors of from, as warnings whose message starts with prefix; those already told
+// (among the errors of told) are not repeated.
+void AddAsWarnings(const Diagnostics& from, const std::string& prefix, Diagnostics& to,
+                   const Diagnostics& told = Diagnostics{}) {
+  auto wasTold = [&told](const Problem& p) {
+    return std::any_of(told.problems().begin(), told.problems().end(),
+                       [&p](const Problem& q) { return q.Text() == p.Text(); });
+  };
+  for (Problem p : from.problems()) {
+    if (p.severity != Problem::Severity::Error || wasTold(p)) continue;
+    p.severity = Problem::Severity::Warning;
+    p.message = prefix + p.message;
+    to.Add(p);
+  }
+}
+
 // The rows of freshly dumped sources that build would refuse, as warnings.
 void NameSuspectRows(const std::filesystem::path& sources, Diagnostics& diagnostics) {
   Diagnostics again;
   if (std::optional<SeasonData> data = ReadSources(sources, again)) ValidateSeason(*data, again);
-  for (Problem p : again.problems()) {
-    if (p.severity != Problem::Severity::Error) continue;
-    p.severity = Problem::Severity::Warning;
-    p.message = "suspect row: " + p.message;
-    diagnostics.Add(p);
-  }
+  AddAsWarnings(again, "suspect row: ", diagnostics);
 }
 
 }  // namespace
@@ -108,10 +120,18 @@ int DumpCommand(const std::filesystem::path& directory, const std::filesystem::p
                       "what can be read");
     return Finish(diagnostics, err);
   }
-  // A missing file is already among the problems of a damaged season.
+  // Of a damaged season what can be read is written: the lines of TOTALS.CSV that match
+  // no game of it are left out, and named. A missing file is already among its problems.
   Diagnostics reading;
-  std::optional<SeasonData> data = ReadDataFiles(directory, reading);
+  std::optional<SeasonData> data =
+      ReadDataFiles(directory, reading, damaged ? FaultyTotals::LeaveOut : FaultyTotals::RefuseAll);
   if (!damaged) AddErrors(reading, diagnostics);
+  if (!data) {
+    diagnostics.Error(directory.string(), 0, 0,
+                      "nothing was written: the data files cannot be read");
+  } else if (damaged) {
+    AddAsWarnings(reading, "left out: ", diagnostics, check);
+  }
   if (data && WriteSources(*data, out, SourceSet::All, diagnostics) && damaged) {
     NameSuspectRows(out, diagnostics);
     diagnostics.Error(out.string(), 0, 0,

@@ -15,7 +15,7 @@
 namespace gs::datatool {
 
 std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
-                                        Diagnostics& diagnostics) {
+                                        Diagnostics& diagnostics, FaultyTotals faultyTotals) {
   const char* required[] = {kScheduleFileName, kStatsFileName,     kTeamsFileName,
                             kHelpTextFileName, kHelpIndexFileName, kOpeningScreenFileName};
   bool complete = true;
@@ -55,7 +55,7 @@ std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
   data.opening = ReadOpeningImage(
       ReadFileStart(directory / kOpeningScreenFileName, kOpeningImageLength).value_or(""));
   std::optional<std::vector<TotalLine>> totals =
-      ReadTotals(directory / kTotalsFile, data, diagnostics);
+      ReadTotals(directory / kTotalsFile, data, diagnostics, faultyTotals);
   if (!totals) return std::nullopt;
   data.totals = std::move(*totals);
   ReadAliases(directory / kAliasesFile, data, diagnostics);

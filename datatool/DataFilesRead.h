@@ -7,13 +7,16 @@
 #include <optional>
 
 #include "core/Diagnostics.h"
+#include "datatool/TotalsFile.h"
 #include "imports/SeasonData.h"
 #include "imports/SeasonRead.h"
 
 namespace gs::datatool {
 
-// nullopt (with the missing files reported) unless all six data files are there.
+// nullopt (with the missing files reported) unless all six data files are there; a faulty
+// TOTALS.CSV is reported and, unless its faulty rows are only left out, nullopt too.
 std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
-                                        Diagnostics& diagnostics);
+                                        Diagnostics& diagnostics,
+                                        FaultyTotals faultyTotals = FaultyTotals::RefuseAll);
 
 }  // namespace gs::datatool

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/Cp437.h"
 #include "core/Csv.h"
@@ -163,7 +164,9 @@ HelpFiles BuildHelpFiles(const std::vector<HelpTopic>& topics) {
 
 std::vector<HelpTopic> ReadHelpFiles(std::string_view text, std::string_view index) {
   std::vector<HelpTopic> topics;
+  std::set<int> read;
   for (const HelpIndexRecord& entry : ReadHelpIndex(index)) {
+    if (!IsShownHelpTopic(entry.topic) || !read.insert(entry.topic).second) continue;
     StoredTopic stored = ReadStoredTopic(text, entry.offset);
     HelpTopic topic;
     topic.number = entry.topic;

@@ -48,7 +48,12 @@ struct HelpFiles {
 };
 HelpFiles BuildHelpFiles(const std::vector<HelpTopic>& topics);
 
-// The topics of a help text and its index, in index order.
+// Whether the help viewer can show a topic of this number: the first record of a number
+// from 1 up is the one it shows.
+inline bool IsShownHelpTopic(int topic) { return topic >= 1; }
+
+// The topics of a help text and its index, in index order: those the help viewer shows,
+// the first record of each topic number from 1 up.
 std::vector<HelpTopic> ReadHelpFiles(std::string_view text, std::string_view index);
 
 }  // namespace gs::datatool

@@ -37,7 +37,8 @@ std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::str
 }
 
 std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& path,
-                                                 const SeasonData& data, Diagnostics& diagnostics) {
+                                                 const SeasonData& data, Diagnostics& diagnostics,
+                                                 FaultyTotals faulty) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return std::vector<TotalLine>{};
   std::optional<CsvSource> csv = CsvSource::Load(path,
@@ -50,7 +51,10 @@ std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& pa
                                                   {"over_under_open", false},
                                                   {"provider", false}},
                                                  diagnostics);
-  if (!csv) return std::nullopt;
+  if (!csv) {
+    if (faulty == FaultyTotals::LeaveOut) return std::vector<TotalLine>{};
+    return std::nullopt;
+  }
   const int errors = diagnostics.ErrorCount();
   const TeamNames names(data);
   std::vector<TotalLine> totals;
@@ -86,7 +90,7 @@ std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& pa
       totals.push_back(t);
     }
   }
-  if (diagnostics.ErrorCount() > errors) return std::nullopt;
+  if (diagnostics.ErrorCount() > errors && faulty == FaultyTotals::RefuseAll) return std::nullopt;
   return totals;
 }
 

@@ -23,10 +23,16 @@ inline constexpr const char* kTotalsFile = "TOTALS.CSV";
 inline constexpr const char* kTotalsSource = "totals.csv";
 inline constexpr int kMaxTotal = 1999;  // tenths: no total reaches 200 points
 
+// What a faulty row of a totals file does to the whole: it is refused (a build), or only
+// that row is left out (the dump of a damaged season, which writes what can be read).
+enum class FaultyTotals { RefuseAll, LeaveOut };
+
 // Reads a totals file; a missing file is no totals. Every bad field is reported; a game
-// named twice, or one not in its season's schedule, too. nullopt when anything was wrong.
+// named twice, or one not in its season's schedule, too. nullopt when anything was wrong,
+// unless the faulty rows are only left out.
 std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& path,
-                                                 const SeasonData& data, Diagnostics& diagnostics);
+                                                 const SeasonData& data, Diagnostics& diagnostics,
+                                                 FaultyTotals faulty = FaultyTotals::RefuseAll);
 
 // The text of a totals file, in season, week and team order.
 std::string TotalsText(std::vector<TotalLine> totals, const SeasonData& data);

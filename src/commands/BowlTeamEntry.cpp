@@ -11,6 +11,8 @@ namespace gs {
 namespace {
 
 constexpr int kTop = 6, kLeft = 12, kBottom = 10, kRight = 68;
+// A failed write is said on the team row, inside the frame (columns 13..67).
+constexpr TextSpot kFailureSpot{9, 14, 54};
 
 std::vector<std::string> TrackedNames(const TeamDirectory& teams) {
   std::vector<std::string> names(1);
@@ -60,7 +62,7 @@ bool EnterBowlTeams(PicksSession& s, WeekGame& game) {
     bowl.home = static_cast<std::int16_t>(second);
     bowl.spread = kNoLine;
     if (!s.db.WriteBowlGame(game.bowl, bowl)) {
-      ReportFailedWrite(screen, kScheduleFileName);
+      ReportFailedWrite(screen, kScheduleFileName, kFailureSpot);
       continue;
     }
     game.visitor = first;

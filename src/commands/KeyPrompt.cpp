@@ -8,8 +8,6 @@ namespace {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-constexpr std::size_t kPromptWidth = 66;  // columns 8..73, inside the analysis window
-
 }  // namespace
 
 void PrintText(ScreenState& screen, int row, int column, const std::string& text) {
@@ -28,11 +26,12 @@ std::string KeyPrompt(ScreenState& screen, const std::string& prompt, const std:
   }
 }
 
-void ReportFailedWrite(ScreenState& screen, const std::string& fileName) {
+void ReportFailedWrite(ScreenState& screen, const std::string& fileName, TextSpot spot) {
   std::string line = fileName + " Could Not Be Written!   < Press Any Key >";
-  line.resize(kPromptWidth, ' ');
-  PrintText(screen, kPromptRow, kPromptColumn, line);
+  line.resize(static_cast<std::size_t>(spot.width), ' ');
+  PrintText(screen, spot.row, spot.column, line);
   screen.windows.WaitKey();
+  PrintText(screen, spot.row, spot.column, Blanks(spot.width));
 }
 
 }  // namespace gs

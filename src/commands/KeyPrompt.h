@@ -25,8 +25,16 @@ inline std::string Blanks(int n) {
 // Texts at a cell with TextAttr.
 void PrintText(ScreenState& screen, int row, int column, const std::string& text);
 
-// Says in one line at row 23, column 8 that a file could not be written, and waits for a
-// key: the write is not taken as done.
-void ReportFailedWrite(ScreenState& screen, const std::string& fileName);
+// Where a line of the Picks screens is said: its first cell and its width.
+struct TextSpot {
+  int row = kPromptRow;
+  int column = kPromptColumn;
+  int width = 66;  // columns 8..73, inside the analysis window
+};
+
+// Says in one line (by default the prompt row of the analysis window) that a file could
+// not be written, waits for a key and blanks the line again: the write is not taken as
+// done. The spot must lie inside the window that is open, which restores what is under it.
+void ReportFailedWrite(ScreenState& screen, const std::string& fileName, TextSpot spot = {});
 
 }  // namespace gs

@@ -1,6 +1,6 @@
 // Problems found in sources or data files, each tied to a file and a place in it, printed
-// one a line as "file:line:column: message" or "file: record ...: message". Control bytes
-// in a line are shown as \xNN.
+// one a line as "file:line:column: message" or "file: record ...: message". Control
+// characters and bytes that are no UTF-8 are shown as \xNN.
 #pragma once
 
 #include <iosfwd>

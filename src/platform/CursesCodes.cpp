@@ -123,7 +123,16 @@ TerminalCodes CodesOfCurrentTerminal(int colors) {
   codes.enterLineDrawing = Cap("smacs");
   codes.exitLineDrawing = Cap("rmacs");
   codes.normal = Cap("sgr0");
+  // Without sgr the whole rendition starts from sgr0, which on some terminals keeps the
+  // character set.
+  codes.absoluteLeavesLineDrawing = Raw("sgr") != nullptr || codes.exitLineDrawing.empty() ||
+                                    codes.normal.find(codes.exitLineDrawing) != std::string::npos;
   codes.cursor = {Cap("civis"), Cap("cnorm"), Cap("cvvis")};
+  codes.insertCharacter = Cap("ich1");
+  if (const char* ich = Raw("ich"); codes.insertCharacter.empty() && ich)
+    codes.insertCharacter = Parametrized(ich, 1);
+  codes.enterInsert = Cap("smir");
+  codes.exitInsert = Cap("rmir");
   codes.lastCellScrolls =
       tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
   return codes;

@@ -14,7 +14,7 @@ namespace {
 
 // Signal handlers can only reach static storage; one terminal owns it at a time.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP};
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr std::size_t kRestoreCapacity = 512;
 
 volatile std::sig_atomic_t gTerminate = 0;

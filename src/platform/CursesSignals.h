@@ -1,5 +1,6 @@
 // The terminal backend's signal handling, process-wide, for one terminal at a time:
-// - SIGTERM and SIGHUP ask the program to end through its exit sequence;
+// - SIGTERM, SIGHUP and SIGINT (sent from outside: Ctrl+C is a key in raw mode) ask the
+//   program to end through its exit sequence;
 // - SIGWINCH reports a new terminal size;
 // - a crash signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) and SIGQUIT put the terminal
 //   back into its original mode and then end the program the default way;

@@ -264,7 +264,9 @@ void CursesTerminal::DrawNotice() {
   wmove(stdscr, 0, 0);
   wnoutrefresh(stdscr);
   doupdate();
-  curs_set(0);
+  // Hidden by its own sequence: the library, which has not followed the cursor the
+  // program's screen showed, may take it for hidden already.
+  WriteAll(outFd_, Capability("civis"));
 }
 
 void CursesTerminal::Present(const ScreenFrame& frame) {

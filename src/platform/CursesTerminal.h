@@ -7,7 +7,7 @@
 // Characters are shown as their Unicode glyphs under a UTF-8 locale (taken from the
 // environment), else with the terminal's line-drawing set and ASCII stand-ins. The
 // terminal is put back as it was when the object is destroyed, on a crash signal, and on
-// SIGTERM or SIGHUP (which also make WaitInput report Terminate, so that the program
+// SIGTERM, SIGHUP or SIGINT (which also make WaitInput report Terminate, so that the program
 // ends through its exit sequence). Only one CursesTerminal may exist at a time.
 #pragma once
 

@@ -62,11 +62,12 @@ std::string ScreenWriter::Update(const std::function<ShownCell(std::size_t)>& ce
       const bool last = i + 1 == shown_.size();
       shown_[i] = cell;
       known_[i] = true;
-      if (last && codes_.lastCellScrolls) continue;  // writing it would scroll the screen
+      if (last && codes_.lastCellScrolls) {  // writing it would scroll the screen
+        InsertLastCell(out);
+        continue;
+      }
       MoveTo(out, row, column);
-      SetRendition(out, RenditionOf(cell));
-      const Glyph& glyph = glyphs_[cell.glyph];
-      out.append(glyph.bytes.data(), glyph.size);
+      Write(out, cell);
       // In the last column the cursor waits to wrap: where it is then is not certain.
       if (column + 1 < kColumns) {
         at_ = std::pair(row, column + 1);
@@ -84,6 +85,29 @@ std::string ScreenWriter::Update(const std::function<ShownCell(std::size_t)>& ce
     }
   }
   return out;
+}
+
+void ScreenWriter::Write(std::string& out, ShownCell cell) {
+  SetRendition(out, RenditionOf(cell));
+  const Glyph& glyph = glyphs_[cell.glyph];
+  out.append(glyph.bytes.data(), glyph.size);
+}
+
+void ScreenWriter::InsertLastCell(std::string& out) {
+  // Written in the column before it, then pushed into place by the cell that belongs
+  // there, inserted before it; a terminal that cannot insert leaves it as it is.
+  const bool insertMode = codes_.insertCharacter.empty();
+  if (insertMode && codes_.enterInsert.empty()) return;
+  const int row = kRows - 1, column = kColumns - 2;
+  const std::size_t before = static_cast<std::size_t>(row * kColumns + column);
+  MoveTo(out, row, column);
+  Write(out, shown_[before + 1]);
+  at_ = std::pair(row, column + 1);
+  MoveTo(out, row, column);
+  out += insertMode ? codes_.enterInsert : codes_.insertCharacter;
+  Write(out, shown_[before]);
+  if (insertMode) out += codes_.exitInsert;
+  at_ = std::pair(row, column + 1);
 }
 
 std::size_t ScreenWriter::GapCost(int row, int fromColumn, int toColumn) const {
@@ -121,7 +145,13 @@ void ScreenWriter::MoveTo(std::string& out, int row, int column) {
 
 void ScreenWriter::SetRendition(std::string& out, const Rendition& rendition) {
   if (rendition == rendition_) return;
-  out += codes_.ansi ? AnsiChange(rendition_, rendition) : codes_.absolute(rendition);
+  if (codes_.ansi) {
+    out += AnsiChange(rendition_, rendition);
+  } else {
+    out += codes_.absolute(rendition);
+    if (rendition_.lineDrawing && !rendition.lineDrawing && !codes_.absoluteLeavesLineDrawing)
+      out += codes_.exitLineDrawing;
+  }
   rendition_ = rendition;
 }
 

@@ -56,11 +56,15 @@ struct TerminalCodes {
   std::string bold, dim, underline, blink, reverse;
   std::array<std::string, 16> foreground, background;
   std::function<std::string(const Rendition&)> absolute;
+  bool absoluteLeavesLineDrawing = true;          // false: exitLineDrawing follows it on leaving
   std::string enterLineDrawing, exitLineDrawing;  // with ANSI renditions
   std::string normal;                             // sgr0
   // Cursor visibility 0 hidden, 1 normal, 2 very visible.
   std::array<std::string, 3> cursor;
   bool lastCellScrolls = false;  // writing the bottom right cell scrolls the screen
+  // What inserts one character at the cursor (ich1), or insert mode (smir, rmir): where
+  // writing the bottom right cell scrolls, it is put in by insertion instead.
+  std::string insertCharacter, enterInsert, exitInsert;
 };
 
 struct CursorState {
@@ -90,6 +94,8 @@ class ScreenWriter {
  private:
   Rendition RenditionOf(ShownCell cell) const;
   void MoveTo(std::string& out, int row, int column);
+  void Write(std::string& out, ShownCell cell);
+  void InsertLastCell(std::string& out);
   void SetRendition(std::string& out, const Rendition& rendition);
   std::string AnsiChange(const Rendition& from, const Rendition& to) const;
   std::size_t GapCost(int row, int fromColumn, int toColumn) const;

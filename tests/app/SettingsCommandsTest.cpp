@@ -10,6 +10,7 @@
 #include "platform/HeadlessTerminal.h"
 #include "support/ChildCheck.h"
 #include "support/Screen.h"
+#include "support/ScriptRun.h"
 #include "support/SeasonFixture.h"
 
 namespace gs {
@@ -53,19 +54,10 @@ struct SettingsCommandsTest : ::testing::Test {
   // Runs the command on the script; false when the script ran dry inside it, so that the
   // screen can be looked at while the command waits.
   bool Run(void (*command)(ScreenState&, SeasonState&)) {
-    return RunScript([&] { command(screen(), season()); });
+    return test::RunScript([&] { command(screen(), season()); });
   }
   bool Run(void (*command)(ScreenState&, SeasonState&, MenuControl&)) {
-    return RunScript([&] { command(screen(), season(), app->menu()); });
-  }
-  template <typename Command>
-  bool RunScript(Command run) {
-    try {
-      run();
-      return true;
-    } catch (const ScriptEnded&) {
-      return false;
-    }
+    return test::RunScript([&] { command(screen(), season(), app->menu()); });
   }
   // Runs the command and checks that it finished and put the screen back exactly.
   template <typename Command>

@@ -14,13 +14,15 @@
 #include "database/SeasonState.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
+#include "support/ScriptRun.h"
 #include "support/SeasonFixture.h"
 #include "support/SeasonGames.h"
 #include "support/WatchedTerminal.h"
 
 namespace gs::test {
 
-class CommandTest : public ::testing::Test {
+// Run(command) runs a command on the script: false when the script ran dry inside it.
+class CommandTest : public ScriptTest {
  protected:
   // Writes the season and loads the state from it.
   void Load(const TeamGamesMap& games, int currentWeek = 4) {
@@ -36,17 +38,6 @@ class CommandTest : public ::testing::Test {
     screen.scheme.BarAttr = 0x30;
     screen.scheme.FrameAttr = 0x1F;
     screen.scheme.TextAttr = 0x1E;
-  }
-
-  // Runs a command on the script: false when the script ran dry inside it.
-  template <typename Command>
-  bool Run(Command command) {
-    try {
-      command();
-      return true;
-    } catch (const ScriptEnded&) {
-      return false;
-    }
   }
 
   GameRecord StoredGame(int slot) const {

@@ -6,9 +6,12 @@
 #include "core/SeasonFiles.h"
 #include "database/LedgerFile.h"
 #include "platform/HeadlessTerminal.h"
+#include "support/FileSizeLimit.h"
 #include "support/LedgerRecords.h"
 #include "support/PicksSeason.h"
 #include "support/Screen.h"
+#include "support/ScreenCompare.h"
+#include "support/ScriptRun.h"
 #include "support/SeasonFixture.h"
 
 namespace gs {
@@ -60,12 +63,7 @@ struct PicksCommandTest : ::testing::Test {
 
   // Runs the command on the script; false when the script ran dry inside it.
   bool Run() {
-    try {
-      PicksCommand(screen(), season());
-      return true;
-    } catch (const ScriptEnded&) {
-      return false;
-    }
+    return RunScript([&] { PicksCommand(screen(), season()); });
   }
   std::string RowText(int row, int from, int to) const { return Row(*con, row, from, to); }
   std::vector<BetRecord> Bets() {
@@ -336,6 +334,46 @@ TEST_F(BowlPicksTest, AWrongTeamEntryIsRefusedThenTheTeamsAreStored) {
   StartBowls();  // listed with its teams now, and no line
   ASSERT_FALSE(Run());
   EXPECT_EQ(RowText(4, 33, 72), "Team 03        vs. TEAM 04          NL  ");
+}
+
+// The bowl's record cannot be rewritten (the file may not grow to its offset): the failure
+// is said inside the bowl window, which leaves the screen as it found it when the command
+// then ends with Esc in the team list.
+TEST_F(BowlPicksTest, BowlTeamsThatCannotBeStoredAreSaidInsideTheWindow) {
+  auto script = [](HeadlessTerminal& t) {
+    t.Press("\r");
+    TeamAt(t, 2);
+    TeamAt(t, 3);
+    t.Type("y");
+  };
+  StartBowls();
+  script(term);
+  {
+    FileSizeLimit full(1000);
+    ASSERT_FALSE(Run());  // waiting for a key after the failure
+  }
+  EXPECT_EQ(RowText(9, 14, 67), "SCHED96C.DAT Could Not Be Written!   < Press Any Key >");
+  EXPECT_EQ(RowText(23, 1, 80), std::string(80, ' '));  // nothing outside the window
+
+  StartBowls();
+  script(term);
+  term.Press(" ");  // the entry starts over: row 9 is blank again, the list is open
+  {
+    FileSizeLimit full(1000);
+    ASSERT_FALSE(Run());
+  }
+  EXPECT_EQ(RowText(9, 13, 67), std::string(55, ' '));
+  StartBowls();
+  FillPattern(*con);
+  const ScreenCells before = con->cells();
+  script(term);
+  term.Press(" ").Press("\x1b");  // Esc in the team list ends the command
+  {
+    FileSizeLimit full(1000);
+    ASSERT_TRUE(Run());
+  }
+  EXPECT_EQ(ChangedCells(before, *con), std::vector<std::string>{});
+  EXPECT_EQ(Bowl(1).visitor, 0);
 }
 
 TEST_F(BowlPicksTest, ABowlIsRatedWithoutHomeFieldAdvantageAndItsSpreadStored) {

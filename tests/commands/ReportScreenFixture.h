@@ -17,6 +17,7 @@
 #include "support/RecordingHotKeys.h"
 #include "support/Screen.h"
 #include "support/ScreenCompare.h"
+#include "support/ScriptRun.h"
 
 namespace gs::test {
 
@@ -43,7 +44,9 @@ struct RefusingPrinterTerminal : HeadlessTerminal {
   }
 };
 
-struct ReportFixture : ::testing::Test {
+// Run(command) runs a command on the script typed so far: false when the script ran dry
+// while it waited (the screen then shows it waiting).
+struct ReportFixture : ScriptTest {
   TempDir dir;
   RefusingPrinterTerminal term;
   Console con{term};
@@ -84,17 +87,6 @@ struct ReportFixture : ::testing::Test {
     return file.ReadAll();
   }
 
-  // Runs a command on the script typed so far: true when it returned, false when the
-  // script ran dry while it waited (the screen then shows it waiting).
-  template <typename Command>
-  bool Run(Command command) {
-    try {
-      command();
-      return true;
-    } catch (const ScriptEnded&) {
-      return false;
-    }
-  }
   std::vector<std::string> Changed() const { return ChangedCells(before, con); }
 
   // F1 typed into the script takes a picture of a region's rows at that moment (the help

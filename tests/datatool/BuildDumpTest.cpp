@@ -170,6 +170,47 @@ TEST(BuildDump, ASampleFolderBuildsAsItIs) {
   EXPECT_EQ(ReadFile(dir / "own" / "opening.txt"), ReadFile(ShippedSources() / "opening.txt"));
 }
 
+// The help viewer shows the first record of a topic and never a topic outside 1..32767, so
+// an index with a repeated record and with zero records after its end (a file grown with
+// zeros) dumps to the topics the program shows, which build takes back as they were; check
+// tells each such topic once, not once a record.
+TEST(BuildDump, AnIndexWithRepeatsAndZeroRecordsDumpsToTheTopicsShown) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  const Bytes index = ReadBytes(dir / "out" / "GSG.IDX");
+  const std::size_t records = index.size() / 6;
+  ASSERT_GE(records, 1u);
+  Bytes grown = index;
+  // The first topic again, then 500 zero records.
+  grown.insert(grown.end(), index.begin(), index.begin() + 6);
+  grown.resize(grown.size() + 500 * 6, 0);
+  gs::test::WriteBytes(dir / "out" / "GSG.IDX", grown);
+  const int first = gs::test::Get16(index, 4);
+
+  std::ostringstream report;
+  EXPECT_EQ(CheckCommand(dir / "out", report), 0) << report.str();
+  // (The small season's help lacks topics the program shows: those warnings are left aside.)
+  std::string told;
+  std::istringstream lines(report.str());
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("6-byte record") != std::string::npos) told += line + "\n";
+  EXPECT_EQ(told, "GSG.IDX: 6-byte record " + std::to_string(records + 1) + " (topic " +
+                      std::to_string(first) +
+                      "): warning: repeats a topic; the first one is shown\n"
+                      "GSG.IDX: 6-byte record " +
+                      std::to_string(records + 2) +
+                      " (topic 0): warning: topic numbers are 1..32767; the program never "
+                      "shows it (500 records)\n");
+
+  std::ostringstream err;
+  ASSERT_EQ(DumpCommand(dir / "out", dir / "dump", err), 0) << err.str();
+  std::string messages;
+  ASSERT_EQ(Build(dir / "dump", dir / "again", &messages), 0) << messages;
+  EXPECT_EQ(ReadBytes(dir / "again" / "GSG.IDX"), index);
+  EXPECT_EQ(ReadBytes(dir / "again" / "GSG.TXT"), ReadBytes(dir / "out" / "GSG.TXT"));
+}
+
 TEST(BuildDump, ASeasonInTheOutputFolderIsReplacedOnlyWithForce) {
   TempDir dir;
   WriteSmallSources(dir / "src");
@@ -311,6 +352,83 @@ TEST(BuildDump, AValueOutOfItsRangeIsABadField) {
   EXPECT_EQ(db.ReadGame(Season::PreviousSeason, *db.FindGameOfWeek(Season::PreviousSeason, 1, 4))
                 .visitorRushing,
             -12);
+}
+
+SeasonData SmallSeasonWithATotal() {
+  SeasonData data = testing::SmallSeason();
+  TotalLine total;
+  total.year = 1996;
+  total.week = 3;
+  total.visitor = 80;
+  total.home = 1;
+  total.overUnder = 455;
+  data.totals.push_back(total);
+  return data;
+}
+
+const char* const kTotalsHeader =
+    "season,week,away_team,home_team,over_under,spread_open,over_under_open,provider\n";
+
+// TOTALS.CSV names its games by the teams' names: one that no longer matches the data
+// files is a problem of the season, found by check, refused by the dump and left out by
+// dump --force, which writes the rest.
+TEST(BuildDump, ATotalThatMatchesNoGameIsCheckedAndLeftOutByForce) {
+  TempDir dir;
+  WriteSmallSources(dir / "src", SmallSeasonWithATotal());
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  // Team 80 is renamed in the team file, so the line's "Team 80" names no team.
+  Bytes teams = ReadBytes(dir / "out" / "TEAMS96C.DAT");
+  const std::string name = "Team 80";
+  const auto at = std::search(teams.begin(), teams.end(), name.begin(), name.end());
+  ASSERT_NE(at, teams.end());
+  *(at + 6) = 'X';
+  gs::test::WriteBytes(dir / "out" / "TEAMS96C.DAT", teams);
+  const std::string problem = "TOTALS.CSV:2:3: away_team: unknown team \"Team 80\"\n";
+  EXPECT_EQ(CheckErrors(dir / "out"), problem);
+
+  std::ostringstream err;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", err), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "dump"));
+
+  std::ostringstream forced;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", forced, true), 1);
+  EXPECT_EQ(forced.str(), problem + (dir / "dump").string() +
+                              ": written from damaged data files: build refuses the suspect rows "
+                              "until they are mended\n");
+  EXPECT_EQ(ReadFile(dir / "dump" / "totals.csv"), kTotalsHeader);
+  EXPECT_NE(ReadFile(dir / "dump" / "teams.csv").find(",Team 8X,"), std::string::npos);
+}
+
+// A season damaged elsewhere has its TOTALS.CSV read only as far as it matches: the lines
+// of the games the damage took are left out of the dump and named.
+TEST(BuildDump, ForceLeavesOutTheTotalsOfTheGamesADamagedScheduleLost) {
+  TempDir dir;
+  WriteSmallSources(dir / "src", SmallSeasonWithATotal());
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  std::filesystem::resize_file(dir / "out" / "SCHED96C.DAT", 100);
+
+  std::ostringstream forced;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", forced, true), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir / "dump" / "schedule.csv")) << forced.str();
+  EXPECT_NE(forced.str().find("TOTALS.CSV:2:4: warning: left out: home_team: no such game in "
+                              "week 3 of 1996\n"),
+            std::string::npos)
+      << forced.str();
+  EXPECT_EQ(ReadFile(dir / "dump" / "totals.csv"), kTotalsHeader);
+}
+
+// With a data file missing nothing can be dumped, and dump --force says so.
+TEST(BuildDump, ForceSaysSoWhenNothingCanBeWritten) {
+  TempDir dir;
+  WriteSmallSources(dir / "src");
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  std::filesystem::remove(dir / "out" / "GSG.TXT");
+  std::ostringstream forced;
+  EXPECT_EQ(DumpCommand(dir / "out", dir / "dump", forced, true), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "dump"));
+  EXPECT_EQ(forced.str(), "GSG.TXT: not found or cannot be read in " + (dir / "out").string() +
+                              "\n" + (dir / "out").string() +
+                              ": nothing was written: the data files cannot be read\n");
 }
 
 TEST(BuildDump, AScheduleWithoutGamesIsRefused) {

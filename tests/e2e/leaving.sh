@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Ways out of the program on a real terminal: Ctrl+C asks as F10 does; a terminal too
 # small to use says how to leave, and F10 or Ctrl+C there end through the exit sequence;
-# SIGQUIT puts the terminal back; a terminal that cannot be used is refused.
+# SIGQUIT puts the terminal back; SIGINT ends through the exit sequence; a terminal that
+# cannot be used is refused.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -57,7 +58,18 @@ kill -QUIT "$(gridsage_pid)"
 expect_eq "$(wait_exit)" 131 "the status of an end by SIGQUIT"
 expect_restored "SIGQUIT"
 
-# (d) Terminals that cannot be used: refused with the reason, a failure status, and the
+# (d) SIGINT from outside, with a pull-down open, ends through the exit sequence.
+dir=$(new_season interrupt)
+start_gridsage "$dir"
+wait_for "F10=Quit"
+send_keys M-d
+wait_for "Data Entry..."
+kill -INT "$(gridsage_pid)"
+expect_eq "$(wait_exit)" 0 "the status of an end by SIGINT"
+[[ $(stat -c %s "$dir/CONFIG.DAT") == 10 ]] || fail "CONFIG.DAT was not written after SIGINT"
+expect_restored "SIGINT"
+
+# (e) Terminals that cannot be used: refused with the reason, a failure status, and the
 # season left alone.
 for setting in "TERM=dumb" "COLUMNS=100000"; do
   dir=$(new_season refused)

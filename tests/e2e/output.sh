@@ -44,6 +44,10 @@ walk() {
   done
   local walked repainted
   walked=$(settled)
+  # The status line reaches the bottom-right cell, which some terminals scroll on when it
+  # is written: it shows the status line's rendition all the same.
+  [[ "$(echo "$walked" | sed -n 25p)" == *"F10=Quit " ]] ||
+    fail "$name: the bottom-right cell is not the status line's: $(echo "$walked" | sed -n 25p | cat -v)"
   # A change of size makes the program clear the terminal and draw every cell again.
   tmux -L "$E2E_SOCKET" resize-window -t gs -x 100 -y 30
   settled >/dev/null
@@ -60,7 +64,8 @@ walk() {
 }
 
 seed=1
-for term in xterm-256color tmux-256color screen linux vt100; do
+# ansi: writing the bottom-right cell scrolls the screen.
+for term in xterm-256color tmux-256color screen linux vt100 ansi; do
   E2E_TERM=$term
   # Under tmux there is no console mouse server; the library's client for it, tried on
   # the linux type, keeps a few bytes when it finds none, which a sanitizer build reports.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The reports on a real terminal: the week's bets viewed, an ungraded bet deleted (its
-# type 0 in BETS96C.DAT), the bets report printed into PRINTER.TXT, and the turnover
+# type 0 in BETS96C.DAT), the bets report printed into PRINTER.TXT, the year-to-date
+# report printed through a printer that refuses and then accepts, and the turnover
 # standings of a conference from the Data menu.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -44,6 +45,24 @@ send_keys Enter
 wait_for "Report Printed ...  Press Any Key To Continue"
 grep -q "Bets For Weekend Of 09/07/96" "$dir/PRINTER.TXT" || fail "PRINTER.TXT has no bets report"
 grep -q "No Bets For This Week..." "$dir/PRINTER.TXT" || fail "the printed report lists a deleted bet"
+expect_eq "$(tail -c 3 "$dir/PRINTER.TXT" | od -An -tx1 | tr -d ' ')" "0d0a0c" "the report's end"
+send_keys x
+wait_gone "Report Printed"
+
+# Print... again, "YTD Bets", with a folder where PRINTER.TXT goes: the printer refuses.
+# Once the folder is gone a key sends the line again and the whole report goes out.
+mv "$dir/PRINTER.TXT" "$dir/BETS.TXT"
+mkdir "$dir/PRINTER.TXT"
+send_keys Enter
+wait_for "YTD Bets"
+send_keys Down Down Enter
+wait_for "Printer Is Not Ready..."
+[[ "$(cell_look 14 19)" == *blink* ]] || fail "the printer message does not blink: $(cell_look 14 19)"
+rmdir "$dir/PRINTER.TXT"
+send_keys x
+wait_for "Report Printed ...  Press Any Key To Continue"
+expect_eq "$(head -n 2 "$dir/PRINTER.TXT" | tail -n 1 | tr -d '\r')" \
+  "                          Year To Date Betting Results" "the printed subtitle"
 expect_eq "$(tail -c 3 "$dir/PRINTER.TXT" | od -An -tx1 | tr -d ' ')" "0d0a0c" "the report's end"
 send_keys x
 wait_gone "Report Printed"

@@ -221,6 +221,29 @@ TEST_F(CursesTerminalTest, LineDrawingAndAsciiWithoutAUtf8Locale) {
   for (unsigned char c : sent) EXPECT_LT(c, 0x80) << "a byte beyond ASCII";
 }
 
+TEST_F(CursesTerminalTest, TextAfterLineDrawingLeavesTheLineDrawingSet) {
+  // xterm-mono has no sgr and its normal rendition does not leave the line-drawing set:
+  // the text after a frame line must leave it of its own, or "0" shows as a block.
+  Open({.term = "xterm-mono", .locale = "C"});
+  ScreenFrame frame = Frame();
+  Put(frame, 1, 1, "\xB3", 0x70);
+  Put(frame, 1, 2, "0 G", 0x07);
+  Put(frame, 2, 1, "\xB3", 0x07);
+  Put(frame, 2, 2, "10", 0x0F);
+  term_->Present(frame);
+  const std::string sent = pty_.Received();
+  const std::string enter = tigetstr("smacs"), leave = tigetstr("rmacs");
+  for (const char* text : {"0 G", "10"}) {
+    const std::size_t at = sent.find(text);
+    ASSERT_NE(at, std::string::npos) << text << " in " << sent;
+    const std::size_t entered = sent.rfind(enter, at);
+    ASSERT_NE(entered, std::string::npos) << sent;
+    const std::size_t left = sent.rfind(leave, at);
+    EXPECT_TRUE(left != std::string::npos && left > entered)
+        << text << " is sent in the line-drawing set: " << sent;
+  }
+}
+
 TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
   Open({.term = "xterm-mono"});
   EXPECT_FALSE(term_->HasColors());
@@ -455,8 +478,11 @@ TEST_F(CursesTerminalTest, ADeadlineThatHasPassedReturnsNothing) {
   EXPECT_EQ(event->key, "z");
 }
 
-TEST_F(CursesTerminalTest, TermAndHangUpSignalsEndThroughTheProgram) {
-  for (int sig : {SIGTERM, SIGHUP}) {
+TEST_F(CursesTerminalTest, TermHangUpAndInterruptSignalsEndThroughTheProgram) {
+  // SIGINT comes from outside (the keyboard's Ctrl+C is a key in raw mode); left to the
+  // terminal library it would end the program with the settings unsaved and the cursor
+  // hidden.
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
     Open();
     raise(sig);
     const std::optional<InputEvent> event = term_->WaitInput(std::nullopt);
@@ -589,6 +615,29 @@ TEST_F(CursesTerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
   const std::optional<InputEvent> end = term_->WaitInput(std::nullopt);
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->type, InputEvent::Type::Terminate);
+}
+
+TEST_F(CursesTerminalTest, TheNoticeHidesTheCursorEachTimeItShows) {
+  Open();
+  const std::string civis = tigetstr("civis");
+  ScreenFrame frame = Frame();
+  frame.cursorVisible = true;
+  frame.cursorRow = 5;
+  frame.cursorColumn = 10;
+  term_->Present(frame);
+  pty_.Received();
+  for (int time = 1; time <= 2; ++time) {
+    pty_.Resize(20, 60);
+    raise(SIGWINCH);
+    term_->Present(frame);
+    const std::string notice = pty_.Received();
+    ASSERT_NE(notice.find("F10 or Ctrl+C leaves Gridsage."), std::string::npos) << notice;
+    EXPECT_NE(notice.find(civis), std::string::npos) << "time " << time << ": " << notice;
+    pty_.Resize(25, 80);
+    raise(SIGWINCH);
+    term_->Present(frame);
+    EXPECT_NE(pty_.Received().find(tigetstr("cnorm")), std::string::npos) << "time " << time;
+  }
 }
 
 TEST_F(CursesTerminalTest, F10OrCtrlCOnTheSmallTerminalsNoticeEndsTheProgram) {

@@ -201,6 +201,34 @@ TEST_F(ScreenWriterTest, TheBottomRightCellWhereWritingItScrolls) {
   EXPECT_EQ(w.Update(s, kHidden), "");
 }
 
+TEST_F(ScreenWriterTest, TheBottomRightCellIsInsertedWhereWritingItWouldScroll) {
+  // Written one column to the left, then the cell that belongs there inserted before it.
+  struct Case {
+    const char* what;
+    std::string insertCharacter, enterInsert, exitInsert;
+    std::string inserted;  // what puts the blank of column 78 before the last cell
+  };
+  const Case cases[] = {
+      {"a character inserted", "<ich>", "", "", "<ich>" + Sgr("37;40") + " "},
+      {"in insert mode", "", "<smir>", "<rmir>", "<smir>" + Sgr("37;40") + " <rmir>"},
+  };
+  for (const Case& c : cases) {
+    TerminalCodes codes = AnsiCodes();
+    codes.lastCellScrolls = true;
+    codes.insertCharacter = c.insertCharacter;
+    codes.enterInsert = c.enterInsert;
+    codes.exitInsert = c.exitInsert;
+    ScreenWriter w(codes, Glyphs(), Looks());
+    ShownScreen s = Blank();
+    w.Update(s, kHidden);
+    Put(s, kRows - 1, kColumns - 1, "z", kAlert);
+    EXPECT_EQ(w.Update(s, kHidden), "<78>" + Sgr("30;41") + "z<78>" + c.inserted) << c.what;
+    EXPECT_EQ(w.Update(s, kHidden), "") << c.what;
+    Put(s, kRows - 1, kColumns - 2, "y", kPlain);
+    EXPECT_EQ(w.Update(s, kHidden), "<78>y") << c.what << ": the cell before it, as any other";
+  }
+}
+
 TEST_F(ScreenWriterTest, ReleaseGivesBackTheNormalRenditionAndForgetsTheScreen) {
   Put(screen, 0, 0, "s", kStrong);
   Update({0, 5, 0});

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Every data tool command that README.md and data/README.md show, run as written from the
+# top of a built project (build/season there, as the build leaves it), must succeed.
+# Commands with placeholders in capitals (DIR, SOURCES FOLDER) are forms, not commands.
+# $1 the gridsage binary, $2 the gridsage-data binary, $3 the data sources.
+set -euo pipefail
+root=$(realpath "$(dirname "$0")/../..")
+GRIDSAGE_DATA=$(realpath "$2")
+SOURCES=$(realpath "$3")
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-readme.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A project top as the build leaves it: the data tool and the built season in build/, a
+# copy of the sources in data/ (a command may write there).
+mkdir -p "$tmp/build"
+ln -s "$GRIDSAGE_DATA" "$tmp/build/gridsage-data"
+cp -r "$SOURCES" "$tmp/data"
+"$GRIDSAGE_DATA" build "$SOURCES" "$tmp/build/season" >/dev/null
+export PATH="$tmp/build:$PATH"
+
+commands=()
+for doc in README.md data/README.md; do
+  while IFS= read -r line; do
+    commands+=("$line")
+  done < <(
+    {
+      grep -o '`[^`]*gridsage-data [^`]*`' "$root/$doc" | tr -d '`'
+      grep -E '^    (build/)?gridsage-data ' "$root/$doc" | sed 's/^    //'
+    } | grep -Ev '[A-Z]{3,}|\[' | grep -E '^(build/)?gridsage-data [a-z]+ ' || true
+  )
+done
+((${#commands[@]} >= 3)) || fail "found only ${#commands[@]} commands in the READMEs"
+
+for command in "${commands[@]}"; do
+  read -r -a words <<<"$command"
+  if ! out=$(cd "$tmp" && "${words[@]}" 2>&1 >/dev/null); then
+    fail "\`$command\` fails: $out"
+  fi
+done
+echo "ran ${#commands[@]} commands: ${commands[*]}"

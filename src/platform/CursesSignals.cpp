@@ -19,6 +19,7 @@ constexpr std::size_t kRestoreCapacity = 512;
 
 volatile std::sig_atomic_t gTerminate = 0;
 volatile std::sig_atomic_t gResize = 0;
+volatile std::sig_atomic_t gSuspend = 0;
 int gWakeRead = -1;
 int gWakeWrite = -1;
 int gTtyFd = -1;
@@ -32,7 +33,7 @@ struct SavedAction {
   int sig;
   struct sigaction action;
 };
-SavedAction gSaved[sizeof kCrashSignals / sizeof(int) + sizeof kEndSignals / sizeof(int) + 2];
+SavedAction gSaved[sizeof kCrashSignals / sizeof(int) + sizeof kEndSignals / sizeof(int) + 3];
 std::size_t gSavedCount = 0;
 
 // Room for a crash on an overflowed stack.
@@ -53,6 +54,11 @@ void OnEnd(int) {
 
 void OnResize(int) {
   gResize = 1;
+  Wake();
+}
+
+void OnSuspend(int) {
+  gSuspend = 1;
   Wake();
 }
 
@@ -85,6 +91,7 @@ TerminalSignals::TerminalSignals() {
   gWakeWrite = fds[1];
   gTerminate = 0;
   gResize = 0;
+  gSuspend = 0;
   gTtyFd = -1;
   gRestoreLength = 0;
   gHaveMode = false;
@@ -98,6 +105,9 @@ TerminalSignals::TerminalSignals() {
 
   for (int sig : kEndSignals) Install(sig, OnEnd, SA_RESTART);
   Install(SIGWINCH, OnResize, SA_RESTART);
+  // Taken from the terminal library, whose own stop restores only what it drew itself and
+  // on continuing repaints the screen as it knows it: blank.
+  Install(SIGTSTP, OnSuspend, SA_RESTART);
   // A write beyond the file-size limit fails as a write error, which the caller reports,
   // instead of ending the program.
   Install(SIGXFSZ, SIG_IGN, 0);
@@ -137,6 +147,23 @@ bool TerminalSignals::TakeResize() {
   if (!gResize) return false;
   gResize = 0;
   return true;
+}
+
+bool TerminalSignals::TakeSuspend() {
+  if (!gSuspend) return false;
+  gSuspend = 0;
+  return true;
+}
+
+void TerminalSignals::Stop() {
+  struct sigaction stop {
+  }, ours{};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &ours);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
+  gSuspend = 0;  // asked again while stopping
 }
 
 void TerminalSignals::RequestResize() {

@@ -4,7 +4,8 @@
 // - SIGWINCH reports a new terminal size;
 // - a crash signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) and SIGQUIT put the terminal
 //   back into its original mode and then end the program the default way;
-// - SIGXFSZ is ignored: a write beyond the file-size limit fails with EFBIG.
+// - SIGXFSZ is ignored: a write beyond the file-size limit fails with EFBIG;
+// - SIGTSTP is reported, so that the terminal is put back before the program stops.
 // Every signal also wakes a wait on WakeFd().
 #pragma once
 
@@ -30,6 +31,9 @@ class TerminalSignals {
   bool TerminateRequested() const;
   bool TakeResize();     // true once per burst of SIGWINCH
   void RequestResize();  // as if SIGWINCH arrived
+  bool TakeSuspend();    // true once per SIGTSTP
+  // Stops the program as SIGTSTP does by default; returns when it is continued.
+  void Stop();
 };
 
 }  // namespace gs

@@ -340,6 +340,7 @@ std::optional<InputEvent> CursesTerminal::WaitInput(std::optional<std::int64_t> 
   bool polled = false;
   for (;;) {
     if (Ending()) return EventOf(InputEvent::Type::Terminate);
+    if (signals_.TakeSuspend()) Suspend();
     if (signals_.TakeResize()) {
       UpdateSize();
       Repaint();
@@ -451,6 +452,7 @@ void CursesTerminal::PushMouse(int row, int column) {
 void CursesTerminal::SleepUntil(std::int64_t tick) {
   for (;;) {
     if (Ending()) return;
+    if (signals_.TakeSuspend()) Suspend();
     const int timeout = clock_.MillisecondsUntil(tick, SteadyNanos());
     if (timeout == 0) return;
     pollfd wake{signals_.WakeFd(), POLLIN, 0};
@@ -482,10 +484,7 @@ bool CursesTerminal::RunShell() {
   const char* shellVariable = std::getenv("SHELL");
   const std::string shell = shellVariable && *shellVariable ? shellVariable : "/bin/sh";
 
-  DisableMouseMotion();
-  HandOver();
-  def_prog_mode();
-  endwin();
+  LeaveScreen();
   // The last screen's text (the program's note to the user) on the shell's screen.
   if (haveLatest_) {
     int first = kRows + 1, last = 0;
@@ -520,6 +519,18 @@ bool CursesTerminal::RunShell() {
     sigaction(SIGQUIT, &savedQuit, nullptr);
   }
 
+  TakeScreenBack();
+  return child >= 0;
+}
+
+void CursesTerminal::LeaveScreen() {
+  DisableMouseMotion();
+  HandOver();
+  def_prog_mode();
+  endwin();
+}
+
+void CursesTerminal::TakeScreenBack() {
   reset_prog_mode();
   UpdateSize();
   Repaint();
@@ -528,7 +539,13 @@ bool CursesTerminal::RunShell() {
   WriteAll(outFd_, Capability("smkx"));
   if (numLock_) SetNumLock(true);
   if (mouseMotion_) WriteAll(outFd_, kMotionOn);
-  return child >= 0;
+}
+
+void CursesTerminal::Suspend() {
+  LeaveScreen();
+  std::fflush(options_.output);
+  signals_.Stop();
+  TakeScreenBack();
 }
 
 void CursesTerminal::SetNumLock(bool on) {

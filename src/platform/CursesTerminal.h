@@ -82,7 +82,10 @@ class CursesTerminal final : public Terminal {
   void EnableMouse();
   void DisableMouseMotion();
   std::string RestoreSequence() const;
-  void HandOver();  // before the library writes to the terminal again
+  void HandOver();        // before the library writes to the terminal again
+  void LeaveScreen();     // the terminal as it was, for another program or a stop
+  void TakeScreenBack();  // and the program's screen again afterwards
+  void Suspend();
   void UpdateSize();
   void Repaint();
   void Draw(const ScreenFrame& frame);

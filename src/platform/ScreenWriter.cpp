@@ -76,8 +76,9 @@ std::string ScreenWriter::Update(const std::function<ShownCell(std::size_t)>& ce
       }
     }
   }
+  // A cursor the terminal cannot hide still stands where the program put it.
+  if (cursor.visibility != 0 || codes_.cursor[0].empty()) MoveTo(out, cursor.row, cursor.column);
   if (cursor.visibility != 0) {
-    MoveTo(out, cursor.row, cursor.column);
     if (visibility_ != cursor.visibility) {
       const std::string& shape = codes_.cursor[static_cast<std::size_t>(cursor.visibility)];
       out += shape.empty() ? codes_.cursor[1] : shape;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Ways out of the program on a real terminal: Ctrl+C asks as F10 does; a terminal too
 # small to use says how to leave, and F10 or Ctrl+C there end through the exit sequence;
-# SIGQUIT puts the terminal back; SIGINT ends through the exit sequence; a terminal that
-# cannot be used is refused.
+# SIGQUIT puts the terminal back; SIGINT ends through the exit sequence; SIGTSTP gives the
+# terminal back and takes the screen again; a terminal that cannot be used is refused.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -69,7 +69,30 @@ expect_eq "$(wait_exit)" 0 "the status of an end by SIGINT"
 [[ $(stat -c %s "$dir/CONFIG.DAT") == 10 ]] || fail "CONFIG.DAT was not written after SIGINT"
 expect_restored "SIGINT"
 
-# (e) Terminals that cannot be used: refused with the reason, a failure status, and the
+# (e) SIGTSTP with a pull-down open: the terminal goes back to the shell for the stop, and
+# the program's screen, keys and mouse come back after it. (In the pane nothing continues a
+# stopped program, so the stop itself is discarded; what is given back and taken again is
+# the same.)
+dir=$(new_season stop)
+start_gridsage "$dir"
+wait_for "F10=Quit"
+send_keys M-d
+wait_for "Data Entry..."
+before=$(pane_colors)
+kill -TSTP "$(gridsage_pid)"
+sleep 0.5
+wait_screen "$before" "the screen after SIGTSTP" pane_colors
+expect_eq "$(tmux_format '#{alternate_on} #{keypad_cursor_flag} #{mouse_any_flag}')" "1 1 1" \
+  "after SIGTSTP: the program's screen, keypad and mouse"
+send_keys Down
+wait_for "Missing Data..."
+send_keys Escape F10
+wait_for "Exit Program? (Y/N)"
+send_keys y
+expect_eq "$(wait_exit)" 0 "exit status after SIGTSTP"
+expect_restored "SIGTSTP"
+
+# (f) Terminals that cannot be used: refused with the reason, a failure status, and the
 # season left alone.
 for setting in "TERM=dumb" "COLUMNS=100000"; do
   dir=$(new_season refused)

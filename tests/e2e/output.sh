@@ -7,8 +7,8 @@ e2e_init "$@"
 
 KEYS=(Left Right Up Down Home End Escape d s v t M-d M-s M-r M-m M-a F1 F10 n)
 
-# The pane with its colours and attributes, and whether the cursor shows (the menus hide
-# it, so where it stands does not count), once the program has gone quiet (two looks a
+# The pane with its colours and attributes, and whether the cursor shows and where (the
+# menus hide it, where the terminal can), once the program has gone quiet (two looks a
 # fifth of a second apart agree).
 settled() {
   local before now
@@ -23,7 +23,8 @@ settled() {
 }
 pane_colors_all() {
   tmux -L "$E2E_SOCKET" capture-pane -p -e -N -t gs
-  tmux -L "$E2E_SOCKET" display-message -p -t gs 'cursor shown: #{cursor_flag}'
+  tmux -L "$E2E_SOCKET" display-message -p -t gs \
+    'cursor shown: #{cursor_flag}#{?cursor_flag, at #{cursor_x} #{cursor_y},}'
 }
 
 walk() {

@@ -190,6 +190,19 @@ TEST_F(ScreenWriterTest, TheCursorEndsTheUpdate) {
   EXPECT_EQ(Update({20, 5, 0}), "") << "a hidden cursor is not moved";
 }
 
+TEST_F(ScreenWriterTest, ACursorTheTerminalCannotHideStandsWhereTheProgramPutIt) {
+  // Left after the last cell drawn it would stand somewhere else after every update, and
+  // elsewhere again after the whole screen is drawn.
+  TerminalCodes codes = AnsiCodes();
+  codes.cursor = {"", "", ""};
+  ScreenWriter w(codes, Glyphs(), Looks());
+  ShownScreen s = Blank();
+  w.Update(s, kHidden);
+  Put(s, 9, 0, "p", kPlain);
+  EXPECT_EQ(w.Update(s, {2, 3, 0}), "<9,0>p<2,3>");
+  EXPECT_EQ(w.Update(s, {2, 3, 0}), "") << "already there";
+}
+
 TEST_F(ScreenWriterTest, TheBottomRightCellWhereWritingItScrolls) {
   TerminalCodes codes = AnsiCodes();
   codes.lastCellScrolls = true;

@@ -163,7 +163,9 @@ std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path,
   }
   for (const CsvRow& row : table->rows) {
     if (row.fields.size() != table->header.size()) {
-      diagnostics.Error(file, row.line, 0,
+      // The column is the first field too many, or the first one missing.
+      const int column = static_cast<int>(std::min(row.fields.size(), table->header.size())) + 1;
+      diagnostics.Error(file, row.line, column,
                         std::to_string(row.fields.size()) + " fields where the header has " +
                             std::to_string(table->header.size()));
     }

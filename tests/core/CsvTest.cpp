@@ -71,7 +71,13 @@ TEST(CsvSource, ChecksTheHeaderAndReportsBadFieldsByColumn) {
   Diagnostics shape;
   EXPECT_FALSE(CsvSource::Load(file, {{"week"}, {"team"}}, shape));
   ASSERT_EQ(shape.problems().size(), 1u);
-  EXPECT_EQ(shape.problems()[0].Text(), "t.csv:6: 3 fields where the header has 2");
+  EXPECT_EQ(shape.problems()[0].Text(), "t.csv:6:3: 3 fields where the header has 2");
+
+  write("team,week\nA,3\nB\n");
+  Diagnostics shortRow;
+  EXPECT_FALSE(CsvSource::Load(file, {{"week"}, {"team"}}, shortRow));
+  ASSERT_EQ(shortRow.problems().size(), 1u);
+  EXPECT_EQ(shortRow.problems()[0].Text(), "t.csv:3:2: 1 fields where the header has 2");
 
   write("team,week\nA,3\nB,x\nC,99\nD,\nÉcole €,4\n");
   Diagnostics fields;

@@ -165,7 +165,7 @@ TEST(ResultsImport, RefusesFaultsAndChangesNothing) {
        "results_missing_column.csv:1: missing team statistics columns: net_passing_yards\n"},
       {"results_extra_field.csv",
        {},
-       "results_extra_field.csv:2: 9 fields where the header has 8\n"},
+       "results_extra_field.csv:2:9: 9 fields where the header has 8\n"},
       {"results_unclosed_quote.csv",
        {},
        "results_unclosed_quote.csv:2:3: quoted field is not closed\n"},

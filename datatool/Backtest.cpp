@@ -112,10 +112,9 @@ struct Tier {
 
 constexpr Tier kTiers[] = {{"0-3", 0, 3}, {"3-7", 3, 7}, {"7+", 7, 1e9f}};
 
+// The side of a side bet, or "under" or "over".
 const char* ChoiceText(const BetRecord& bet) {
-  if (bet.type == BetType::Over) return "over";
-  if (bet.type == BetType::Under) return "under";
-  return bet.side == BetSide::Home ? "home" : "away";
+  return bet.type == BetType::Side ? SideWord(bet.side) : TypeWord(bet.type);
 }
 
 // A folder of this run's own under the temporary directory, removed with everything in it.

@@ -36,30 +36,6 @@ std::string TeamText(const TeamNames& names, int id) {
   return id >= 1 && id <= kLastTeamId ? names.Reference(id) : "#" + std::to_string(id);
 }
 
-const char* TypeText(BetType type) {
-  switch (type) {
-    case BetType::Side:
-      return "side";
-    case BetType::Under:
-      return "under";
-    case BetType::Over:
-      return "over";
-    default:
-      return "";
-  }
-}
-
-const char* SideText(BetSide side) {
-  switch (side) {
-    case BetSide::Home:
-      return "home";
-    case BetSide::Visitor:
-      return "away";
-    default:
-      return "total";
-  }
-}
-
 }  // namespace
 
 std::string DollarText(float dollars) {
@@ -77,8 +53,8 @@ std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, 
     const BetRecord& bet = bets[i];
     if (bet.type == BetType::Deleted) continue;
     text += CsvLine({std::to_string(i + 1), std::to_string(bet.week), WeekDateText(data, bet.week),
-                     TypeText(bet.type), TeamText(names, bet.team), TeamText(names, bet.otherTeam),
-                     SideText(bet.side), PointsText(bet.line), std::to_string(bet.amount),
+                     TypeWord(bet.type), TeamText(names, bet.team), TeamText(names, bet.otherTeam),
+                     SideWord(bet.side), PointsText(bet.line), std::to_string(bet.amount),
                      PointsText(bet.vig), ResultWord(bet.result), std::to_string(bet.teamScore),
                      std::to_string(bet.otherScore), DollarText(GradedDollars(bet)),
                      CountsToDate(bet, currentWeek) ? "yes" : "no"});

@@ -5,6 +5,12 @@
 
 namespace gs::datatool {
 
+// "side", "under", "over", or empty for a deleted bet (and any other code).
+const char* TypeWord(BetType type);
+
+// "home", "away", or "total" for the bet on a game's total (and any other code).
+const char* SideWord(BetSide side);
+
 // "won", "lost", "push", or empty for a bet not graded (and any other code).
 const char* ResultWord(BetResult result);
 

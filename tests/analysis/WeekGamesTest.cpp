@@ -19,10 +19,6 @@ TeamDirectory Names() {
   return teams;
 }
 
-GameRecord G(int week, int visitor, int home, int spread) {
-  return MakeGame(week, visitor, {}, home, {}, spread);
-}
-
 class WeekGamesTest : public ::testing::Test {
  protected:
   void Write(const TeamGames& games) {
@@ -40,14 +36,14 @@ class WeekGamesTest : public ::testing::Test {
 TEST_F(WeekGamesTest, EachGameBetweenTrackedTeamsOnceSortedByVisitor) {
   // Week 2: 7 at 3 (-6.5), 1 at 9 (no line), 12 at 4 (pick), 30 at 31 (+3.5); team 5 plays
   // an untracked opponent; team 6 has a bye.
-  const GameRecord a = G(2, 7, 3, -65), b = G(2, 1, 9, 1000), c = G(2, 12, 4, 0),
-                   d = G(2, 30, 31, 35);
-  Write({{1, {G(1, 1, 2, 0), b}},
-         {2, {G(1, 1, 2, 0)}},
+  const GameRecord a = MakeGame(2, 7, 3, -65), b = MakeGame(2, 1, 9, 1000),
+                   c = MakeGame(2, 12, 4, 0), d = MakeGame(2, 30, 31, 35);
+  Write({{1, {MakeGame(1, 1, 2, 0), b}},
+         {2, {MakeGame(1, 1, 2, 0)}},
          {3, {a}},
-         {4, {G(1, 4, 8, 0), c}},
-         {5, {G(2, 95, 5, -30)}},
-         {6, {G(1, 6, 40, 0), G(3, 6, 41, 0)}},
+         {4, {MakeGame(1, 4, 8, 0), c}},
+         {5, {MakeGame(2, 95, 5, -30)}},
+         {6, {MakeGame(1, 6, 40, 0), MakeGame(3, 6, 41, 0)}},
          {7, {a}},
          {9, {b}},
          {12, {c}},
@@ -66,8 +62,8 @@ TEST_F(WeekGamesTest, EachGameBetweenTrackedTeamsOnceSortedByVisitor) {
 }
 
 TEST_F(WeekGamesTest, ARecordNamingNeitherTeamIsNotListed) {
-  const GameRecord a = G(2, 7, 3, -65);
-  Write({{3, {a}}, {5, {G(2, 7, 3, -65)}}, {7, {a}}});  // team 5's record names 7 and 3
+  const GameRecord a = MakeGame(2, 7, 3, -65);
+  Write({{3, {a}}, {5, {MakeGame(2, 7, 3, -65)}}, {7, {a}}});  // team 5's record names 7 and 3
   const std::vector<WeekGame> games = WeekGameList(db, index, teams, 2);
   ASSERT_EQ(games.size(), 1u);
   EXPECT_EQ(games[0].visitor, 7);
@@ -77,7 +73,7 @@ TEST_F(WeekGamesTest, BowlsWithAndWithoutTeams) {
   Write({});
   PutText(schedule, BowlNameOffset(1), "Sun         ");
   PutText(schedule, BowlNameOffset(2), "Peach       ");
-  PutGame(schedule, BowlGameOffset(2), G(0, 20, 50, -35));
+  PutGame(schedule, BowlGameOffset(2), MakeGame(0, 20, 50, -35));
   WriteBytes(dir / "SCHED96C.DAT", schedule);
   const std::vector<WeekGame> games = WeekGameList(db, index, teams, 16);
   ASSERT_EQ(games.size(), 17u);

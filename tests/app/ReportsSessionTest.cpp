@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "database/LedgerFile.h"
 #include "platform/HeadlessTerminal.h"
+#include "support/LedgerRecords.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
 
@@ -22,15 +23,8 @@ struct ReportsSession : ::testing::Test {
     test::WriteMinimalSeason(dir.path());
     BetsFile bets;
     bets.OpenIn(dir.path());
-    BetRecord bet;
-    bet.week = 1;
-    bet.type = BetType::Side;
-    bet.side = BetSide::Home;
-    bet.team = 1;
-    bet.otherTeam = 2;
-    bet.line = -35;
-    bet.amount = 100;
-    bet.vig = 100;
+    BetRecord bet =
+        test::MakeBet(BetType::Side, BetSide::Home, 1, 2, -35, 100, BetResult::NotGraded, 1);
     bets.Append(bet);
     bet.result = BetResult::Lost;
     bet.amount = 200;

@@ -8,15 +8,6 @@ namespace {
 
 using namespace gs::test;
 
-GameRecord Game(int week, int visitor, int home, int spread = 0) {
-  GameRecord g;
-  g.week = static_cast<std::int16_t>(week);
-  g.visitor = static_cast<std::int16_t>(visitor);
-  g.home = static_cast<std::int16_t>(home);
-  g.spread = static_cast<std::int16_t>(spread);
-  return g;
-}
-
 class GameDatabaseTest : public ::testing::Test {
  protected:
   void WriteSchedule(const Bytes& bytes) { WriteBytes(dir / "SCHED96C.DAT", bytes); }
@@ -53,8 +44,8 @@ TEST_F(GameDatabaseTest, TeamIndexThreeIs25GivesTwelveGamesInBytes1008To1295) {
   Bytes schedule(kScheduleSize, 0);
   PutUniformIndex(schedule, 12);  // team 3 starts at 25, team 4 at 37
   for (int k = 1; k <= 12; ++k)
-    PutGame(schedule, 1008 + 24 * static_cast<std::size_t>(k - 1), Game(k, 3, 100 + k));
-  PutGame(schedule, 1296, Game(1, 4, 99));
+    PutGame(schedule, 1008 + 24 * static_cast<std::size_t>(k - 1), MakeGame(k, 3, 100 + k));
+  PutGame(schedule, 1296, MakeGame(1, 4, 99));
   WriteSchedule(schedule);
 
   EXPECT_EQ(db.ReadTeamIndexEntry(Season::CurrentSeason, 3), 25);
@@ -79,7 +70,7 @@ TEST_F(GameDatabaseTest, EmptyTeamsAndTeamEightyEndingAtIndex81) {
   Put16(schedule, IndexOffset(6), 61);  // team 5: 41..60 would be 20, cut below
   Put16(schedule, IndexOffset(7), 61);  // team 6 has no games
   Put16(schedule, IndexOffset(81), 800);
-  PutGame(schedule, CurrentSlotOffset(799), Game(15, 80, 120));
+  PutGame(schedule, CurrentSlotOffset(799), MakeGame(15, 80, 120));
   WriteSchedule(schedule);
 
   EXPECT_EQ(db.TeamGameCount(Season::CurrentSeason, 6), 0);
@@ -94,9 +85,10 @@ TEST_F(GameDatabaseTest, FindGameOfWeekLooksOnlyAtTheFirstWSlotsAndFindsNothingI
   PutUniformIndex(schedule, 10);
   // Team 2 (slots 11..20) plays weeks 1, 2, 4, 5, ..., 11: week 3 is a bye.
   const int weeks[10] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
-  for (int k = 0; k < 10; ++k) PutGame(schedule, CurrentSlotOffset(11 + k), Game(weeks[k], 2, 90));
+  for (int k = 0; k < 10; ++k)
+    PutGame(schedule, CurrentSlotOffset(11 + k), MakeGame(weeks[k], 2, 90));
   // Slot 21 is team 3's first game, and carries week 12: team 2 must not find it.
-  PutGame(schedule, CurrentSlotOffset(21), Game(12, 3, 2));
+  PutGame(schedule, CurrentSlotOffset(21), MakeGame(12, 3, 2));
   WriteSchedule(schedule);
 
   struct Case {
@@ -123,10 +115,10 @@ TEST_F(GameDatabaseTest, WritingASpreadChangesBothCopiesAndNothingElse) {
   for (std::size_t i = 162; i < kScheduleSize; ++i) schedule[i] = static_cast<unsigned char>(i * 7);
   PutUniformIndex(schedule, 10);
   // Team 1 (slots 1..10) visits team 4 (slots 31..40) in week 5: team 1's 5th game, team 4's 4th.
-  for (int k = 1; k <= 10; ++k) PutGame(schedule, CurrentSlotOffset(k), Game(k, 1, 100 + k));
+  for (int k = 1; k <= 10; ++k) PutGame(schedule, CurrentSlotOffset(k), MakeGame(k, 1, 100 + k));
   for (int k = 1; k <= 10; ++k)
-    PutGame(schedule, CurrentSlotOffset(30 + k), Game(k < 4 ? k : k + 1, 4, 110 + k));
-  GameRecord game = Game(5, 1, 4, 1000);
+    PutGame(schedule, CurrentSlotOffset(30 + k), MakeGame(k < 4 ? k : k + 1, 4, 110 + k));
+  GameRecord game = MakeGame(5, 1, 4, 1000);
   game.homePoints = 17;
   PutGame(schedule, CurrentSlotOffset(5), game);
   game.homePoints = 0;
@@ -148,7 +140,7 @@ TEST_F(GameDatabaseTest, WritingASpreadChangesBothCopiesAndNothingElse) {
 TEST_F(GameDatabaseTest, GameAgainstAnOtherOpponentIsStoredOnceAndWrittenOnce) {
   Bytes schedule(kScheduleSize, 0);
   PutUniformIndex(schedule, 10);
-  PutGame(schedule, CurrentSlotOffset(11), Game(1, 95, 2, 1000));
+  PutGame(schedule, CurrentSlotOffset(11), MakeGame(1, 95, 2, 1000));
   WriteSchedule(schedule);
 
   EXPECT_EQ(db.WriteGameSpread(1, 95, 2, 210), 1);
@@ -209,20 +201,20 @@ TEST_F(GameDatabaseTest, BowlNamesAndGames) {
   Bytes schedule(kScheduleSize, 0);
   PutText(schedule, BowlNameOffset(1), "Rose        ");
   PutText(schedule, BowlNameOffset(17), "Independence");
-  PutGame(schedule, BowlGameOffset(17), Game(0, 7, 8, 1000));
+  PutGame(schedule, BowlGameOffset(17), MakeGame(0, 7, 8, 1000));
   WriteSchedule(schedule);
 
   EXPECT_EQ(db.ReadBowlName(1), "Rose");
   EXPECT_EQ(db.ReadBowlName(17), "Independence");
   EXPECT_EQ(db.ReadBowlName(18), "");
-  EXPECT_EQ(db.ReadBowlGame(17), Game(0, 7, 8, 1000));
+  EXPECT_EQ(db.ReadBowlGame(17), MakeGame(0, 7, 8, 1000));
 
-  EXPECT_TRUE(db.WriteBowlGame(1, Game(0, 30, 31, 1000)));
+  EXPECT_TRUE(db.WriteBowlGame(1, MakeGame(0, 30, 31, 1000)));
   EXPECT_EQ(Get16(Schedule(), BowlGameOffset(1) + 2), 30);
   EXPECT_EQ(Get16(Schedule(), BowlGameOffset(1) + 12), 31);
   const Bytes before = Schedule();
-  EXPECT_FALSE(db.WriteBowlGame(0, Game(0, 1, 2)));
-  EXPECT_FALSE(db.WriteBowlGame(18, Game(0, 1, 2)));
+  EXPECT_FALSE(db.WriteBowlGame(0, MakeGame(0, 1, 2)));
+  EXPECT_FALSE(db.WriteBowlGame(18, MakeGame(0, 1, 2)));
   EXPECT_EQ(Schedule(), before);
 }
 
@@ -262,7 +254,7 @@ TEST_F(GameDatabaseTest, DamagedIndexStaysInsideTheLayout) {
 TEST_F(GameDatabaseTest, WritesOutsideTheLayoutOrPastTheEndAreRefused) {
   Bytes schedule(kScheduleSize, 0);
   WriteSchedule(schedule);
-  const GameRecord game = Game(1, 2, 3, 4);
+  const GameRecord game = MakeGame(1, 2, 3, 4);
   EXPECT_FALSE(db.WriteGame(0, game));
   EXPECT_FALSE(db.WriteGame(-1, game));
   EXPECT_FALSE(db.WriteGame(897, game));  // would overwrite the bowl names
@@ -288,7 +280,7 @@ TEST_F(GameDatabaseTest, MissingFilesReadAsZerosAndRefuseWrites) {
   EXPECT_EQ(db.ReadTeamIndexEntry(Season::CurrentSeason, 1), 0);
   EXPECT_EQ(db.TeamGameCount(Season::PreviousSeason, 1), 0);
   EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 1), GameRecord{});
-  EXPECT_FALSE(db.WriteGame(1, Game(1, 1, 2)));
+  EXPECT_FALSE(db.WriteGame(1, MakeGame(1, 1, 2)));
   EXPECT_FALSE(db.Open(Season::CurrentSeason));
   EXPECT_FALSE(std::filesystem::exists(dir / "SCHED96C.DAT"));
   EXPECT_EQ(LoadTeamIndex(dir / "SCHED96C.DAT"), TeamIndex{});
@@ -297,11 +289,11 @@ TEST_F(GameDatabaseTest, MissingFilesReadAsZerosAndRefuseWrites) {
 TEST_F(GameDatabaseTest, HeldOpenFileServesARunOfOperations) {
   Bytes schedule(kScheduleSize, 0);
   PutUniformIndex(schedule, 10);
-  PutGame(schedule, CurrentSlotOffset(1), Game(1, 1, 2));
+  PutGame(schedule, CurrentSlotOffset(1), MakeGame(1, 1, 2));
   WriteSchedule(schedule);
   Bytes stats(264 + 24 * 800, 0);
   PutUniformIndex(stats, 10);
-  PutGame(stats, PreviousSlotOffset(10), Game(15, 1, 2));
+  PutGame(stats, PreviousSlotOffset(10), MakeGame(15, 1, 2));
   WriteStats(stats);
 
   ASSERT_TRUE(db.Open(Season::CurrentSeason));
@@ -312,8 +304,8 @@ TEST_F(GameDatabaseTest, HeldOpenFileServesARunOfOperations) {
   std::filesystem::remove(dir / "STATS95C.DAT");
   EXPECT_EQ(db.FindGameOfWeek(Season::CurrentSeason, 1, 1), 1);
   EXPECT_EQ(db.FindGameOfWeek(Season::PreviousSeason, 1, 15), 10);
-  EXPECT_TRUE(db.WriteGame(2, Game(2, 1, 3)));
-  EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 2), Game(2, 1, 3));
+  EXPECT_TRUE(db.WriteGame(2, MakeGame(2, 1, 3)));
+  EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 2), MakeGame(2, 1, 3));
   db.Close();
   EXPECT_FALSE(db.IsOpen(Season::CurrentSeason));
   EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 1), GameRecord{});
@@ -322,11 +314,11 @@ TEST_F(GameDatabaseTest, HeldOpenFileServesARunOfOperations) {
 TEST_F(GameDatabaseTest, AFileHeldForReadingRefusesWritesAndReadsStoredGamesOnly) {
   Bytes schedule(kScheduleSize, 0);
   PutUniformIndex(schedule, 10);
-  PutGame(schedule, CurrentSlotOffset(1), Game(1, 1, 2, -35));
+  PutGame(schedule, CurrentSlotOffset(1), MakeGame(1, 1, 2, -35));
   WriteSchedule(schedule);
   ASSERT_TRUE(db.OpenForReading(Season::CurrentSeason));
-  EXPECT_EQ(db.ReadStoredGame(Season::CurrentSeason, 1), Game(1, 1, 2, -35));
-  EXPECT_FALSE(db.WriteGame(1, Game(1, 1, 2)));
+  EXPECT_EQ(db.ReadStoredGame(Season::CurrentSeason, 1), MakeGame(1, 1, 2, -35));
+  EXPECT_FALSE(db.WriteGame(1, MakeGame(1, 1, 2)));
   EXPECT_FALSE(db.WriteHomeAdvantage(1, 3));
   db.Close();
   EXPECT_EQ(Schedule(), schedule);

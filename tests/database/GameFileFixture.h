@@ -52,6 +52,25 @@ inline Bytes ReadBytes(const std::filesystem::path& path) {
   return Bytes(text.begin(), text.end());
 }
 
+// A game as stored: the schedule words given, both teams' blocks 0 (not yet played).
+inline GameRecord MakeGame(int week, int visitor, int home, int spread = 0) {
+  GameRecord g;
+  g.week = static_cast<std::int16_t>(week);
+  g.visitor = static_cast<std::int16_t>(visitor);
+  g.home = static_cast<std::int16_t>(home);
+  g.spread = static_cast<std::int16_t>(spread);
+  return g;
+}
+
+// A game with both blocks given as {points, rushing, passing, turnovers}.
+inline GameRecord MakeGame(int week, int visitor, StatBlock visitorBlock, int home,
+                           StatBlock homeBlock, int spread = 0) {
+  GameRecord g = MakeGame(week, visitor, home, spread);
+  SetVisitorBlock(g, visitorBlock);
+  SetHomeBlock(g, homeBlock);
+  return g;
+}
+
 // Byte offsets of the layouts.
 inline constexpr std::size_t kScheduleSize = 22560;
 inline std::size_t CurrentSlotOffset(int slot) {

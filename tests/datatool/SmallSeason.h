@@ -6,20 +6,14 @@
 #include <string>
 
 #include "database/Conferences.h"
+#include "database/GameFileFixture.h"
 #include "datatool/SeasonData.h"
 
 namespace gs::datatool::testing {
 
 inline GameRecord Played(int week, int visitor, int home, int spread, StatBlock away,
                          StatBlock homeBlock) {
-  GameRecord g;
-  g.week = static_cast<std::int16_t>(week);
-  g.visitor = static_cast<std::int16_t>(visitor);
-  g.home = static_cast<std::int16_t>(home);
-  g.spread = static_cast<std::int16_t>(spread);
-  SetVisitorBlock(g, away);
-  SetHomeBlock(g, homeBlock);
-  return g;
+  return test::MakeGame(week, visitor, away, home, homeBlock, spread);
 }
 
 inline GameRecord Unplayed(int week, int visitor, int home, int spread = kNoLine) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "database/GameFileFixture.h"
 #include "database/GameRecord.h"
 #include "database/SeasonLayout.h"
 #include "database/TeamDirectory.h"
@@ -34,19 +35,6 @@ inline WeekDateTable ReportDates() {
   WeekDateTable table{};
   for (int w = 1; w <= kWeeks; ++w) table[static_cast<std::size_t>(w)] = dates[w - 1];
   return table;
-}
-
-// A game with both blocks given as {points, rushing, passing, turnovers}.
-inline GameRecord Game(int week, int visitor, StatBlock visitorBlock, int home, StatBlock homeBlock,
-                       int spread) {
-  GameRecord g;
-  g.week = static_cast<std::int16_t>(week);
-  g.visitor = static_cast<std::int16_t>(visitor);
-  g.home = static_cast<std::int16_t>(home);
-  g.spread = static_cast<std::int16_t>(spread);
-  SetVisitorBlock(g, visitorBlock);
-  SetHomeBlock(g, homeBlock);
-  return g;
 }
 
 }  // namespace gs::test

@@ -6,7 +6,7 @@
 namespace gs {
 namespace {
 
-using test::Game;
+using test::MakeGame;
 
 // The schedule of team 5 for a list of games.
 TeamScheduleLines ScheduleOf(const std::vector<GameRecord>& games,
@@ -16,8 +16,8 @@ TeamScheduleLines ScheduleOf(const std::vector<GameRecord>& games,
 
 // A decided game at home against team 12 with no line.
 GameRecord Decided(int pointsFor, int pointsAgainst) {
-  return Game(1, 12, {static_cast<std::int16_t>(pointsAgainst), 0, 0, 0}, 5,
-              {static_cast<std::int16_t>(pointsFor), 0, 0, 0}, 1000);
+  return MakeGame(1, 12, {static_cast<std::int16_t>(pointsAgainst), 0, 0, 0}, 5,
+                  {static_cast<std::int16_t>(pointsFor), 0, 0, 0}, 1000);
 }
 
 TEST(TeamScheduleReport, PercentagesRoundHalfToEvenAndLeaveTiesOut) {
@@ -58,51 +58,51 @@ TEST(TeamScheduleReport, GameLinesFromTheTeamsSide) {
     ScheduleRecord counts;
   } cases[] = {
       {"visitor at a home team favoured by 7 loses 20-24 and covers",
-       Game(1, 5, {20, 0, 0, 0}, 7, {24, 0, 0, 0}, -70),
+       MakeGame(1, 5, {20, 0, 0, 0}, 7, {24, 0, 0, 0}, -70),
        "09/07  TEAM 07          20   24       7    W",
        {0, 1, 0, 1, 0, 0, 20, 24}},
       {"home favoured by 7 wins 24-17: a push",
-       Game(2, 7, {17, 0, 0, 0}, 5, {24, 0, 0, 0}, -70),
+       MakeGame(2, 7, {17, 0, 0, 0}, 5, {24, 0, 0, 0}, -70),
        "09/14  Team 07          24   17      -7     T",
        {1, 0, 0, 0, 0, 1, 24, 17}},
       {"home favoured by 7 wins 21-17: no cover",
-       Game(3, 7, {17, 0, 0, 0}, 5, {21, 0, 0, 0}, -70),
+       MakeGame(3, 7, {17, 0, 0, 0}, 5, {21, 0, 0, 0}, -70),
        "09/21  Team 07          21   17      -7      L",
        {1, 0, 0, 0, 1, 0, 21, 17}},
       {"no line: counted in the record only",
-       Game(4, 7, {10, 0, 0, 0}, 5, {13, 0, 0, 0}, 1000),
+       MakeGame(4, 7, {10, 0, 0, 0}, 5, {13, 0, 0, 0}, 1000),
        "09/28  Team 07          13   10      NL    ",
        {1, 0, 0, 0, 0, 0, 13, 10}},
       {"no line stored as -1000, seen by the visitor",
-       Game(5, 5, {10, 0, 0, 0}, 7, {13, 0, 0, 0}, -1000),
+       MakeGame(5, 5, {10, 0, 0, 0}, 7, {13, 0, 0, 0}, -1000),
        "10/05  TEAM 07          10   13      NL    ",
        {0, 1, 0, 0, 0, 0, 10, 13}},
       {"pick 'em graded by the margin alone",
-       Game(6, 5, {14, 0, 0, 0}, 7, {13, 0, 0, 0}, 0),
+       MakeGame(6, 5, {14, 0, 0, 0}, 7, {13, 0, 0, 0}, 0),
        "10/12  TEAM 07          14   13    Pick    W",
        {1, 0, 0, 1, 0, 0, 14, 13}},
       {"pick 'em tie is a push",
-       Game(7, 5, {13, 0, 0, 0}, 7, {13, 0, 0, 0}, 0),
+       MakeGame(7, 5, {13, 0, 0, 0}, 7, {13, 0, 0, 0}, 0),
        "10/19  TEAM 07          13   13    Pick     T",
        {0, 0, 1, 0, 0, 1, 13, 13}},
       {"not entered: zeros, no mark, counted nowhere",
-       Game(8, 5, {}, 7, {}, -35),
+       MakeGame(8, 5, {}, 7, {}, -35),
        "10/26  TEAM 07           0    0     3.5    ",
        {0, 0, 0, 0, 0, 0, 0, 0}},
       {"only yards entered: counted nowhere",
-       Game(9, 5, {0, 150, 200, 1}, 7, {0, 80, 90, 2}, 35),
+       MakeGame(9, 5, {0, 150, 200, 1}, 7, {0, 80, 90, 2}, 35),
        "11/02  TEAM 07           0    0    -3.5    ",
        {0, 0, 0, 0, 0, 0, 0, 0}},
       {"untracked home team: in capitals, the team is the visitor",
-       Game(10, 5, {28, 0, 0, 0}, 95, {7, 0, 0, 0}, 65),
+       MakeGame(10, 5, {28, 0, 0, 0}, 95, {7, 0, 0, 0}, 65),
        "11/09  OTHER 15         28    7    -6.5    W",
        {1, 0, 0, 1, 0, 0, 28, 7}},
       {"untracked visitor: as stored, the team is at home",
-       Game(11, 95, {7, 0, 0, 0}, 5, {28, 0, 0, 0}, -65),
+       MakeGame(11, 95, {7, 0, 0, 0}, 5, {28, 0, 0, 0}, -65),
        "11/16  Other 15         28    7    -6.5    W",
        {1, 0, 0, 1, 0, 0, 28, 7}},
       {"the bowl week has no date",
-       Game(16, 5, {}, 7, {}, 1000),
+       MakeGame(16, 5, {}, 7, {}, 1000),
        "Bowls  TEAM 07           0    0      NL    ",
        {}},
   };
@@ -116,9 +116,10 @@ TEST(TeamScheduleReport, GameLinesFromTheTeamsSide) {
 
 TEST(TeamScheduleReport, MarksFallUnderTheLettersOfTheHeading) {
   const std::string heading = " " + kScheduleHeading;  // the heading starts a column further in
-  const TeamScheduleLines lines = ScheduleOf({Game(1, 7, {17, 0, 0, 0}, 5, {31, 0, 0, 0}, -70),
-                                              Game(2, 7, {17, 0, 0, 0}, 5, {24, 0, 0, 0}, -70),
-                                              Game(3, 7, {17, 0, 0, 0}, 5, {18, 0, 0, 0}, -70)});
+  const TeamScheduleLines lines =
+      ScheduleOf({MakeGame(1, 7, {17, 0, 0, 0}, 5, {31, 0, 0, 0}, -70),
+                  MakeGame(2, 7, {17, 0, 0, 0}, 5, {24, 0, 0, 0}, -70),
+                  MakeGame(3, 7, {17, 0, 0, 0}, 5, {18, 0, 0, 0}, -70)});
   EXPECT_EQ(heading.substr(lines.games[0].size() - 1, 1), "A");
   EXPECT_EQ(heading.substr(lines.games[1].size() - 1, 1), "T");
   EXPECT_EQ(heading.substr(lines.games[2].size() - 1, 1), "S");
@@ -126,8 +127,8 @@ TEST(TeamScheduleReport, MarksFallUnderTheLettersOfTheHeading) {
 }
 
 TEST(TeamScheduleReport, TitleSumsAndSeason) {
-  const std::vector<GameRecord> games = {Game(1, 5, {20, 0, 0, 0}, 7, {24, 0, 0, 0}, -70),
-                                         Game(2, 95, {3, 0, 0, 0}, 5, {101, 0, 0, 0}, 1000)};
+  const std::vector<GameRecord> games = {MakeGame(1, 5, {20, 0, 0, 0}, 7, {24, 0, 0, 0}, -70),
+                                         MakeGame(2, 95, {3, 0, 0, 0}, 5, {101, 0, 0, 0}, 1000)};
   const TeamScheduleLines current = ScheduleOf(games);
   EXPECT_EQ(current.title, "1996 Schedule For Team 05");
   EXPECT_EQ(current.pointsFor, " 121");

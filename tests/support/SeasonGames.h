@@ -10,15 +10,6 @@
 
 namespace gs::test {
 
-inline GameRecord MakeGame(int week, int visitor, int home, int spread = 0) {
-  GameRecord g;
-  g.week = static_cast<std::int16_t>(week);
-  g.visitor = static_cast<std::int16_t>(visitor);
-  g.home = static_cast<std::int16_t>(home);
-  g.spread = static_cast<std::int16_t>(spread);
-  return g;
-}
-
 inline GameRecord WithScore(GameRecord g, int visitorPoints, int homePoints, int visitorRushing) {
   g.visitorPoints = static_cast<std::int16_t>(visitorPoints);
   g.homePoints = static_cast<std::int16_t>(homePoints);

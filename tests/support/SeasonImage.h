@@ -9,19 +9,6 @@
 
 namespace gs::test {
 
-// A game from one team's list; the stored record as given.
-inline GameRecord MakeGame(int week, int visitor, StatBlock v, int home, StatBlock h,
-                           int spread = 0) {
-  GameRecord g;
-  g.week = static_cast<std::int16_t>(week);
-  g.visitor = static_cast<std::int16_t>(visitor);
-  g.home = static_cast<std::int16_t>(home);
-  g.spread = static_cast<std::int16_t>(spread);
-  SetVisitorBlock(g, v);
-  SetHomeBlock(g, h);
-  return g;
-}
-
 inline StatBlock Block(int points, int rushing, int passing, int turnovers) {
   return {static_cast<std::int16_t>(points), static_cast<std::int16_t>(rushing),
           static_cast<std::int16_t>(passing), static_cast<std::int16_t>(turnovers)};

@@ -109,6 +109,7 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
 
 int DumpCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
                 std::ostream& err, bool force) {
+  RecoverStagedFiles(directory);
   Diagnostics diagnostics;
   Diagnostics check;
   CheckDataFiles(directory, check);
@@ -142,6 +143,9 @@ int DumpCommand(const std::filesystem::path& directory, const std::filesystem::p
 }
 
 int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
+  // A run killed while it moved its files into place is finished (or undone) first, so
+  // that the season checked is the one the next run of any command would read.
+  RecoverStagedFiles(directory);
   Diagnostics diagnostics;
   CheckDataFiles(directory, diagnostics);
   // The side files name the teams and games of the data files, so they are read with them

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/MainLoop.h"
+#include "app/NoSeason.h"
 #include "core/OpeningImage.h"
 #include "core/SeasonFiles.h"
 #include "tools/HelpViewer.h"
@@ -14,9 +15,6 @@ namespace {
 constexpr int kNoteRow = 24;
 constexpr std::string_view kSettingsNotSaved =
     "Settings not saved: CONFIG.DAT cannot be written; the old file is kept.";
-
-const char* const kRequiredFiles[] = {kScheduleFileName, kStatsFileName, kHelpIndexFileName,
-                                      kOpeningScreenFileName, kTeamsFileName};
 
 constexpr std::array<int, 7> kColourDefaults = {48, 49, 48, 52, 31, 64, 30};
 constexpr std::array<int, 7> kMonochromeDefaults = {112, 112, 112, 120, 15, 80, 7};
@@ -57,7 +55,7 @@ bool App::Startup(const std::string& commandLine) {
   Files& files = files_;
   if (!files.DiskWritable(std::string(1, static_cast<char>(files.CurrentDrive())) + ":"))
     message = "Disk Is Write Protected.  Please Correct ...";
-  for (const char* name : kRequiredFiles)
+  for (const char* name : kStartupFiles)
     if (!files.FileExists(name)) {
       message = std::string("File < ") + name + " > Is Not Found On Disk!";
       break;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AppMenu.h"
+#include "app/MainLoop.h"
 #include "console/Files.h"
 #include "console/ScreenState.h"
 #include "database/SeasonState.h"
@@ -38,6 +39,10 @@ class App : public HotKeys {
   // Start-up alone: false when the error box was shown and the program must end.
   bool Startup(const std::string& commandLine);
 
+  // The watch told of the main loop's turns (none: nothing is told).
+  void SetLoopWatch(LoopWatch* watch) { loopWatch_ = watch; }
+  LoopWatch* loopWatch() const { return loopWatch_; }
+
   void ShowHelp() override;
   [[noreturn]] void ExitProgram() override;
 
@@ -51,6 +56,7 @@ class App : public HotKeys {
   Files files_;
   AppMenu menu_;
   HelpIndex helpIndex_;
+  LoopWatch* loopWatch_ = nullptr;
 };
 
 }  // namespace gs

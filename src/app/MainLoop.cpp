@@ -89,9 +89,13 @@ class MainMenu {
 
  private:
   void Turn() {
+    if (watch_) watch_->Turn();
     Step();
     screen_.HelpTopic = MenuHelpTopic(row_, column_);
+    const bool watched = watch_ != nullptr && !key_.empty();
+    if (watched) watch_->BeforeAction(key_);
     screen_.windows.HotKeyFilter(key_);
+    if (watched) watch_->AfterAction(true);
     if (mode_ != kMenuChosen) return;
     mode_ = kMenuResume;
     if (key_ == kEscKey) return;
@@ -109,7 +113,11 @@ class MainMenu {
     // have just switched it off).
     if (app_.menuDisabled()[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] != 0)
       return;
+    if (watch_)
+      watch_->BeforeAction(
+          app_.menuText()[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)]);
     command->run(app_);
+    if (watch_) watch_->AfterAction(command->after != After::RebuildMenu);
     if (command->after == After::RebuildMenu) RebuildMenu();
   }
 
@@ -126,6 +134,7 @@ class MainMenu {
   }
 
   App& app_;
+  LoopWatch* watch_ = app_.loopWatch();
   ScreenState& screen_;
   MenuBar bar_;
   int mode_ = kMenuBuild;

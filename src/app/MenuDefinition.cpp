@@ -44,7 +44,7 @@ void SetCheckMark(MenuTextTable& text, MenuPlace place, bool on) {
 }
 
 MenuTextTable BuildMenuText(int useLastYearStats, int deleteImportFile) {
-  MenuTextTable text{};
+  MenuTextTable text;  // every entry an empty string
   for (std::size_t r = 0; r <= kMenuRows; ++r)
     for (std::size_t c = 0; c <= kMenuColumns; ++c) text[r][c] = kTexts[r][c];
   SetCheckMark(text, kLastYearStatsItem, useLastYearStats != 0);

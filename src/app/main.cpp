@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/NoSeason.h"
 #include "platform/CursesTerminal.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,17 @@ int main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k) {
     if (k > 1) commandLine += ' ';
     commandLine += argv[k];
+  }
+  // A folder without a season: say how to build one rather than name a missing file.
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  if (!error && gs::HoldsNoSeason(folder)) {
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) program = std::filesystem::absolute(argv[0], error);
+    std::fputs(
+        gs::NoSeasonText(folder, gs::SampleSourcesFor(program), program.parent_path()).c_str(),
+        stdout);
+    return 1;
   }
   int status = 1;
   try {

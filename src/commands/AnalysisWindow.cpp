@@ -1,5 +1,6 @@
 #include "commands/AnalysisWindow.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "analysis/GameAnalysis.h"
@@ -140,7 +141,9 @@ class AnalysisWindow {
   }
 
   void WriteSpread(float spread) {
-    const std::int16_t stored = RoundedWord(spread * 10.0);
+    // The field holds at most 100 points either way, which means no line.
+    const std::int16_t stored =
+        RoundedWord(std::clamp(spread * 10.0, -1.0 * kNoLine, 1.0 * kNoLine));
     bool written = true;
     if (s_.Week() == BowlWeek) {
       GameRecord bowl = s_.db.ReadBowlGame(game_.bowl);

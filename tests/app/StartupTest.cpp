@@ -238,6 +238,20 @@ TEST_F(StartupTest, ExitProgramRepaintsTheOpeningScreenAndWritesTheSettings) {
   EXPECT_EQ(app.files().OpenCount(), 0);
 }
 
+// A CONFIG.DAT longer than the five settings is read for its first ten bytes; the exit
+// sequence leaves the file holding the settings alone.
+TEST_F(StartupTest, ExitProgramCutsALongerSettingsFileToTheSettings) {
+  test::WriteMinimalSeason(dir.path());
+  test::WriteFile(dir / "CONFIG.DAT",
+                  std::string("\x02\x00\x46\x00\x00\x00\x08\x00\x00\x00\x09\x09\x09", 13));
+  Console con(term);
+  App app(con, dir.path());
+  ASSERT_TRUE(app.Startup(""));
+  EXPECT_THROW(app.ExitProgram(), ProgramExit);
+  EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"),
+            std::string("\x02\x00\x46\x00\x00\x00\x08\x00\x00\x00", 10));
+}
+
 TEST_F(StartupTest, TerminateSignalEndsThroughTheExitSequence) {
   test::WriteMinimalSeason(dir.path());
   term.Terminate();

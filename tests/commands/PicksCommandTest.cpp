@@ -229,6 +229,23 @@ TEST_F(PicksCommandTest, EscInANumberFieldEndsTheCommandWithoutWriting) {
   }
 }
 
+// A spread of 100 points or more is stored as no line of its sign, as the spread field
+// holds nothing beyond that; it never wraps around the 16 bits of the field.
+TEST_F(PicksCommandTest, ASpreadOfAHundredPointsOrMoreIsStoredAsNoLine) {
+  const struct {
+    const char* typed;
+    int stored;
+  } cases[] = {{"99.5", 995},   {"-99.5", -995}, {"100", 1000},   {"150", 1000},
+               {"-150", -1000}, {"99999", 1000}, {"-9999", -1000}};
+  for (const auto& c : cases) {
+    Fresh();
+    term.Press("\r").Type(c.typed).Press("\r").Type("40").Press("\r").Type("10").Press("\r");
+    term.Type("y");
+    ASSERT_FALSE(Run()) << c.typed;  // rated, in the pick's dialog
+    EXPECT_EQ(SlotSpread(5), c.stored) << c.typed;
+  }
+}
+
 TEST_F(PicksCommandTest, ABetThatCannotBeWrittenIsNotPlaced) {
   std::filesystem::create_directory(dir / "BETS96C.DAT");  // cannot be opened as a file
   auto script = [](HeadlessTerminal& t) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -209,6 +210,47 @@ TEST(BuildDump, AnIndexWithRepeatsAndZeroRecordsDumpsToTheTopicsShown) {
   ASSERT_EQ(Build(dir / "dump", dir / "again", &messages), 0) << messages;
   EXPECT_EQ(ReadBytes(dir / "again" / "GSG.IDX"), index);
   EXPECT_EQ(ReadBytes(dir / "again" / "GSG.TXT"), ReadBytes(dir / "out" / "GSG.TXT"));
+}
+
+// A build killed by SIGKILL while it moved its files into place leaves a mixed season;
+// check and dump, like every other command that reads a season folder, first finish
+// that commit, so that they read the whole new season.
+TEST(BuildDump, CheckAndDumpFinishTheCommitOfAKilledRunFirst) {
+  const struct {
+    const char* what;
+    std::function<int(const std::filesystem::path&, const std::filesystem::path&)> run;
+  } commands[] = {
+      {"check",
+       [](const std::filesystem::path& season, const std::filesystem::path&) {
+         std::ostringstream report;
+         return CheckCommand(season, report);
+       }},
+      {"dump",
+       [](const std::filesystem::path& season, const std::filesystem::path& out) {
+         std::ostringstream err;
+         return DumpCommand(season, out, err);
+       }},
+  };
+  for (const auto& command : commands) {
+    TempDir dir;
+    WriteSmallSources(dir / "src");
+    ASSERT_EQ(Build(dir / "src", dir / "old"), 0);
+    SeasonData changed = testing::SmallSeason();
+    changed.homeAdvantage[1] = 7;
+    WriteSmallSources(dir / "src2", changed);
+    ASSERT_EQ(Build(dir / "src2", dir / "new"), 0);
+    // Killed after listing its one file, before moving it.
+    const std::filesystem::path staging = dir / "old" / ".gridsage-data-Kil123";
+    std::filesystem::create_directories(staging);
+    std::filesystem::copy_file(dir / "new" / "SCHED96C.DAT", staging / "SCHED96C.DAT");
+    std::filesystem::create_hard_link(dir / "old" / "SCHED96C.DAT", staging / "SCHED96C.DAT.old");
+    gs::test::WriteFile(staging / ".commit", "R SCHED96C.DAT\n");
+
+    EXPECT_EQ(command.run(dir / "old", dir / "dump"), 0) << command.what;
+    EXPECT_FALSE(std::filesystem::exists(staging)) << command.what;
+    EXPECT_EQ(ReadBytes(dir / "old" / "SCHED96C.DAT"), ReadBytes(dir / "new" / "SCHED96C.DAT"))
+        << command.what;
+  }
 }
 
 TEST(BuildDump, ASeasonInTheOutputFolderIsReplacedOnlyWithForce) {

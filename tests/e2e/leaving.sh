@@ -6,16 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-tmux_format() { tmux -L "$E2E_SOCKET" display-message -p -t gs "$1"; }
-
-# The terminal as the shell had it: the normal screen, no mouse reports, the cursor shown.
-expect_restored() {
-  expect_eq "$(tmux_format '#{alternate_on}')" 0 "$1: back on the normal screen"
-  expect_eq "$(tmux_format '#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}')" 000 \
-    "$1: mouse reports off"
-  expect_eq "$(tmux_format '#{cursor_flag}')" 1 "$1: the cursor shown"
-}
-
 # (a) Ctrl+C on the main screen asks the exit question; N gives the screen back.
 dir=$(new_season ctrl-c)
 start_gridsage "$dir"
@@ -82,7 +72,7 @@ before=$(pane_colors)
 kill -TSTP "$(gridsage_pid)"
 sleep 0.5
 wait_screen "$before" "the screen after SIGTSTP" pane_colors
-expect_eq "$(tmux_format '#{alternate_on} #{keypad_cursor_flag} #{mouse_any_flag}')" "1 1 1" \
+expect_eq "$(pane_format '#{alternate_on} #{keypad_cursor_flag} #{mouse_any_flag}')" "1 1 1" \
   "after SIGTSTP: the program's screen, keypad and mouse"
 send_keys Down
 wait_for "Missing Data..."

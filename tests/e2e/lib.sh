@@ -16,6 +16,7 @@
 #   column_of n text              where text starts in row n
 #   wait_exit [seconds]           until the program has ended; prints its exit status
 #   gridsage_pid                  the program's process id while it runs
+#   expect_restored what          the terminal is as the shell had it once the program ended
 # The tmux server and the temporary folder go when the script ends, whatever happens.
 
 set -euo pipefail
@@ -69,7 +70,8 @@ new_season() {
 }
 
 # The pane runs a small shell that starts the program, notes its process id and exit
-# status, and then stays, so that what the program leaves on the terminal can be read.
+# status, and then stays (keys such as Ctrl+C sent after the end cannot end it), so that
+# what the program leaves on the terminal can be read.
 start_gridsage() {
   local dir=$1
   shift
@@ -80,7 +82,7 @@ start_gridsage() {
   local script="cd $(printf '%q' "$dir") && clear;
     sh -c 'echo \$\$ > $E2E_TMP/pid; exec env LD_PRELOAD=$E2E_FAKETIME_LIB FAKETIME=\"@$E2E_FAKE_DATE\" \"\$0\" \"\$@\"' \
       $(printf '%q' "$GRIDSAGE")$args;
-    echo \$? > $E2E_TMP/status.new; mv $E2E_TMP/status.new $E2E_TMP/status; exec sleep 3600"
+    echo \$? > $E2E_TMP/status.new; mv $E2E_TMP/status.new $E2E_TMP/status; trap '' INT; exec sleep 3600"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s gs \
     "env TERM=$E2E_TERM LC_ALL=$E2E_LOCALE ASAN_OPTIONS=$ASAN_OPTIONS sh -c $(printf '%q' "$script")"
   tmux -L "$E2E_SOCKET" set-option -t gs status off >/dev/null
@@ -220,6 +222,17 @@ gridsage_pid() {
   child=$(cat "/proc/$wrapper/task/$wrapper/children" 2>/dev/null | awk '{print $1}')
   echo "${child:-$wrapper}"
 }
+
+# The terminal as the shell had it: the normal screen, no mouse reports, the cursor shown.
+expect_restored() {
+  expect_eq "$(pane_format '#{alternate_on}')" 0 "$1: back on the normal screen"
+  expect_eq "$(pane_format '#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}')" 000 \
+    "$1: mouse reports off"
+  expect_eq "$(pane_format '#{cursor_flag}')" 1 "$1: the cursor shown"
+}
+
+# A tmux format (such as #{cursor_flag}) as the pane has it.
+pane_format() { tmux -L "$E2E_SOCKET" display-message -p -t gs "$1"; }
 
 expect_eq() {
   [[ "$1" == "$2" ]] || fail "$3: expected [$2], got [$1]"

@@ -1,0 +1,47 @@
+// Shared by the fuzz targets: a well-formed season built from the sample sources once per
+// run in a private temporary folder, one of whose files each input replaces in turn, and
+// the checks that abort with a message, so that libFuzzer keeps the input as a finding.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace gs::fuzz {
+
+// The folder of the sample season (built on first use from the sources in data/).
+const std::filesystem::path& SeasonFolder();
+// The folder of the sample sources.
+std::filesystem::path SourceFolder();
+
+// Puts back whatever the last input replaced, then writes bytes as the season's file name;
+// files the last input's run created (CONFIG.DAT, PICKS96C.DAT, BETS96C.DAT) are removed.
+void ReplaceSeasonFile(const char* name, std::string_view bytes);
+
+// Puts every file of the season back as it was built and removes the others.
+void RestoreSeason();
+
+// Aborts with what when condition is false.
+void Require(bool condition, const char* what);
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// The readers of each of the season's files below the screen, as the program and the data
+// tool read them, with what they hand out checked against the layout.
+void ReadTeamsFile();  // the team directory and the conference codes
+void ReadGameFiles();  // the team index, week dates, games, bowls and home-field advantages
+void ReadHelpFiles();  // the help index and every topic it names, as the viewer reads them
+void ReadOpeningFile();
+// The data tool's check and dump readers over all six files.
+void ReadAsDataTool();
+
+// The program itself on the season: start-up, help on the first topic, the main menu's
+// pull-downs walked, and the exit sequence; it must end through the exit sequence.
+void RunProgram();
+
+// Sizes of the season's fixed-size files are what they were: no write grew or shrank one.
+void RequireSizesKept();
+
+}  // namespace gs::fuzz

@@ -1,0 +1,10 @@
+// Fuzzes every reader of GSG_OPN.DAT: the input replaces the file in a well-formed season.
+#include "FuzzInput.h"
+#include "FuzzSeason.h"
+#include "core/SeasonFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  gs::fuzz::RunSeasonFileInput(gs::kOpeningScreenFileName, gs::fuzz::InputText(data, size),
+                               gs::fuzz::ReadOpeningFile);
+  return 0;
+}

@@ -3,18 +3,8 @@
 # builds interrupted or killed at any moment leave whole: all of the old files or all of
 # the new ones, and no staging folder once the next run has been in the folder.
 # $1 the gridsage binary (unused), $2 the gridsage-data binary, $3 the data sources.
-set -euo pipefail
-DATA_TOOL=$(realpath "$2")
-SOURCES=$(realpath "$3")
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-datatool.XXXXXX")
-# A background run killed before it has become the data tool is still a copy of this shell
-# and would run this trap too: only the script itself removes the folder.
-trap '[[ $BASHPID == "$$" ]] && rm -rf "$tmp"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/lib_tool.sh"
+tool_init datatool "$@"
 
 status_of() {
   local status=0
@@ -41,28 +31,13 @@ sum_b=$(season_sum "$tmp/b")
 [[ "$sum_a" != "$sum_b" ]] || fail "the two seasons are the same"
 
 cp -r "$tmp/a" "$tmp/season"
-mkdir "$tmp/empty"
 signals=(INT TERM HUP KILL)
 for i in $(seq 1 80); do
   source_dir=$SOURCES
   ((i % 2)) && source_dir=$tmp/b-src
   signal=${signals[$((i % 4))]}
-  # A command started in the background would ignore Ctrl+C; env gives it back.
-  env --default-signal=INT "$DATA_TOOL" build --force "$source_dir" "$tmp/season" >/dev/null 2>&1 &
-  pid=$!
-  # Until the shell's child has become the command, a signal would end the child shell
-  # (running this script's exit trap) rather than the tool.
-  while [[ "$(cat "/proc/$pid/comm" 2>/dev/null)" == bash ]]; do :; done
-  sleep "$(printf '0.%03d' $((RANDOM % 30)))"
-  kill -s "$signal" "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  if [[ $signal == KILL ]]; then
-    # The next run in the folder, even one that builds nothing, finishes or undoes the
-    # killed one.
-    "$DATA_TOOL" build "$tmp/empty" "$tmp/season" >/dev/null 2>&1 || true
-  fi
-  left=$(find "$tmp/season" -mindepth 1 -maxdepth 1 -name '.gridsage-data-*')
-  [[ -z "$left" ]] || fail "run $i (SIG$signal) left $left"
+  interrupted_run "run $i (SIG$signal)" "$signal" "$(printf '0.%03d' $((RANDOM % 30)))" \
+    "$tmp/season" "$DATA_TOOL" build --force "$source_dir" "$tmp/season"
   now=$(season_sum "$tmp/season") || fail "run $i (SIG$signal) left files missing"
   [[ "$now" == "$sum_a" || "$now" == "$sum_b" ]] || fail "run $i (SIG$signal) left a mixed season"
 done

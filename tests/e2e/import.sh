@@ -3,18 +3,8 @@
 # of the old files or all of the new ones (the game file and the graded bets and picks),
 # never a mix, and no staging folder once the next run has been in the folder.
 # $1 the gridsage binary (unused), $2 the gridsage-data binary, $3 the data sources.
-set -euo pipefail
-DATA_TOOL=$(realpath "$2")
-SOURCES=$(realpath "$3")
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-import.XXXXXX")
-# A background run killed before it has become the data tool is still a copy of this shell
-# and would run this trap too: only the script itself removes the folder.
-trap '[[ $BASHPID == "$$" ]] && rm -rf "$tmp"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/lib_tool.sh"
+tool_init import "$@"
 
 # The shipped sources with week 5 not yet played, and week 5's results as a CSV file in the
 # public data sets' columns: a game row and two statistics rows per game.
@@ -63,28 +53,14 @@ sum_new=$(ledger_sum "$tmp/new")
 [[ "$sum_old" != "$sum_new" ]] || fail "the import changed nothing"
 [[ "$(cmp "$tmp/old/BETS96C.DAT" "$tmp/new/BETS96C.DAT" || true)" ]] || fail "nothing graded"
 
-mkdir "$tmp/empty"
 signals=(INT TERM HUP KILL)
 for i in $(seq 1 60); do
   rm -rf "$tmp/season"
   cp -r "$tmp/old" "$tmp/season"
   signal=${signals[$((i % 4))]}
-  # A command started in the background would ignore Ctrl+C; env gives it back.
-  env --default-signal=INT "$DATA_TOOL" import results "$tmp/week5.csv" "$tmp/season" \
-    >/dev/null 2>&1 &
-  pid=$!
-  # Until the shell's child has become the command, a signal would end the child shell
-  # rather than the tool.
-  while [[ "$(cat "/proc/$pid/comm" 2>/dev/null)" == bash ]]; do :; done
-  sleep "$(printf '0.%06d' $(((RANDOM * 32768 + RANDOM) % (took_us + 1000))))"
-  kill -s "$signal" "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  if [[ $signal == KILL ]]; then
-    # The next run in the folder, even one that writes nothing, finishes or undoes it.
-    "$DATA_TOOL" build "$tmp/empty" "$tmp/season" >/dev/null 2>&1 || true
-  fi
-  left=$(find "$tmp/season" -mindepth 1 -maxdepth 1 -name '.gridsage-data-*')
-  [[ -z "$left" ]] || fail "run $i (SIG$signal) left $left"
+  delay=$(printf '0.%06d' $(((RANDOM * 32768 + RANDOM) % (took_us + 1000))))
+  interrupted_run "run $i (SIG$signal)" "$signal" "$delay" "$tmp/season" \
+    "$DATA_TOOL" import results "$tmp/week5.csv" "$tmp/season"
   now=$(ledger_sum "$tmp/season")
   [[ "$now" == "$sum_old" || "$now" == "$sum_new" ]] || fail "run $i (SIG$signal) left a mix"
 done

@@ -9,6 +9,7 @@
 #   wait_for text [seconds]       until the pane shows text (a fixed string)
 #   wait_gone text                until the pane no longer shows text
 #   wait_screen want what [show]  until the pane (or the output of show) is exactly want
+#   settled [show]                the pane's colours (or the output of show) once still
 #   poll seconds command...       until command succeeds; false if it has not by then
 #   pane / pane_colors            the pane's rows as text / with their escape sequences
 #   row n                         row n (1-based) of the pane as text
@@ -122,6 +123,20 @@ wait_screen() {
   poll 10 screen_is "$want" "$show" && return
   diff <(echo "$want") <($show) >&2 || true
   fail "$what"
+}
+
+# The output of the command (pane_colors unless given) once the program has gone quiet:
+# two looks a fifth of a second apart agree. Fails when it has not within ten seconds.
+settled() {
+  local show=${1:-pane_colors} before now
+  before=$($show)
+  for _ in $(seq 50); do
+    sleep 0.2
+    now=$($show)
+    [[ "$now" == "$before" ]] && { echo "$now"; return; }
+    before=$now
+  done
+  fail "the pane never settled"
 }
 
 wait_exit() {

@@ -5,19 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-# The pane with its colours once it has stopped changing.
-settled() {
-  local last now
-  last=$(pane_colors)
-  for _ in $(seq 50); do
-    sleep 0.2
-    now=$(pane_colors)
-    [[ "$now" == "$last" ]] && break
-    last=$now
-  done
-  echo "$now"
-}
-
 # The first line the help window shows for a topic: the line after its "@topic" line in
 # the help source.
 help_line() {

@@ -8,19 +8,7 @@ e2e_init "$@"
 KEYS=(Left Right Up Down Home End Escape d s v t M-d M-s M-r M-m M-a F1 F10 n)
 
 # The pane with its colours and attributes, and whether the cursor shows and where (the
-# menus hide it, where the terminal can), once the program has gone quiet (two looks a
-# fifth of a second apart agree).
-settled() {
-  local before now
-  before=$(pane_colors_all)
-  for _ in $(seq 50); do
-    sleep 0.2
-    now=$(pane_colors_all)
-    [[ "$now" == "$before" ]] && { echo "$now"; return; }
-    before=$now
-  done
-  fail "the pane never settled"
-}
+# menus hide it, where the terminal can).
 pane_colors_all() {
   tmux -L "$E2E_SOCKET" capture-pane -p -e -N -t gs
   tmux -L "$E2E_SOCKET" display-message -p -t gs \
@@ -44,16 +32,16 @@ walk() {
     esac
   done
   local walked repainted
-  walked=$(settled)
+  walked=$(settled pane_colors_all)
   # The status line reaches the bottom-right cell, which some terminals scroll on when it
   # is written: it shows the status line's rendition all the same.
   [[ "$(echo "$walked" | sed -n 25p)" == *"F10=Quit " ]] ||
     fail "$name: the bottom-right cell is not the status line's: $(echo "$walked" | sed -n 25p | cat -v)"
   # A change of size makes the program clear the terminal and draw every cell again.
   tmux -L "$E2E_SOCKET" resize-window -t gs -x 100 -y 30
-  settled >/dev/null
+  settled pane_colors_all >/dev/null
   tmux -L "$E2E_SOCKET" resize-window -t gs -x 80 -y 25
-  repainted=$(settled)
+  repainted=$(settled pane_colors_all)
   if [[ "$walked" != "$repainted" ]]; then
     diff <(echo "$walked" | cat -v) <(echo "$repainted" | cat -v) >&2 || true
     fail "$name: the screen after the walk differs from the same screen drawn whole"

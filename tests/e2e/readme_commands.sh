@@ -3,24 +3,16 @@
 # top of a built project (build/season there, as the build leaves it), must succeed.
 # Commands with placeholders in capitals (DIR, SOURCES FOLDER) are forms, not commands.
 # $1 the gridsage binary, $2 the gridsage-data binary, $3 the data sources.
-set -euo pipefail
+source "$(dirname "$0")/lib_tool.sh"
+tool_init readme "$@"
 root=$(realpath "$(dirname "$0")/../..")
-GRIDSAGE_DATA=$(realpath "$2")
-SOURCES=$(realpath "$3")
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-readme.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # A project top as the build leaves it: the data tool and the built season in build/, a
 # copy of the sources in data/ (a command may write there).
 mkdir -p "$tmp/build"
-ln -s "$GRIDSAGE_DATA" "$tmp/build/gridsage-data"
+ln -s "$DATA_TOOL" "$tmp/build/gridsage-data"
 cp -r "$SOURCES" "$tmp/data"
-"$GRIDSAGE_DATA" build "$SOURCES" "$tmp/build/season" >/dev/null
+"$DATA_TOOL" build "$SOURCES" "$tmp/build/season" >/dev/null
 export PATH="$tmp/build:$PATH"
 
 commands=()

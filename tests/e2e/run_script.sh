@@ -3,17 +3,9 @@
 # again (with what was changed in it) on the next, started over by --fresh after saying
 # what it replaces; its place is printed before the program starts.
 # $1 the gridsage binary, $2 the gridsage-data binary, $3 the data sources.
-set -euo pipefail
+source "$(dirname "$0")/lib_tool.sh"
+tool_init run "$@"
 RUN_SEASON=$(realpath "$(dirname "$0")/../../scripts/run-season")
-GRIDSAGE_DATA=$(realpath "$2")
-SOURCES=$(realpath "$3")
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-run.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 expect_in() {
   [[ "$1" == *"$2"* ]] || fail "$3: [$2] not in [$1]"
 }
@@ -22,7 +14,7 @@ expect_in() {
 # notes where it runs and with which arguments, and changes the season as a user would.
 build=$tmp/build
 mkdir -p "$build"
-"$GRIDSAGE_DATA" build "$SOURCES" "$build/season" >/dev/null
+"$DATA_TOOL" build "$SOURCES" "$build/season" >/dev/null
 cat >"$build/gridsage" <<'STANDIN'
 #!/usr/bin/env bash
 echo "program in $PWD with [$*]"

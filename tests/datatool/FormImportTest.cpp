@@ -9,23 +9,16 @@
 #include "commands/Commands.h"
 #include "database/LedgerFile.h"
 #include "datatool/ResultsImport.h"
+#include "support/LedgerRecords.h"
 
 namespace gs::datatool {
 namespace {
 
 using namespace gs::test;
 
+// A bet of $100 in week 1, not graded.
 BetRecord Bet(BetType type, BetSide side, int team, int otherTeam, int line) {
-  BetRecord b;
-  b.week = 1;
-  b.type = type;
-  b.side = side;
-  b.team = static_cast<std::int16_t>(team);
-  b.otherTeam = static_cast<std::int16_t>(otherTeam);
-  b.line = static_cast<std::int16_t>(line);
-  b.amount = 100;
-  b.vig = 100;
-  return b;
+  return MakeBet(type, side, team, otherTeam, line, 100, BetResult::NotGraded, 1);
 }
 
 class FormImportTest : public CommandTest {
@@ -55,13 +48,7 @@ TEST_F(FormImportTest, ImportAndFormLeaveTheSameFiles) {
                                Bet(BetType::Side, BetSide::Visitor, 2, 1, 70),
                                Bet(BetType::Over, BetSide::Total, 1, 2, 400)})
       ASSERT_GT(bets.Append(b), 0);
-    PickRecord pick;
-    pick.week = 1;
-    pick.side = PickSide::Home;
-    pick.team = 1;
-    pick.otherTeam = 2;
-    pick.spread = -70;
-    ASSERT_GT(picks.Append(pick), 0);
+    ASSERT_GT(picks.Append(MakePick(PickSide::Home, 1, 2, -70, 0, 0, 1)), 0);
   }
   TempDir imported;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))

@@ -11,6 +11,7 @@
 #include "database/PickRecord.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/SmallSeason.h"
+#include "support/LedgerRecords.h"
 #include "support/Screen.h"
 
 namespace gs::datatool::testing {
@@ -24,13 +25,7 @@ inline const char* const kFixtureAliases = "alias,school\nT1,Team 1\nTwin,Team 1
 
 // The program's pick of the visitor of a game, not yet scored.
 inline PickRecord VisitorPick(int week, int visitor, int home, int spread) {
-  PickRecord pick;
-  pick.week = static_cast<std::int16_t>(week);
-  pick.side = PickSide::Visitor;
-  pick.team = static_cast<std::int16_t>(visitor);
-  pick.otherTeam = static_cast<std::int16_t>(home);
-  pick.spread = static_cast<std::int16_t>(spread);
-  return pick;
+  return gs::test::MakePick(PickSide::Visitor, visitor, home, spread, 0, 0, week);
 }
 
 class ImportFolder {

@@ -178,9 +178,7 @@ TEST(LinesImport, ABadAliasTableIsReported) {
   gs::test::WriteFile(folder / "ALIASES.CSV",
                       "alias,school\nT1,Team 1\nNowhere U,Nowhere\n,Team 2\n");
   const auto before = folder.Snapshot();
-  const testing::CommandRun run = testing::RunCommand([&](std::ostream& out, std::ostream& err) {
-    return ImportLinesCommand(testing::Fixture("lines_alias.csv"), folder.path(), {}, out, err);
-  });
+  const CommandRun run = ImportLines(folder, "lines_alias.csv");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "ALIASES.CSV:3:2: school: unknown team \"Nowhere\"\n"

@@ -18,7 +18,7 @@
 
 #include <filesystem>
 
-#include "datatool/Diagnostics.h"
+#include "core/Diagnostics.h"
 
 namespace gs::datatool {
 

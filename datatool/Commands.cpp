@@ -10,8 +10,8 @@
 #include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/Sources.h"
-#include "datatool/TeamMatcher.h"
 #include "datatool/TotalsFile.h"
+#include "imports/TeamMatcher.h"
 
 namespace gs::datatool {
 

@@ -8,66 +8,11 @@
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
-#include "datatool/TeamMatcher.h"
 #include "datatool/TotalsFile.h"
+#include "imports/SeasonRead.h"
+#include "imports/TeamMatcher.h"
 
 namespace gs::datatool {
-
-namespace {
-
-struct Copy {
-  GameRecord game;
-  bool used = false;
-};
-
-bool SameGame(const GameRecord& a, const GameRecord& b) {
-  return a.week == b.week && a.visitor == b.visitor && a.home == b.home && a.spread == b.spread;
-}
-
-}  // namespace
-
-std::vector<GameRow> ReadSeasonGames(const std::filesystem::path& directory, Season season) {
-  GameDatabase db(directory);
-  db.Open(season);
-  std::array<std::vector<Copy>, kTrackedTeams + 1> lists;
-  for (int t = 1; t <= kTrackedTeams; ++t) {
-    const SlotRange range = db.ReadTeamSlots(season, t);
-    for (int k = 0; k < range.count; ++k)
-      lists[t].push_back({db.ReadGame(season, range.first + k)});
-  }
-  std::vector<GameRow> rows;
-  for (int t = 1; t <= kTrackedTeams; ++t) {
-    for (Copy& copy : lists[t]) {
-      if (copy.used) continue;
-      copy.used = true;
-      const GameRecord& game = copy.game;
-      const bool plays = game.visitor == t || game.home == t;
-      const int u = OpponentOf(game, t);
-      if (!plays || !IsTrackedTeam(u) || u == t) {
-        rows.push_back({game, plays ? 0 : t});
-        continue;
-      }
-      Copy* partner = nullptr;
-      for (Copy& other : lists[u]) {
-        if (!other.used && SameGame(other.game, game)) {
-          partner = &other;
-          break;
-        }
-      }
-      if (!partner) {
-        rows.push_back({game, t});
-      } else if (partner->game == game) {
-        partner->used = true;
-        rows.push_back({game, 0});
-      } else {
-        partner->used = true;
-        rows.push_back({game, t});
-        rows.push_back({partner->game, u});
-      }
-    }
-  }
-  return rows;
-}
 
 std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
                                         Diagnostics& diagnostics, FaultyTotals faultyTotals) {
@@ -83,13 +28,9 @@ std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
   if (!complete) return std::nullopt;
 
   SeasonData data;
-  const TeamDirectory teams = LoadTeamDirectory(directory / kTeamsFileName);
+  ReadTeamsAndGames(directory, data);
   const ConferenceCodes codes = ReadConferenceCodes(directory / kTeamsFileName);
-  for (int t = 1; t <= kTrackedTeams; ++t) {
-    data.teamName[t] = TrimBlanks(teams.TeamName[t]);
-    data.conference[t] = codes[t];
-  }
-  for (int k = 1; k <= kOtherTeams; ++k) data.otherName[k] = TrimBlanks(teams.OtherTeamName[k]);
+  for (int t = 1; t <= kTrackedTeams; ++t) data.conference[t] = codes[t];
 
   GameDatabase db(directory);
   db.Open(Season::CurrentSeason);
@@ -99,7 +40,6 @@ std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
     data.bowls[b].game = db.ReadBowlGame(b);
   }
   for (Season season : {Season::CurrentSeason, Season::PreviousSeason}) {
-    data.games(season).games = ReadSeasonGames(directory, season);
     RecordFile file;
     file.Open(directory / LayoutOf(season).fileName, RecordFile::Mode::ReadOnly);
     for (int w = 1; w <= kWeeks; ++w) {

@@ -6,16 +6,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "datatool/Diagnostics.h"
-#include "datatool/SeasonData.h"
+#include "core/Diagnostics.h"
 #include "datatool/TotalsFile.h"
+#include "imports/SeasonData.h"
+#include "imports/SeasonRead.h"
 
 namespace gs::datatool {
-
-// The games of one season, one row per game: a game between two tracked teams whose two
-// copies agree gives one row; copies that differ in their results give one row per copy
-// (copyOf set); a copy without its partner gives a row for that copy alone.
-std::vector<GameRow> ReadSeasonGames(const std::filesystem::path& directory, Season season);
 
 // nullopt (with the missing files reported) unless all six data files are there; a faulty
 // TOTALS.CSV is reported and, unless its faulty rows are only left out, nullopt too.

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <ostream>
 
+#include "core/Csv.h"
 #include "core/SeasonFiles.h"
 #include "database/LedgerFile.h"
-#include "datatool/Csv.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"

@@ -12,7 +12,7 @@
 
 #include "database/BetRecord.h"
 #include "database/PickRecord.h"
-#include "datatool/SeasonData.h"
+#include "imports/SeasonData.h"
 
 namespace gs::datatool {
 

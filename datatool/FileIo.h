@@ -1,62 +1,22 @@
-// All-or-nothing writes for the data tool. A set of output files is
-// first written into a hidden staging folder beside them and only moved into place once
-// all of them are complete, so that the folder holds either the whole old set or the
-// whole new one:
-//   1. the new files are written into the staging folder;
-//   2. each file they replace gets a second name (a hard link) there, "<name>.old";
-//   3. the list of names, each with whether it replaces a file, is written as ".commit";
-//   4. the new files are renamed into place one by one. Should one rename fail, ".rollback"
-//      is written and every file already moved is put back (or removed, where it replaced
-//      nothing).
-// A run that is killed leaves its staging folder behind; the next run in that folder
-// removes it, after finishing step 4 when ".commit" is there, or undoing it when
-// ".rollback" is there too. A staging folder still held by a running tool (it keeps a
-// lock on it) is left alone.
+// The data tool's all-or-nothing writes: the staged files of core/StagedFiles.h, with
+// Ctrl+C, a hang-up or a termination request caught while a staging folder is open ending
+// the run only once the folder has been removed (Interrupts.h).
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "core/RecordFile.h"  // ReadWholeFile, ReadFileStart
+#include "core/StagedFiles.h"
 #include "datatool/Interrupts.h"
 
 namespace gs::datatool {
 
-using Bytes = std::vector<unsigned char>;
+// The interrupts of the data tool: a window is open while a staging folder is.
+StagingInterrupts& ToolInterrupts();
 
-// Finishes or undoes what an interrupted run left in directory (see above).
-void RecoverStagedFiles(const std::filesystem::path& directory);
-
-class StagedFiles {
+class StagedFiles : public gs::StagedFiles {
  public:
-  // Prepares to write files into directory (created when missing), after recovering what
-  // an earlier run left there. ok() is false when no staging folder could be made.
-  explicit StagedFiles(std::filesystem::path directory);
-  ~StagedFiles();
-  StagedFiles(const StagedFiles&) = delete;
-  StagedFiles& operator=(const StagedFiles&) = delete;
-
-  bool ok() const { return !staging_.empty(); }
-  const std::filesystem::path& staging() const { return staging_; }
-
-  // Writes one file into the staging folder; false on failure.
-  bool Write(const std::string& name, std::string_view contents);
-  bool Write(const std::string& name, const Bytes& contents);
-  // Moves every staged file into the directory, all or none; false when none was.
-  bool Commit();
-
- private:
-  void RemoveStaging();
-  void EndIfInterrupted();
-
-  InterruptWindow window_;
-  std::filesystem::path directory_;
-  std::filesystem::path staging_;
-  int lock_ = -1;
-  std::vector<std::string> names_;
+  explicit StagedFiles(std::filesystem::path directory)
+      : gs::StagedFiles(std::move(directory), ToolInterrupts()) {}
 };
 
 }  // namespace gs::datatool

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "core/Cp437.h"
+#include "core/Csv.h"
 #include "core/RecordFile.h"
-#include "datatool/Csv.h"
 
 namespace gs::datatool {
 

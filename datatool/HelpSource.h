@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Diagnostics.h"
 #include "core/HelpFiles.h"
-#include "datatool/Diagnostics.h"
 #include "datatool/FileIo.h"
-#include "datatool/SeasonData.h"
+#include "imports/SeasonData.h"
 
 namespace gs::datatool {
 

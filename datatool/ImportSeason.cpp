@@ -19,53 +19,7 @@ std::unique_ptr<ImportSeason> LoadImportSeason(const std::filesystem::path& dire
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
   // The reading has checked the folder's own alias table.
   if (!data || diagnostics.ErrorCount() > errors) return nullptr;
-  const bool folderTable = data->aliases.has_value();
-  auto season = std::make_unique<ImportSeason>(std::move(*data));
-  if (aliases) {
-    if (!season->matcher.LoadAliases(*aliases, diagnostics)) return nullptr;
-  } else if (folderTable) {
-    Diagnostics checked;
-    season->matcher.LoadAliases(directory / kAliasesFile, checked);
-  }
-  return season;
-}
-
-std::optional<Season> RowSeason(const CsvSource& csv, const CsvRow& row, bool previousAllowed) {
-  std::optional<int> year = csv.Integer(row, "season", 0, 9999);
-  if (!year) return std::nullopt;
-  std::optional<Season> season = SeasonOfYear(*year);
-  if (season && (previousAllowed || *season == Season::CurrentSeason)) return season;
-  csv.Error(row, "season",
-            "a game of " + std::to_string(*year) + ", but this season folder holds " +
-                std::to_string(kCurrentSeasonYear) +
-                (previousAllowed ? " and " + std::to_string(kPreviousSeasonYear) : std::string()));
-  return std::nullopt;
-}
-
-std::optional<ScheduledGame> RowGame(const ImportSeason& season, const CsvSource& csv,
-                                     const CsvRow& row, bool previousAllowed) {
-  std::optional<Season> which = RowSeason(csv, row, previousAllowed);
-  std::optional<int> week = csv.Integer(row, "week", 1, kWeeks);
-  std::optional<int> home = season.matcher.Resolve(csv, row, "home_team");
-  std::optional<int> visitor = season.matcher.Resolve(csv, row, "away_team");
-  if (!which || !week || !home || !visitor) return std::nullopt;
-  const SeasonGames& games = season.data.games(*which);
-  ScheduledGame game{*which, SeasonYear(*which),
-                     *week,  *visitor,
-                     *home,  FindScheduledGame(games, *week, *visitor, *home)};
-  if (game.row) return game;
-  const std::string matchup =
-      season.matcher.NameOf(*visitor) + " at " + season.matcher.NameOf(*home);
-  if (FindScheduledGame(games, *week, *home, *visitor)) {
-    csv.Error(row, "home_team",
-              matchup + ": the schedule has this game the other way round, " +
-                  season.matcher.NameOf(*home) + " at " + season.matcher.NameOf(*visitor));
-  } else {
-    csv.Error(row, "home_team",
-              matchup + " is not a game of week " + std::to_string(*week) + " of " +
-                  std::to_string(game.year) + " in the schedule");
-  }
-  return std::nullopt;
+  return MatchedSeason(std::move(*data), directory, aliases, diagnostics);
 }
 
 }  // namespace gs::datatool

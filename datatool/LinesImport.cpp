@@ -8,8 +8,8 @@
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
-#include "datatool/SeasonWrite.h"
 #include "datatool/TotalsFile.h"
+#include "imports/SeasonWrite.h"
 
 namespace gs::datatool {
 
@@ -209,7 +209,7 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
   if (options.dryRun || changes.empty()) return report.Finish(0);
 
   // Every changed file is written complete into the staging directory first.
-  SeasonFileSet files(directory);
+  SeasonFileSet files(directory, ToolInterrupts());
   for (const Change& c : changes) {
     if (c.spread && !files.WriteSpread(c.game.season, c.game.week, c.game.visitor, c.game.home,
                                        static_cast<std::int16_t>(*c.spread))) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Cp437.h"
-#include "datatool/Csv.h"
+#include "core/Csv.h"
 
 namespace gs::datatool {
 

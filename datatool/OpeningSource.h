@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Diagnostics.h"
 #include "core/OpeningImage.h"
-#include "datatool/Diagnostics.h"
 #include "datatool/FileIo.h"
-#include "datatool/SeasonData.h"
+#include "imports/SeasonData.h"
 
 namespace gs::datatool {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "datatool/SeasonData.h"
+#include "imports/SeasonData.h"
 
 namespace gs::datatool {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "datatool/Diagnostics.h"
+#include "core/Diagnostics.h"
 #include "datatool/FileIo.h"
-#include "datatool/SeasonData.h"
+#include "imports/SeasonData.h"
 
 namespace gs::datatool {
 

@@ -5,14 +5,14 @@
 #include <tuple>
 
 #include "core/Cp437.h"
+#include "core/Csv.h"
 #include "database/Conferences.h"
-#include "datatool/Csv.h"
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
-#include "datatool/TeamMatcher.h"
 #include "datatool/TotalsFile.h"
+#include "imports/TeamMatcher.h"
 
 namespace gs::datatool {
 

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "datatool/Diagnostics.h"
-#include "datatool/SeasonData.h"
+#include "core/Diagnostics.h"
+#include "imports/SeasonData.h"
 
 namespace gs::datatool {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "datatool/Csv.h"
+#include "core/Csv.h"
 #include "datatool/Fields.h"
 
 namespace gs::datatool {
@@ -19,19 +19,6 @@ std::string PointsText(int tenths) {
   std::string text = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
   if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
   return text;
-}
-
-std::optional<Season> SeasonOfYear(int year) {
-  if (year == kCurrentSeasonYear) return Season::CurrentSeason;
-  if (year == kPreviousSeasonYear) return Season::PreviousSeason;
-  return std::nullopt;
-}
-
-const GameRow* FindScheduledGame(const SeasonGames& games, int week, int visitor, int home) {
-  for (const GameRow& row : games.games) {
-    if (row.game.week == week && row.game.visitor == visitor && row.game.home == home) return &row;
-  }
-  return nullptr;
 }
 
 std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::string_view column,

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "datatool/Csv.h"
-#include "datatool/Diagnostics.h"
-#include "datatool/SeasonData.h"
+#include "core/Csv.h"
+#include "core/Diagnostics.h"
+#include "imports/SeasonData.h"
+#include "imports/SeasonRows.h"
 
 namespace gs::datatool {
 
@@ -44,11 +45,5 @@ std::string PointsText(int tenths);
 // A bad field is reported on the row and clears ok.
 std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::string_view column,
                                int min, int max, bool blankAllowed, bool& ok);
-
-// The season a year names, nullopt for any other year.
-std::optional<Season> SeasonOfYear(int year);
-
-// The row of the season's schedule that has this game (visitor at home in that week).
-const GameRow* FindScheduledGame(const SeasonGames& games, int week, int visitor, int home);
 
 }  // namespace gs::datatool

@@ -19,6 +19,7 @@ constexpr int kUsageError = 2;
 
 int main(int argc, char** argv) {
   using namespace gs::datatool;
+  using gs::ResultsImportOptions;
   CLI::App app{"Builds, dumps and checks the data files of a Gridsage season."};
   app.require_subcommand(1);
 

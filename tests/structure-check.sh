@@ -15,10 +15,11 @@ declare -A includes=(
   [database]="database core"
   [analysis]="analysis database core"
   [reports]="reports analysis database core"
+  [imports]="imports analysis database core"
   [tools]="tools console core"
-  [commands]="commands tools console reports analysis database core"
-  [app]="app commands tools console reports analysis database core platform"
-  [datatool]="datatool reports analysis database core"
+  [commands]="commands tools console imports reports analysis database core"
+  [app]="app commands tools console imports reports analysis database core platform"
+  [datatool]="datatool imports reports analysis database core"
 )
 
 # The libraries each target may link (other than outside ones such as ncursesw).
@@ -32,11 +33,12 @@ declare -A links=(
   [gs_database]="gs_core"
   [gs_analysis]="gs_database gs_core"
   [gs_reports]="gs_analysis gs_database gs_core"
+  [gs_imports]="gs_analysis gs_database gs_core"
   [gs_tools]="gs_console gs_core"
-  [gs_commands]="gs_tools gs_console gs_reports gs_analysis gs_database gs_core"
-  [gs_app]="gs_commands gs_tools gs_console gs_reports gs_analysis gs_database gs_core"
+  [gs_commands]="gs_tools gs_console gs_imports gs_reports gs_analysis gs_database gs_core"
+  [gs_app]="gs_commands gs_tools gs_console gs_imports gs_reports gs_analysis gs_database gs_core"
   [gridsage]="gs_app gs_curses"
-  [gs_datatool_lib]="gs_reports gs_analysis gs_database gs_core"
+  [gs_datatool_lib]="gs_imports gs_reports gs_analysis gs_database gs_core"
   [gridsage-data]="gs_datatool_lib"
 )
 

@@ -188,7 +188,7 @@ void ReadOpeningFile() {
 }
 
 void ReadAsDataTool() {
-  datatool::Diagnostics diagnostics;
+  Diagnostics diagnostics;
   datatool::CheckDataFiles(SeasonFolder(), diagnostics);
   (void)datatool::ReadDataFiles(SeasonFolder(), diagnostics);
 }

@@ -14,12 +14,13 @@
 #include "datatool/Check.h"
 #include "datatool/LinesImport.h"
 #include "datatool/ResultsImport.h"
-#include "datatool/TeamMatcher.h"
 #include "datatool/TotalsFile.h"
+#include "imports/TeamMatcher.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace gs;
 using namespace gs::datatool;
 
 constexpr const char* kResults =

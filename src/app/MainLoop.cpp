@@ -50,7 +50,7 @@ constexpr MenuCommand kCommands[] = {
     {1, 3, Run<TeamSchedules>, After::Resume},             // "Team Schedules..."
     {1, 4, Run<TurnoverStandings>, After::Resume},         // "Turnovers..."
     {1, 5, Run<ViewDatabase>, After::Resume},              // "View Database..."
-    {1, 7, ShowHelpTopic, After::Resume},                  // "Import Data...": its help only
+    {1, 7, Run<ImportDataCommand>, After::Resume},         // "Import Data..."
     {2, kAnyRow, Run<PicksCommand>, After::Resume},        // "Picks..."
     {3, 1, ReportsView, After::Resume},                    // "View..."
     {3, 2, ReportsPrint, After::Resume},                   // "Print..."

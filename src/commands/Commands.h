@@ -16,6 +16,7 @@ void MissingData(ScreenState& screen, SeasonState& season, MenuControl& menu);
 void TeamSchedules(ScreenState& screen, SeasonState& season);
 void TurnoverStandings(ScreenState& screen, SeasonState& season);
 void ViewDatabase(ScreenState& screen, SeasonState& season);
+void ImportDataCommand(ScreenState& screen, SeasonState& season);
 // Analysis
 void PicksCommand(ScreenState& screen, SeasonState& season);
 // Reports

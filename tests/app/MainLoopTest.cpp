@@ -12,6 +12,7 @@
 #include "platform/HeadlessTerminal.h"
 #include "support/Screen.h"
 #include "support/SeasonFixture.h"
+#include "support/SeasonGames.h"
 
 namespace gs {
 namespace {
@@ -242,18 +243,49 @@ TEST_F(MainLoopTest, QuitTitleEndsAtOnceAndF10YesEndsToo) {
   }
 }
 
-TEST_F(MainLoopTest, ImportDataShowsItsHelpAndWritesNoFile) {
+TEST_F(MainLoopTest, ImportDataWithoutTheFileSaysSoShowsItsHelpAndWritesNoFile) {
   auto first = Start([](HeadlessTerminal& t) { t.Idle(1); });
   const auto files = Listing();
   auto p = Start([](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Press("\r"); });
   ASSERT_TRUE(p->scriptEnded);
-  EXPECT_EQ(Row(p->con, 9, 6, 19), "Help topic 150");
+  EXPECT_EQ(Row(p->con, 6, 5, 47), "There is no IMPORT.CSV in the season folder");
   EXPECT_EQ(Listing(), files);
+  auto help = Start(
+      [](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Press("\r").Extended(Key::F1); });
+  EXPECT_EQ(Row(help->con, 9, 6, 19), "Help topic 150");
   auto before = Start([](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Idle(1); });
   auto after = Start(
       [](HeadlessTerminal& t) { t.Alt('D').Extended(Key::End).Press("\r").Press(" ").Idle(1); });
   ExpectSameScreen(*before, *after, "after Import Data");
   EXPECT_EQ(Listing(), files);
+}
+
+// A session from the main loop: Delete Import File switched on, then Import Data enters
+// the results of IMPORT.CSV into both copies and deletes the file.
+TEST_F(MainLoopTest, ImportDataEntersTheFileAndDeletesItWhenTheSettingIsOn) {
+  const GameRecord week1 = test::MakeGame(1, 2, 1, -70);
+  test::WriteGames(dir.path(), {{1, {week1}}, {2, {week1}}});
+  test::WriteFile(
+      dir / "IMPORT.CSV",
+      "season,week,school,home_away,points,rushing_yards,net_passing_yards,"
+      "turnovers\n1996,1,Team 01,home,24,180,150,1\n1996,1,Team 02,away,17,120,200,2\n");
+  auto p = Start([](HeadlessTerminal& t) {
+    t.Alt('S').Extended(Key::Down).Extended(Key::Down).Extended(Key::Down);
+    t.Extended(Key::Down).Extended(Key::Down).Press("\r").Press("\x1b");
+    t.Alt('D').Extended(Key::End).Press("\r");
+  });
+  ASSERT_TRUE(p->scriptEnded);
+  EXPECT_EQ(Row(p->con, 7, 5, 43), "entered week 1 Team 02 17 at Team 01 24");
+  EXPECT_EQ(Row(p->con, 10, 5, 32), "IMPORT.CSV has been deleted.");
+  EXPECT_FALSE(std::filesystem::exists(dir / "IMPORT.CSV"));
+  GameDatabase db(dir.path());
+  for (int team : {1, 2}) {
+    const std::optional<int> slot = db.FindGameOfWeek(Season::CurrentSeason, team, 1);
+    ASSERT_TRUE(slot.has_value());
+    const GameRecord g = db.ReadGame(Season::CurrentSeason, *slot);
+    EXPECT_EQ(HomeBlock(g), (StatBlock{24, 180, 150, 1})) << "team " << team;
+    EXPECT_EQ(VisitorBlock(g), (StatBlock{17, 120, 200, 2})) << "team " << team;
+  }
 }
 
 TEST_F(MainLoopTest, DosAccessClearsTheScreenRunsTheShellAndRestoresEverything) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/App.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/ChildCheck.h"
@@ -23,6 +25,19 @@ struct StartupTest : ::testing::Test {
       names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // Whether a program that a user without privileges starts in the season folder, whose
+  // CONFIG.DAT is read-only to everyone, starts up and then passes `check`.
+  bool StartedWithReadOnlyConfig(const std::function<bool(App&, Console&)>& check) {
+    test::OpenToEveryone(dir.path());
+    ::chmod((dir / "CONFIG.DAT").c_str(), 0444);
+    return test::RunsUnprivileged([&] {
+      HeadlessTerminal t;
+      Console con(t);
+      App app(con, dir.path());
+      return app.Startup("") && check(app, con);
+    });
   }
 };
 
@@ -281,14 +296,8 @@ TEST_F(StartupTest, AHugeOpeningScreenFileIsReadOnlyAsFarAsTheImage) {
 TEST_F(StartupTest, TheSettingsOfAReadOnlyConfigFileLoad) {
   test::WriteMinimalSeason(dir.path());
   test::WriteFile(dir / "CONFIG.DAT", kVigorish70);
-  test::OpenToEveryone(dir.path());
-  ::chmod((dir / "CONFIG.DAT").c_str(), 0444);
-  EXPECT_TRUE(test::RunsUnprivileged([&] {
-    HeadlessTerminal t;
-    Console con(t);
-    App app(con, dir.path());
-    return app.Startup("") && app.season().settings.Vigorish == 70;
-  }));
+  EXPECT_TRUE(StartedWithReadOnlyConfig(
+      [](App& app, Console&) { return app.season().settings.Vigorish == 70; }));
 }
 
 // A settings file that cannot be written at exit (a full disk, a read-only file) is kept
@@ -319,13 +328,7 @@ TEST_F(StartupTest, SettingsThatCannotBeSavedAtExitLeaveTheOldFileAndSaySo) {
   EXPECT_EQ(test::ReadFile(dir / "CONFIG.DAT"), kVigorish70);
   for (const std::string& name : Listing()) EXPECT_FALSE(name.starts_with("CONFIG.DAT.")) << name;
 
-  test::OpenToEveryone(dir.path());
-  ::chmod((dir / "CONFIG.DAT").c_str(), 0444);
-  EXPECT_TRUE(test::RunsUnprivileged([&] {
-    HeadlessTerminal t;
-    Console con(t);
-    App app(con, dir.path());
-    if (!app.Startup("")) return false;
+  EXPECT_TRUE(StartedWithReadOnlyConfig([](App& app, Console& con) {
     app.season().settings.Vigorish = 50;
     try {
       app.ExitProgram();

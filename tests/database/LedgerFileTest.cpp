@@ -3,23 +3,16 @@
 #include "database/GameFileFixture.h"
 #include "database/LedgerFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/LedgerRecords.h"
 
 namespace gs {
 namespace {
 
 using namespace gs::test;
 
+// A side bet on team 5 at home to team 9, not graded.
 BetRecord Bet(int week, int amount) {
-  BetRecord b;
-  b.week = static_cast<std::int16_t>(week);
-  b.type = BetType::Side;
-  b.team = 5;
-  b.otherTeam = 9;
-  b.side = BetSide::Home;
-  b.line = -70;
-  b.amount = static_cast<std::int16_t>(amount);
-  b.vig = 100;
-  return b;
+  return MakeBet(BetType::Side, BetSide::Home, 5, 9, -70, amount, BetResult::NotGraded, week);
 }
 
 Bytes Encoded(const BetRecord& b) {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "datatool/Diagnostics.h"
+#include "core/Diagnostics.h"
 #include "datatool/HelpSource.h"
 
 namespace gs::datatool {

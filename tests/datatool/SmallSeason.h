@@ -7,7 +7,7 @@
 
 #include "database/Conferences.h"
 #include "database/GameFileFixture.h"
-#include "datatool/SeasonData.h"
+#include "imports/SeasonData.h"
 
 namespace gs::datatool::testing {
 

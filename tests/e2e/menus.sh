@@ -86,16 +86,16 @@ cell_is() { [[ "$(cell_colors "$1" "$2")" == "$3" ]]; }
 poll 5 cell_is "$misc_row" "$misc_column" "15 4" || true
 expect_eq "$(cell_colors "$misc_row" "$misc_column")" "15 4" "HighlightAttr 31 on Calculator after Home"
 
-# (e) The mouse: press on the Data title, drag down to "Import Data..." and let go: its
-# help opens; Esc gives back the Data pull-down.
+# (e) The mouse: press on the Data title, drag down to "Import Data..." and let go: with no
+# IMPORT.CSV in the folder its window says so; Esc gives back the Data pull-down.
 mouse 0 1 12
 wait_for "│ Data Entry..."
 import_row=$(pane | grep -nF '│ Import Data...' | cut -d: -f1)
 mouse 32 "$import_row" 14
 mouse 3 "$import_row" 14
-wait_for "$(help_line 150)"
+wait_for "There is no IMPORT.CSV in the season folder"
 send_keys Escape
-wait_gone "$(help_line 150)"
+wait_gone "There is no IMPORT.CSV"
 wait_for "│ Import Data..."
 expect_eq "$(find "$dir" -newer "$dir/marker" -type f | wc -l)" 0 "Import Data must write no file"
 

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "reports/YearToDate.h"
+#include "support/LedgerRecords.h"
 
 namespace gs {
 namespace {
 
 BetRecord Bet(int week, BetType type, BetResult result, int amount, int vig = 100) {
-  BetRecord bet;
-  bet.week = static_cast<std::int16_t>(week);
-  bet.type = type;
-  bet.result = result;
-  bet.side = type == BetType::Side ? BetSide::Home : BetSide::Total;
-  bet.amount = static_cast<std::int16_t>(amount);
+  const BetSide side = type == BetType::Side ? BetSide::Home : BetSide::Total;
+  BetRecord bet = test::MakeBet(type, side, 0, 0, 0, amount, result, week);
   bet.vig = static_cast<std::int16_t>(vig);
   return bet;
 }

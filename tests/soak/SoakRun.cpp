@@ -324,11 +324,11 @@ class Soak : public LoopWatch {
   }
 
   std::set<std::string> DataToolErrors() const {
-    datatool::Diagnostics diagnostics;
+    Diagnostics diagnostics;
     datatool::CheckDataFiles(folder_, diagnostics);
     std::set<std::string> errors;
-    for (const datatool::Problem& p : diagnostics.problems())
-      if (p.severity == datatool::Problem::Severity::Error) errors.insert(p.Text());
+    for (const Problem& p : diagnostics.problems())
+      if (p.severity == Problem::Severity::Error) errors.insert(p.Text());
     return errors;
   }
 

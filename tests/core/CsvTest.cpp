@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "datatool/Csv.h"
+#include "core/Csv.h"
 #include "support/Screen.h"
 
-namespace gs::datatool {
+namespace gs {
 namespace {
 
 TEST(Csv, ParsesQuotedFieldsAndLineEndings) {
@@ -111,4 +111,4 @@ TEST(Csv, ColumnNamesInSnakeCase) {
 }
 
 }  // namespace
-}  // namespace gs::datatool
+}  // namespace gs

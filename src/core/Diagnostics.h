@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gs::datatool {
+namespace gs {
 
 struct Problem {
   enum class Severity { Error, Warning };
@@ -37,4 +37,4 @@ class Diagnostics {
   std::vector<Problem> problems_;
 };
 
-}  // namespace gs::datatool
+}  // namespace gs

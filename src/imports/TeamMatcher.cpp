@@ -1,10 +1,10 @@
-#include "datatool/TeamMatcher.h"
+#include "imports/TeamMatcher.h"
 
 #include "core/Cp437.h"
-#include "datatool/Fields.h"
-#include "datatool/FileIo.h"
+#include "core/RecordFile.h"
+#include "imports/TeamNames.h"
 
-namespace gs::datatool {
+namespace gs {
 
 std::string FoldedName(std::string_view utf8) {
   std::string folded;
@@ -88,4 +88,4 @@ void ReadAliases(const std::filesystem::path& path, SeasonData& data, Diagnostic
 
 std::string TeamMatcher::NameOf(int id) const { return TeamNames(*data_).Reference(id); }
 
-}  // namespace gs::datatool
+}  // namespace gs

@@ -10,14 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/StagedFiles.h"
 #include "database/SeasonLayout.h"
-#include "datatool/FileIo.h"
 
-namespace gs::datatool {
+namespace gs {
 
 class SeasonFileSet {
  public:
-  explicit SeasonFileSet(std::filesystem::path directory);
+  explicit SeasonFileSet(std::filesystem::path directory,
+                         StagingInterrupts& interrupts = NoStagingInterrupts());
 
   // The staging directory with a copy of the named file in it, made on first use (a file
   // missing from the folder starts empty there). Empty when the copy cannot be made.
@@ -41,4 +42,4 @@ class SeasonFileSet {
   std::set<std::string> copied_;
 };
 
-}  // namespace gs::datatool
+}  // namespace gs

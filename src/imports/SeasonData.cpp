@@ -1,6 +1,6 @@
-#include "datatool/SeasonData.h"
+#include "imports/SeasonData.h"
 
-namespace gs::datatool {
+namespace gs {
 
 const std::string& SeasonData::NameOf(int id) const {
   static const std::string kNone;
@@ -9,4 +9,9 @@ const std::string& SeasonData::NameOf(int id) const {
   return kNone;
 }
 
-}  // namespace gs::datatool
+std::string TrimBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace gs

@@ -1,12 +1,12 @@
-#include "datatool/SeasonWrite.h"
+#include "imports/SeasonWrite.h"
 
 #include "core/RecordFile.h"
 #include "database/GameDatabase.h"
 
-namespace gs::datatool {
+namespace gs {
 
-SeasonFileSet::SeasonFileSet(std::filesystem::path directory)
-    : directory_(directory), staged_(std::move(directory)) {}
+SeasonFileSet::SeasonFileSet(std::filesystem::path directory, StagingInterrupts& interrupts)
+    : directory_(directory), staged_(std::move(directory), interrupts) {}
 
 std::filesystem::path SeasonFileSet::Working(const std::string& name) {
   if (!staged_.ok()) return {};
@@ -59,4 +59,4 @@ bool SeasonFileSet::Stage(const std::string& name, std::string_view contents) {
   return staged_.Write(name, contents);
 }
 
-}  // namespace gs::datatool
+}  // namespace gs

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "datatool/Diagnostics.h"
+#include "core/Diagnostics.h"
 
-namespace gs::datatool {
+namespace gs {
 namespace {
 
 // A message never carries a control character to the terminal, neither a C0 byte nor a C1
@@ -39,4 +39,4 @@ TEST(Diagnostics, ControlsAndBytesThatAreNoTextAreShownEscaped) {
 }
 
 }  // namespace
-}  // namespace gs::datatool
+}  // namespace gs

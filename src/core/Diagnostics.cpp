@@ -1,9 +1,9 @@
-#include "datatool/Diagnostics.h"
+#include "core/Diagnostics.h"
 
 #include <algorithm>
 #include <ostream>
 
-namespace gs::datatool {
+namespace gs {
 
 namespace {
 
@@ -95,4 +95,4 @@ void Diagnostics::Print(std::ostream& out) const {
   for (const Problem& p : problems_) out << p.Text() << '\n';
 }
 
-}  // namespace gs::datatool
+}  // namespace gs

@@ -1,12 +1,12 @@
-#include "datatool/Csv.h"
+#include "core/Csv.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "core/Cp437.h"
-#include "datatool/FileIo.h"
+#include "core/RecordFile.h"
 
-namespace gs::datatool {
+namespace gs {
 
 std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileName,
                                  Diagnostics& diagnostics) {
@@ -258,4 +258,4 @@ std::string CsvLine(const std::vector<std::string>& fields) {
   return line + "\n";
 }
 
-}  // namespace gs::datatool
+}  // namespace gs

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "datatool/Diagnostics.h"
+#include "core/Diagnostics.h"
 
-namespace gs::datatool {
+namespace gs {
 
 struct CsvRow {
   int line = 0;  // line on which the record starts
@@ -97,4 +97,4 @@ std::string CsvLine(const std::vector<std::string>& fields);
 // Parses a whole decimal integer ("-12", "+3", "7"); nullopt for anything else.
 std::optional<long> ParseInteger(std::string_view text);
 
-}  // namespace gs::datatool
+}  // namespace gs

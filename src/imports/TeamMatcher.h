@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "datatool/Csv.h"
-#include "datatool/Diagnostics.h"
-#include "datatool/SeasonData.h"
+#include "core/Csv.h"
+#include "core/Diagnostics.h"
+#include "imports/SeasonData.h"
 
-namespace gs::datatool {
+namespace gs {
 
 // The alias table's file name in a season folder and among the sources.
 inline constexpr const char* kAliasesFile = "ALIASES.CSV";
@@ -52,4 +52,4 @@ void ReadAliases(const std::filesystem::path& path, SeasonData& data, Diagnostic
 // no blanks at either end.
 std::string FoldedName(std::string_view utf8);
 
-}  // namespace gs::datatool
+}  // namespace gs

@@ -14,7 +14,7 @@
 #include "database/SeasonLayout.h"
 #include "database/TeamDirectory.h"
 
-namespace gs::datatool {
+namespace gs {
 
 inline constexpr int kCurrentSeasonYear = 1996;
 inline constexpr int kPreviousSeasonYear = 1995;
@@ -105,8 +105,11 @@ struct SeasonData {
   const std::string& NameOf(int id) const;
 };
 
+// The text without its trailing blanks, as the sources hold the blank-padded texts.
+std::string TrimBlanks(std::string text);
+
 inline int SeasonYear(Season season) {
   return season == Season::CurrentSeason ? kCurrentSeasonYear : kPreviousSeasonYear;
 }
 
-}  // namespace gs::datatool
+}  // namespace gs

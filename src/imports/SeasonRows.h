@@ -1,0 +1,66 @@
+// What the imports share: a season's teams and schedule with the team matcher of its alias
+// table, and the game a row of an imported file names.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "core/Csv.h"
+#include "core/Diagnostics.h"
+#include "imports/SeasonData.h"
+#include "imports/TeamMatcher.h"
+
+namespace gs {
+
+// No season's file of results or lines comes near this; a larger file is refused unread.
+inline constexpr std::int64_t kMaxImportBytes = std::int64_t{64} * 1024 * 1024;
+
+// How an imported file's header is read: camelCase or snake_case, extra columns passed
+// over, the size limit above.
+inline constexpr CsvHeaderRule kImportHeaderRule{
+    .normaliseNames = true, .ignoreUnknown = true, .maxBytes = kMaxImportBytes};
+
+struct ImportSeason {
+  explicit ImportSeason(SeasonData seasonData) : data(std::move(seasonData)), matcher(data) {}
+  ImportSeason(const ImportSeason&) = delete;
+  ImportSeason& operator=(const ImportSeason&) = delete;
+
+  SeasonData data;
+  TeamMatcher matcher;
+};
+
+// The season a year names, nullopt for any other year.
+std::optional<Season> SeasonOfYear(int year);
+
+// The row of the season's schedule that has this game (visitor at home in that week).
+const GameRow* FindScheduledGame(const SeasonGames& games, int week, int visitor, int home);
+
+// The season with the matcher of an alias table added: aliases when given, else the folder's
+// ALIASES.CSV when data holds one (checked when it was read). nullptr, with the problems
+// reported, when the given table has a bad row.
+std::unique_ptr<ImportSeason> MatchedSeason(SeasonData data, const std::filesystem::path& directory,
+                                            const std::optional<std::filesystem::path>& aliases,
+                                            Diagnostics& diagnostics);
+
+// A game of one of the season folder's two seasons.
+struct ScheduledGame {
+  Season season = Season::CurrentSeason;
+  int year = 0;
+  int week = 0;
+  int visitor = 0;
+  int home = 0;
+  const GameRow* row = nullptr;
+};
+
+// The season a row's "season" column names; another year is reported.
+std::optional<Season> RowSeason(const CsvSource& csv, const CsvRow& row, bool previousAllowed);
+
+// The scheduled game of a row with season, week, home_team and away_team columns. An
+// unknown or ambiguous team, a season the folder does not hold, and a game that is not in
+// the schedule (or is there with home and away the other way round) are reported.
+std::optional<ScheduledGame> RowGame(const ImportSeason& season, const CsvSource& csv,
+                                     const CsvRow& row, bool previousAllowed);
+
+}  // namespace gs

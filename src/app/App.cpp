@@ -6,6 +6,7 @@
 #include "app/NoSeason.h"
 #include "core/OpeningImage.h"
 #include "core/SeasonFiles.h"
+#include "core/StagedFiles.h"
 #include "tools/HelpViewer.h"
 
 namespace gs {
@@ -55,6 +56,9 @@ bool App::Startup(const std::string& commandLine) {
   Files& files = files_;
   if (!files.DiskWritable(std::string(1, static_cast<char>(files.CurrentDrive())) + ":"))
     message = "Disk Is Write Protected.  Please Correct ...";
+  // An import killed while it put its new files in place is finished (or undone) before
+  // anything is read, so that the season is the whole old set or the whole new one.
+  RecoverStagedFiles(season_.workDir);
   for (const char* name : kStartupFiles)
     if (!files.FileExists(name)) {
       message = std::string("File < ") + name + " > Is Not Found On Disk!";

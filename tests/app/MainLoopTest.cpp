@@ -288,6 +288,23 @@ TEST_F(MainLoopTest, ImportDataEntersTheFileAndDeletesItWhenTheSettingIsOn) {
   }
 }
 
+// An import killed after it had listed its commit and moved nothing: start-up puts the new
+// schedule in place before it reads the season, and the staging folder goes.
+TEST_F(MainLoopTest, AnImportKilledDuringItsCommitIsFinishedAtStartUp) {
+  const GameRecord week1 = test::MakeGame(1, 2, 1, -70);
+  test::WriteGames(dir.path(), {{1, {week1}}, {2, {week1}}});
+  const std::filesystem::path staging = dir / ".gridsage-data-killed";
+  std::filesystem::create_directories(staging);
+  std::string schedule = test::ReadFile(dir / "SCHED96C.DAT");
+  std::filesystem::create_hard_link(dir / "SCHED96C.DAT", staging / "SCHED96C.DAT.old");
+  schedule[test::CurrentSlotOffset(1) + 4] = 24;  // the visitor's points of slot 1
+  test::WriteFile(staging / "SCHED96C.DAT", schedule);
+  test::WriteFile(staging / ".commit", "R SCHED96C.DAT\n");
+  auto p = Start([](HeadlessTerminal& t) { t.Idle(1); });
+  EXPECT_EQ(test::ReadFile(dir / "SCHED96C.DAT"), schedule);
+  EXPECT_FALSE(std::filesystem::exists(staging));
+}
+
 TEST_F(MainLoopTest, DosAccessClearsTheScreenRunsTheShellAndRestoresEverything) {
   auto keys = [](HeadlessTerminal& t) { t.Alt('M').Extended(Key::End); };
   auto before = Start([&](HeadlessTerminal& t) {

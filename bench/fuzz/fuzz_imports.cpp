@@ -3,7 +3,8 @@
 // sample season, once as a dry run and once for real), 2 the season's alias table
 // (ALIASES.CSV) and 3 its totals (TOTALS.CSV), each read by the imports of a results and a
 // lines file that name teams by alias, and by the backtest. Whatever the commands write
-// must leave data files that keep their lengths and check as clean as the sample does.
+// must leave data files that keep their lengths and check as clean as the sample does (but
+// for the file the input is).
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -52,10 +53,14 @@ void Backtest() {
   (void)BacktestCommand(gs::fuzz::SeasonFolder(), BacktestOptions{}, out, err);
 }
 
-void RequireChecksClean() {
+// The check finds nothing wrong but in the file the input itself is (given), if any.
+void RequireChecksClean(std::string_view input) {
   Diagnostics diagnostics;
   CheckDataFiles(gs::fuzz::SeasonFolder(), diagnostics);
-  gs::fuzz::Require(!diagnostics.HasErrors(), "an import left data files that do not check");
+  for (const Problem& p : diagnostics.problems())
+    gs::fuzz::Require(p.severity != Problem::Severity::Error ||
+                          (!input.empty() && std::string_view(p.file).ends_with(input)),
+                      "an import left data files that do not check");
 }
 
 }  // namespace
@@ -86,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Backtest();
       break;
   }
-  RequireChecksClean();
+  RequireChecksClean(data[0] % 4 == 2 ? kAliasesFile : data[0] % 4 == 3 ? kTotalsFile : "");
   gs::fuzz::RequireSizesKept();
   return 0;
 }

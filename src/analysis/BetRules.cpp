@@ -26,17 +26,18 @@ ChoiceRule RuleOf(BetChoice choice) {
   return {BetType::Side, BetSide::Home, false};
 }
 
-double LineTenths(const BetGame& game, BetChoice choice) {
+// The points the bet is made at: the chosen side's spread or the total.
+double LinePoints(const BetGame& game, BetChoice choice) {
   switch (choice) {
     case BetChoice::HomeTeam:
-      return game.spread * 10.0;
+      return game.spread;
     case BetChoice::Visitor:
-      return game.spread * -10.0;
+      return -game.spread;
     case BetChoice::Under:
     case BetChoice::Over:
       break;
   }
-  return game.line * 10.0;
+  return game.line;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ BetRecord MakeBet(const BetGame& game, BetChoice choice, int amount) {
   bet.team = Word(rule.visitorFirst ? game.visitor : game.home);
   bet.otherTeam = Word(rule.visitorFirst ? game.home : game.visitor);
   bet.side = rule.side;
-  bet.line = RoundedWord(LineTenths(game, choice));
+  bet.line = TenthsWord(LinePoints(game, choice));
   bet.amount = Word(amount);
   bet.vig = Word(game.vig);
   return bet;

@@ -12,7 +12,7 @@ PickWrite PlanPick(const std::vector<PickRecord>& picks, const PickStamp& stamp,
   pick.side = play.side;
   pick.team = Word(visitorPlayed ? visitor : home);
   pick.otherTeam = Word(visitorPlayed ? home : visitor);
-  pick.spread = RoundedWord((visitorPlayed ? -spread : spread) * 10.0);
+  pick.spread = TenthsWord(visitorPlayed ? -spread : spread);
   pick.lastYear = Word(stamp.useLastYearStats);
   pick.previousGames = Word(stamp.previousGamesUsed);
 

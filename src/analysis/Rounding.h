@@ -17,4 +17,12 @@ inline std::int16_t RoundedWord(double x) {
   return Word(static_cast<std::int64_t>(RoundHalfEven(x)));
 }
 
+// Points typed by the user stored in tenths: a value beyond what 16 bits hold keeps its
+// sign at the nearest end instead of wrapping, so an absurd spread or total is never graded
+// from the other side.
+inline std::int16_t TenthsWord(double points) {
+  const double tenths = RoundHalfEven(points * 10.0);
+  return static_cast<std::int16_t>(std::fmax(-32767.0, std::fmin(32767.0, tenths)));
+}
+
 }  // namespace gs

@@ -81,7 +81,9 @@ std::string ScreenWriter::Update(const std::function<ShownCell(std::size_t)>& ce
   if (cursor.visibility != 0) {
     if (visibility_ != cursor.visibility) {
       const std::string& shape = codes_.cursor[static_cast<std::size_t>(cursor.visibility)];
-      out += shape.empty() ? codes_.cursor[1] : shape;
+      // The very visible cursor's sequence may change only the shape (screen, tmux).
+      if (shape.empty() || visibility_ != 1) out += codes_.cursor[1];
+      if (cursor.visibility != 1) out += shape;
       visibility_ = cursor.visibility;
     }
   }

@@ -32,6 +32,24 @@ TEST(BetRules, RecordsOfEachChoice) {
   EXPECT_EQ(MakeBet(game, BetChoice::HomeTeam, 0).amount, 0);  // an empty amount is a bet
 }
 
+TEST(BetRules, ALineBeyondSixteenBitsKeepsItsSign) {
+  // The total's field takes four digits and the spread's five: 9999 points is 99990 tenths.
+  const BetGame game{5, 10, 20, 99999, 9999, 100};
+  struct Case {
+    BetChoice choice;
+    int line;
+  };
+  const Case cases[] = {{BetChoice::HomeTeam, 32767},
+                        {BetChoice::Visitor, -32767},
+                        {BetChoice::Under, 32767},
+                        {BetChoice::Over, 32767}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MakeBet(game, c.choice, 50).line, c.line) << static_cast<int>(c.choice);
+  const BetGame small{5, 10, 20, -3276.5, -3276.7, 100};
+  EXPECT_EQ(MakeBet(small, BetChoice::HomeTeam, 50).line, -32765);  // still fits
+  EXPECT_EQ(MakeBet(small, BetChoice::Under, 50).line, -32767);
+}
+
 TEST(BetRules, LimitsAndAmounts) {
   EXPECT_EQ(BetLimit(true), 3);   // two bets
   EXPECT_EQ(BetLimit(false), 2);  // one

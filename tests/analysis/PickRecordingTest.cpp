@@ -41,6 +41,15 @@ TEST_F(PickRecordingTest, APlayIsAppendedWithTheStampAndThePlayedTeamsSpread) {
   EXPECT_EQ(std::filesystem::file_size(dir / "PICKS96C.DAT"), 40u);
 }
 
+TEST_F(PickRecordingTest, ASpreadBeyondSixteenBitsKeepsItsSign) {
+  // The spread's field takes five digits: 99999 points would wrap as tenths.
+  EXPECT_EQ(Record({PickSide::Home, 0}, 99999), PickRecorded::Written);
+  EXPECT_EQ(Record({PickSide::Visitor, 0}, 99999, 11, 21), PickRecorded::Written);
+  EXPECT_EQ(picks.ReadAll(),
+            (std::vector<PickRecord>{Pick(5, PickSide::Home, kHome, kVisitor, 32767),
+                                     Pick(5, PickSide::Visitor, 21, 11, -32767)}));
+}
+
 TEST_F(PickRecordingTest, OnePickPerGameAndWeek) {
   struct Step {
     SidePlay play;

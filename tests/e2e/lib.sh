@@ -19,12 +19,16 @@
 #   gridsage_pid                  the program's process id while it runs
 #   expect_restored what          the terminal is as the shell had it once the program ended
 # The tmux server and the temporary folder go when the script ends, whatever happens.
+# Every wait polls for its condition with a deadline of E2E_WAIT seconds (30 unless set):
+# a sanitizer build on a loaded machine of two cores takes seconds where a plain one
+# takes a blink, and a wait that succeeds returns as soon as it does.
 
 set -euo pipefail
 
 E2E_FAKE_DATE='1996-09-06 12:00:00'
 E2E_TERM=tmux-256color
 E2E_LOCALE=C.UTF-8  # the program's locale
+E2E_WAIT=${E2E_WAIT:-30}
 export LC_ALL=C.UTF-8
 # faketime is preloaded ahead of the sanitizer runtime of a sanitizer build; that order is
 # harmless for these tests, so the runtime is told not to refuse it.
@@ -41,7 +45,13 @@ e2e_init() {
   E2E_FAKETIME_LIB=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
   [[ -n "$E2E_FAKETIME_LIB" ]] || { echo "e2e: the faketime library is needed" >&2; exit 1; }
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-e2e.XXXXXX")
-  E2E_SOCKET="gridsage-e2e-$$"
+  # The servers live in a folder of their own: a tmux the tests were started from, or
+  # another test's servers, can neither be reached nor collide by name.
+  unset TMUX TMUX_PANE
+  export TMUX_TMPDIR="$E2E_TMP/tmux"
+  mkdir "$TMUX_TMPDIR"
+  E2E_SERVERS=0
+  E2E_SOCKET=s0
   trap e2e_cleanup EXIT
   "$GRIDSAGE_DATA" build "$DATA_SOURCES" "$E2E_TMP/season" >"$E2E_TMP/build.log" 2>&1 || {
     cat "$E2E_TMP/build.log" >&2
@@ -50,7 +60,10 @@ e2e_init() {
 }
 
 e2e_cleanup() {
-  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  local socket
+  for socket in "$TMUX_TMPDIR"/tmux-*/*; do
+    tmux -S "$socket" kill-server 2>/dev/null || true
+  done
   rm -rf "$E2E_TMP"
 }
 
@@ -73,10 +86,15 @@ new_season() {
 # The pane runs a small shell that starts the program, notes its process id and exit
 # status, and then stays (keys such as Ctrl+C sent after the end cannot end it), so that
 # what the program leaves on the terminal can be read.
+# Each start has a server of its own: a server told to end goes on accepting clients for a
+# moment, and a session asked of it then ends with the server ("server exited
+# unexpectedly"). The last one is told to end, so that servers do not pile up.
 start_gridsage() {
   local dir=$1
   shift
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  E2E_SERVERS=$((E2E_SERVERS + 1))
+  E2E_SOCKET=s$E2E_SERVERS
   rm -f "$E2E_TMP/status" "$E2E_TMP/pid"
   local args=""
   for a in "$@"; do args+=" $(printf '%q' "$a")"; done
@@ -112,25 +130,25 @@ pane_lacks() { ! pane_shows "$1"; }
 # Whether the output of the command $2 (pane, pane_colors) is exactly $1.
 screen_is() { [[ "$($2)" == "$1" ]]; }
 
-wait_for() { poll "${2:-10}" pane_shows "$1" || fail "the pane never showed: $1"; }
+wait_for() { poll "${2:-$E2E_WAIT}" pane_shows "$1" || fail "the pane never showed: $1"; }
 
-wait_gone() { poll 10 pane_lacks "$1" || fail "the pane still shows: $1"; }
+wait_gone() { poll "$E2E_WAIT" pane_lacks "$1" || fail "the pane still shows: $1"; }
 
 # Until the pane shows exactly the screen given: its text, or with colours when show is
 # pane_colors. On failure the difference goes to stderr.
 wait_screen() {
   local want=$1 what=$2 show=${3:-pane}
-  poll 10 screen_is "$want" "$show" && return
+  poll "$E2E_WAIT" screen_is "$want" "$show" && return
   diff <(echo "$want") <($show) >&2 || true
   fail "$what"
 }
 
 # The output of the command (pane_colors unless given) once the program has gone quiet:
-# two looks a fifth of a second apart agree. Fails when it has not within ten seconds.
+# two looks a fifth of a second apart agree. Fails when it has not within E2E_WAIT seconds.
 settled() {
   local show=${1:-pane_colors} before now
   before=$($show)
-  for _ in $(seq 50); do
+  for _ in $(seq $((E2E_WAIT * 5))); do
     sleep 0.2
     now=$($show)
     [[ "$now" == "$before" ]] && { echo "$now"; return; }
@@ -140,7 +158,7 @@ settled() {
 }
 
 wait_exit() {
-  poll "${1:-10}" test -f "$E2E_TMP/status" || fail "the program did not end"
+  poll "${1:-$E2E_WAIT}" test -f "$E2E_TMP/status" || fail "the program did not end"
   cat "$E2E_TMP/status"
 }
 

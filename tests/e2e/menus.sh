@@ -83,7 +83,7 @@ send_keys Home
 misc_row=$(pane | grep -nF '│ Calculator' | cut -d: -f1)
 misc_column=$(column_of "$misc_row" "Calculator")
 cell_is() { [[ "$(cell_colors "$1" "$2")" == "$3" ]]; }
-poll 5 cell_is "$misc_row" "$misc_column" "15 4" || true
+poll "$E2E_WAIT" cell_is "$misc_row" "$misc_column" "15 4" || true
 expect_eq "$(cell_colors "$misc_row" "$misc_column")" "15 4" "HighlightAttr 31 on Calculator after Home"
 
 # (e) The mouse: press on the Data title, drag down to "Import Data..." and let go: with no

@@ -64,4 +64,7 @@ done
 unset NCURSES_GPM_TERMS
 E2E_TERM=xterm-256color E2E_LOCALE=C  # line drawing from the terminal's own set
 walk line-drawing $((seed++))
+# Whole renditions from the normal one, which here does not leave the line-drawing set.
+E2E_TERM=xterm-mono E2E_LOCALE=C
+walk line-drawing-mono $((seed++))
 echo "output ok"

@@ -32,7 +32,7 @@ send_keys Enter
 wait_for "Delete Bet? (Y/N)"
 send_keys y
 deleted() { [[ "$(word_at "$dir/BETS96C.DAT" 2)" == "0" ]]; }
-poll 10 deleted || fail "the bet's type is still $(word_at "$dir/BETS96C.DAT" 2)"
+poll "$E2E_WAIT" deleted || fail "the bet's type is still $(word_at "$dir/BETS96C.DAT" 2)"
 wait_gone "Bet Deleted..."
 pane_lacks "\$100" || fail "the deleted bet's line still shows"
 send_keys Escape

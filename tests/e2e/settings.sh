@@ -18,7 +18,7 @@ NAVY_AZURE_BAR="0 6"
 WHITE_NAVY_BAR="15 4"
 bar_is() { [[ "$(cell_colors 1 75)" == "$1" ]]; }
 wait_bar() {
-  poll 10 bar_is "$1" || fail "the menu bar never showed the colours $1 (it shows $(cell_colors 1 75))"
+  poll "$E2E_WAIT" bar_is "$1" || fail "the menu bar never showed the colours $1 (it shows $(cell_colors 1 75))"
 }
 
 dir=$(new_season settings)

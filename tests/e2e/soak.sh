@@ -59,9 +59,9 @@ PY
 }
 input_read() { (($(input_pending) <= 32)); }
 # The stream keeps pace with the program: a program that stops reading its input within
-# 20 seconds has hung.
+# E2E_WAIT seconds has hung.
 keep_pace() {
-  [[ -f "$E2E_TMP/status" ]] || poll 20 input_read || fail "the program stopped reading its input"
+  [[ -f "$E2E_TMP/status" ]] || poll "$E2E_WAIT" input_read || fail "the program stopped reading its input"
 }
 
 "$soak" --tmux --events 1000000 "$seed" >"$E2E_TMP/stream"
@@ -113,7 +113,7 @@ if [[ -f "$E2E_TMP/status" ]]; then
   expect_ended_well "the last exit"
 else
   send_keys F10
-  wait_for "Exit Program? (Y/N)" 20
+  wait_for "Exit Program? (Y/N)"
   send_keys y
   expect_ended_well "the end"
 fi

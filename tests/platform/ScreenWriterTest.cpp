@@ -190,6 +190,16 @@ TEST_F(ScreenWriterTest, TheCursorEndsTheUpdate) {
   EXPECT_EQ(Update({20, 5, 0}), "") << "a hidden cursor is not moved";
 }
 
+TEST_F(ScreenWriterTest, AHiddenCursorShowsBeforeItBecomesABlock) {
+  // On some terminals (screen, tmux) the very visible cursor's sequence only changes its
+  // shape: a cursor that is hidden, or not known to be shown, is shown first.
+  EXPECT_EQ(Update({2, 3, 2}), "<2,3>^1^2") << "from hidden";
+  EXPECT_EQ(Update({2, 3, 1}), "^1");
+  EXPECT_EQ(Update({2, 3, 2}), "^2") << "from shown";
+  writer.Cleared();
+  EXPECT_TRUE(writer.Update(screen, {2, 3, 2}).ends_with("<2,3>^1^2")) << "from unknown";
+}
+
 TEST_F(ScreenWriterTest, ACursorTheTerminalCannotHideStandsWhereTheProgramPutIt) {
   // Left after the last cell drawn it would stand somewhere else after every update, and
   // elsewhere again after the whole screen is drawn.

@@ -112,8 +112,18 @@ done
 if [[ -f "$E2E_TMP/status" ]]; then
   expect_ended_well "the last exit"
 else
-  send_keys F10
-  wait_for "Exit Program? (Y/N)"
+  # F10 alone, after the Escapes have been read; asked again should a loaded machine let
+  # the program take it together with an earlier key.
+  asked=0
+  for _ in 1 2 3; do
+    sleep 1
+    send_keys F10
+    if poll 20 pane_shows "Exit Program? (Y/N)"; then
+      asked=1
+      break
+    fi
+  done
+  ((asked)) || fail "the pane never showed: Exit Program? (Y/N)"
   send_keys y
   expect_ended_well "the end"
 fi

@@ -54,7 +54,7 @@ void AddAsWarnings(const Diagnostics& from, const std::string& prefix, Diagnosti
 }
 
 // The rows of freshly dumped sources that build would refuse, as warnings.
-void NameSuspectRows(const std::filesystem::path& sources, Diagnostics& diagnostics) {
+void NameRowsBuildRefuses(const std::filesystem::path& sources, Diagnostics& diagnostics) {
   Diagnostics again;
   if (std::optional<SeasonData> data = ReadSources(sources, again)) ValidateSeason(*data, again);
   AddAsWarnings(again, "suspect row: ", diagnostics);
@@ -134,7 +134,7 @@ int DumpCommand(const std::filesystem::path& directory, const std::filesystem::p
     AddAsWarnings(reading, "left out: ", diagnostics, check);
   }
   if (data && WriteSources(*data, out, SourceSet::All, diagnostics) && damaged) {
-    NameSuspectRows(out, diagnostics);
+    NameRowsBuildRefuses(out, diagnostics);
     diagnostics.Error(out.string(), 0, 0,
                       "written from damaged data files: build refuses the suspect rows until "
                       "they are mended");

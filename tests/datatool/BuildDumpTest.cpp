@@ -268,7 +268,7 @@ TEST(BuildDump, ASeasonInTheOutputFolderIsReplacedOnlyWithForce) {
   EXPECT_NE(ReadFile(dir / "out" / "GSG.TXT"), "kept");
 }
 
-TEST(BuildDump, ADamagedSeasonIsDumpedOnlyWithForceAndItsSuspectRowsNamed) {
+TEST(BuildDump, ADamagedSeasonIsDumpedOnlyWithForceAndTheRowsBuildRefusesNamed) {
   TempDir dir;
   WriteSmallSources(dir / "src");
   ASSERT_EQ(Build(dir / "src", dir / "out"), 0);

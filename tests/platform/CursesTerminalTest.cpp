@@ -110,15 +110,20 @@ class CursesTerminalTest : public ::testing::Test {
     unsetenv("LINES");
     unsetenv("COLUMNS");
     setenv("LC_ALL", setup.locale, 1);
-    CursesOptions options;
-    options.input = pty_.in();
-    options.output = pty_.out();
-    options.terminalType = setup.term;
+    CursesOptions options = PtyOptions(setup.term);
     options.workDir = setup.workDir;
-    options.printerCommand = "";
     options.escDelayMs = 1000;  // Esc and the key after it always arrive together here
     term_ = std::make_unique<CursesTerminal>(options);
     pty_.Received();
+  }
+  // A terminal of the given type on the test's pty, with no printer command.
+  CursesOptions PtyOptions(const char* term) {
+    CursesOptions options;
+    options.input = pty_.in();
+    options.output = pty_.out();
+    options.terminalType = term;
+    options.printerCommand = "";
+    return options;
   }
   void TearDown() override {
     term_.reset();
@@ -306,11 +311,7 @@ TEST_F(CursesTerminalTest, RefusesATerminalItCannotUseAndSaysWhy) {
     unsetenv("LINES");
     unsetenv("COLUMNS");
     if (c.variable) setenv(c.variable, c.value, 1);
-    CursesOptions options;
-    options.input = pty_.in();
-    options.output = pty_.out();
-    options.terminalType = c.term;
-    options.printerCommand = "";
+    CursesOptions options = PtyOptions(c.term);
     std::string message;
     try {
       CursesTerminal refused(options);
@@ -503,11 +504,7 @@ TEST_F(CursesTerminalTest, ACrashPutsTheTerminalBackBeforeTheProgramDies) {
       const rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       setenv("LC_ALL", "C.UTF-8", 1);
-      CursesOptions options;
-      options.input = pty_.in();
-      options.output = pty_.out();
-      options.terminalType = "xterm-256color";
-      options.printerCommand = "";
+      CursesOptions options = PtyOptions("xterm-256color");
       CursesTerminal crashing(options);
       ScreenFrame frame = Frame();
       Put(frame, 1, 1, "about to crash", 0x1F);
@@ -538,11 +535,7 @@ TEST_F(CursesTerminalTest, AWriteBeyondTheFileSizeLimitFailsWithoutEndingTheProg
   const pid_t child = fork();
   if (child == 0) {
     setenv("LC_ALL", "C.UTF-8", 1);
-    CursesOptions options;
-    options.input = pty_.in();
-    options.output = pty_.out();
-    options.terminalType = "xterm-256color";
-    options.printerCommand = "";
+    CursesOptions options = PtyOptions("xterm-256color");
     CursesTerminal terminal(options);
     const rlimit small{16, 16};
     setrlimit(RLIMIT_FSIZE, &small);

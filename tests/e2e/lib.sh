@@ -98,7 +98,11 @@ start_gridsage() {
   rm -f "$E2E_TMP/status" "$E2E_TMP/pid"
   local args=""
   for a in "$@"; do args+=" $(printf '%q' "$a")"; done
-  local script="cd $(printf '%q' "$dir") && clear;
+  # The pane's terminal turns no key into a signal: the streams of keys a test sends can
+  # outrun the program's end, and a Ctrl+C that reaches the terminal after the program has
+  # given it back would otherwise kill the pane's shell and with it the session and the
+  # server. The program sets raw mode itself, so it sees the same keys either way.
+  local script="cd $(printf '%q' "$dir") && stty -isig && clear;
     sh -c 'echo \$\$ > $E2E_TMP/pid; exec env LD_PRELOAD=$E2E_FAKETIME_LIB FAKETIME=\"@$E2E_FAKE_DATE\" \"\$0\" \"\$@\"' \
       $(printf '%q' "$GRIDSAGE")$args;
     echo \$? > $E2E_TMP/status.new; mv $E2E_TMP/status.new $E2E_TMP/status; trap '' INT; exec sleep 3600"

@@ -42,4 +42,25 @@ expect_in "$fresh" "--fresh: replacing the season in $season" "--fresh"
 expect_in "$fresh" "program in $season with [/M]" "--fresh"
 [[ $(cat "$season/starts") == 1 ]] || fail "--fresh kept the old season"
 [[ -e "$season/GSG.IDX" ]] || fail "--fresh left no season"
+
+# The run command builds only what starting needs: the programs and the season. It runs
+# here in a copy of its scripts, with a cmake on the PATH that notes what it is asked and
+# builds the stand-in's folder.
+tree=$tmp/tree
+mkdir -p "$tree/scripts" "$tmp/bin"
+cp "$(dirname "$RUN_SEASON")/run" "$RUN_SEASON" "$tree/scripts/"
+echo 'exit 0' >"$tree/scripts/setup"
+cat >"$tmp/bin/cmake" <<FAKE
+#!/usr/bin/env bash
+echo "cmake \$*" >>"$tmp/cmake.log"
+[[ "\$1" == --build ]] && cp -r "$build" "$tree/build"
+exit 0
+FAKE
+chmod +x "$tmp/bin/cmake"
+PATH="$tmp/bin:$PATH" bash "$tree/scripts/run" >/dev/null
+built=$(grep -- '--build' "$tmp/cmake.log")
+for target in gridsage gridsage-data season; do
+  [[ " $built " == *" $target "* ]] || fail "the run command does not build $target: $built"
+done
+[[ " $built " == *" --target "* ]] || fail "the run command builds every target: $built"
 echo "run_script: ok"

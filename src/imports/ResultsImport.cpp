@@ -275,6 +275,16 @@ struct CopyEntry {
   int slot = 0;
 };
 
+// The records of a ledger that differ from before: each bet or pick that the import graded
+// counts once, though both stored copies of its game grade it.
+template <typename Record>
+int ChangedRecords(const std::vector<Record>& before, const std::vector<Record>& after) {
+  int changed = 0;
+  for (std::size_t k = 0; k < after.size(); ++k)
+    if (k >= before.size() || after[k] != before[k]) ++changed;
+  return changed;
+}
+
 }  // namespace
 
 std::string NothingImportedText(int problems) {
@@ -349,7 +359,8 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
                       "the season's files cannot be copied for the import");
     return kFailed;
   }
-  GradingOutcome graded;
+  const std::vector<BetRecord> betsBefore = bets.ReadAll();
+  const std::vector<PickRecord> picksBefore = picks.ReadAll();
   for (const auto& [game, copies] : entries) {
     for (const CopyEntry& copy : copies) {
       const GameRecord stored = db.ReadGame(Season::CurrentSeason, copy.slot);
@@ -360,15 +371,13 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
         diagnostics.Error(directory.string(), 0, 0, "the import could not be written");
         return kFailed;
       }
-      graded.betsGraded += outcome.grading.betsGraded;
-      graded.picksScored += outcome.grading.picksScored;
     }
     out << (options.dryRun ? "would enter " : "entered ") << "week " << game.week << " "
         << Score(season, game) << "\n";
   }
   out << entries.size() << " games " << (options.dryRun ? "would be entered" : "entered") << ", "
-      << alreadyEntered << " already entered, " << graded.betsGraded << " bets graded, "
-      << graded.picksScored << " picks scored"
+      << alreadyEntered << " already entered, " << ChangedRecords(betsBefore, bets.ReadAll())
+      << " bets graded, " << ChangedRecords(picksBefore, picks.ReadAll()) << " picks scored"
       << (faults ? ", the games of the rows above left out" : "") << "\n";
   db.Close();
   bets.Close();

@@ -75,10 +75,10 @@ TEST(ResultsImport, GradesTheWeeksBetsAndPicks) {
   }
   const CommandRun run = ImportResults(folder, Fixture("results_camel_case.csv"));
   EXPECT_EQ(run.status, 0) << run.err;
-  // Each of the two copies grades the bets again, as two form entries would.
+  // Both copies of the game grade the bets, as two form entries would; each counts once.
   EXPECT_EQ(run.out,
             "entered week 3 Team 80 20 at Team 1 27\n"
-            "1 games entered, 0 already entered, 6 bets graded, 2 picks scored\n");
+            "1 games entered, 0 already entered, 3 bets graded, 1 picks scored\n");
   BetsFile bets;
   ASSERT_TRUE(bets.OpenIn(folder.path()));
   const std::vector<BetRecord> graded = bets.ReadAll();

@@ -127,10 +127,6 @@ CursesTerminal::CursesTerminal(CursesOptions options)
       outFd_(fileno(options_.output)),
       clock_(StartClock()),
       printer_(options_.workDir, PrinterCommandOf(options_)) {
-  // The keys come from the input: without a terminal there nothing could be typed, and
-  // the end of a file or a pipe would pass for a request to leave.
-  if (!isatty(inFd_))
-    throw std::runtime_error("Gridsage needs a terminal: its standard input is not one.");
   StartScreen();
 }
 
@@ -141,6 +137,10 @@ void CursesTerminal::StartScreen() {
 
   const char* type = options_.terminalType.empty() ? nullptr : options_.terminalType.c_str();
   const TerminalSize size = CheckTerminalUsable(type, outFd_);
+  // The keys come from the input: without a terminal there nothing could be typed, and
+  // the end of a file or a pipe would pass for a request to leave.
+  if (!isatty(inFd_))
+    throw std::runtime_error("Gridsage needs a terminal: its standard input is not one.");
   screen_ = newterm(type, options_.output, options_.input);
   if (screen_ == nullptr) {
     throw std::runtime_error("Gridsage cannot set up a screen of " + std::to_string(size.columns) +

@@ -354,8 +354,10 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     season = replay->staging();
     used.lastYear = false;
   }
+  // Both seasons read once for the whole replay.
   GameDatabase db(season);
   db.Open(Season::CurrentSeason);
+  if (used.lastYear) db.OpenForReading(Season::PreviousSeason);
   const std::vector<ReplayedGame> games = ReplaySeason(db, totals, used);
   db.Close();
   std::string title = "Backtest of " + std::to_string(year);

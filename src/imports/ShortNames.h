@@ -22,9 +22,9 @@ struct ShortNameRow {
 // The table's rows in the order of the file.
 const std::vector<ShortNameRow>& ShortNameTable();
 
-// The name a public name (code page 437) is stored as: the table's short name (the table's
-// names compared as FoldedName compares them), the name itself when it fits, or the rule's shortening; nullopt when none of them fits 14
-// characters.
+// The name a public name (code page 437) is stored as: the table's short name (its names
+// compared as FoldedName compares them), the name itself when it fits, or the rule's
+// shortening; nullopt when none of them fits 14 characters.
 std::optional<std::string> StoredTeamName(std::string_view cp437);
 
 }  // namespace gs

@@ -8,7 +8,9 @@
 #include "datatool/Export.h"
 #include "datatool/Interrupts.h"
 #include "datatool/LinesImport.h"
+#include "datatool/RatingSettings.h"
 #include "datatool/ResultsImport.h"
+#include "datatool/WeekPicks.h"
 
 namespace {
 
@@ -152,17 +154,41 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 16))
       ->capture_default_str();
 
+  WeekPicksOptions weekPicks;
+  std::string picksCsv, picksLastYear;
+  CLI::App* picksCommand = app.add_subcommand(
+      "picks",
+      std::string("Rate every game of a week between tracked teams as the Picks screen rates "
+                  "it, against the stored spread and the over/under of TOTALS.CSV, with the "
+                  "settings of CONFIG.DAT: both methods' scores, the predicted margin and "
+                  "total, the side and over/under picks and their edges. ") +
+          kWeekPicksColumnsHelp);
+  picksCommand->add_option("DIR", directory, "The season folder")->required();
+  picksCommand->add_option("--week", weekPicks.week, "The week (1..15, 16 the bowls)")->required();
+  picksCommand
+      ->add_option("--last-year", picksLastYear,
+                   "Top a team's games up from the previous season (default: as the program "
+                   "starts in that week, on before week 7)")
+      ->check(CLI::IsMember({"on", "off"}));
+  picksCommand->add_option("--csv", picksCsv, "Write one row per game to this CSV file");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kUsageError;
   }
   CatchInterrupts();
+  if (*picksCommand) {
+    if (!picksLastYear.empty()) weekPicks.overrides.lastYear = picksLastYear == "on";
+    if (!picksCsv.empty()) weekPicks.csv = picksCsv;
+    return WeekPicksCommand(directory, weekPicks, std::cout, std::cerr);
+  }
   if (*exportCommand)
     return ExportCommand(directory, exportFolder.empty() ? directory : exportFolder, exportWeek,
                          std::cerr);
   if (*backtestCommand) {
-    const gs::Settings settings = ReadSeasonSettings(directory);
+    gs::Diagnostics ignored;
+    const gs::Settings settings = ReadSeasonSettings(directory, ignored);
     backtest.season =
         seasonName == "previous" ? gs::Season::PreviousSeason : gs::Season::CurrentSeason;
     backtest.previousGames = games.value_or(settings.PreviousGamesUsed);

@@ -69,13 +69,14 @@ GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
     const TotalPlay total = TotalPick(g.rating, line);
     if (total != TotalPlay::None)
       choice = total == TotalPlay::Over ? BetChoice::Over : BetChoice::Under;
-    play.edge = TotalEdge(g.rating, line);
+    if (g.overUnder) play.edge = TotalEdge(g.rating, line);
   } else {
     const SidePlay side = SidePick(OneMethod(g.rating, kind), spread);
     if (side.IsPlay())
       choice = side.side == PickSide::Home ? BetChoice::HomeTeam : BetChoice::Visitor;
     play.edge = SideEdge(g.rating, MethodOf(kind), spread);
   }
+  if (!g.rating.rated) play.edge.reset();
   if (choice) play.bet = GradedBet(MakeBet(game, *choice, 1), g.game, g.game.home);
   return play;
 }
@@ -199,7 +200,7 @@ std::string BacktestReport(const std::vector<ReplayedGame>& games, const Backtes
       Add(weeks[g.week], *play.bet, options.vig);
       Add(total, *play.bet, options.vig);
       for (std::size_t i = 0; i < std::size(kTiers); ++i) {
-        if (play.edge >= kTiers[i].from && play.edge < kTiers[i].to)
+        if (play.edge && *play.edge >= kTiers[i].from && *play.edge < kTiers[i].to)
           Add(tiers[i], *play.bet, options.vig);
       }
     }
@@ -252,7 +253,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
       const GradedPlay& play = g.plays.at(k.kind);
       row.push_back(play.bet ? ChoiceText(*play.bet) : "");
       row.push_back(play.bet ? ResultWord(play.bet->result) : "");
-      row.push_back(g.rating.rated ? Fixed(play.edge, 1) : "");
+      row.push_back(play.edge ? Fixed(*play.edge, 1) : "");
     }
     text += CsvLine(row);
   }

@@ -7,6 +7,7 @@
 #include "datatool/Check.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"
+#include "datatool/LedgerCheck.h"
 #include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/Sources.h"
@@ -151,6 +152,7 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   // The side files name the teams and games of the data files, so they are read with them
   // once those are sound.
   if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
+  CheckLedgers(directory, diagnostics);
   return Finish(diagnostics, report);
 }
 

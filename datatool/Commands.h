@@ -21,7 +21,8 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
 int DumpCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
                 std::ostream& err, bool force = false);
 
-// Checks the data files in directory; every problem goes to report, one a line.
+// Checks the data files in directory and its ledgers (LedgerCheck.h); every problem goes
+// to report, one a line.
 int CheckCommand(const std::filesystem::path& directory, std::ostream& report);
 
 // Writes the simulated sample tables (the CSV sources) into source, and the shipped help

@@ -6,10 +6,12 @@
 #include "core/Csv.h"
 #include "core/SeasonFiles.h"
 #include "database/LedgerFile.h"
+#include "database/LedgerRules.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
+#include "datatool/LedgerCheck.h"
 #include "datatool/LedgerWords.h"
 #include "datatool/TotalsFile.h"
 #include "reports/WeeklyReport.h"
@@ -51,7 +53,7 @@ std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, 
                "vig_percent", "result", "team_score", "other_score", "dollars", "year_to_date"});
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetRecord& bet = bets[i];
-    if (bet.type == BetType::Deleted) continue;
+    if (bet.type == BetType::Deleted || !IsSound(bet)) continue;
     text += CsvLine({std::to_string(i + 1), std::to_string(bet.week), WeekDateText(data, bet.week),
                      TypeWord(bet.type), TeamText(names, bet.team), TeamText(names, bet.otherTeam),
                      SideWord(bet.side), PointsText(bet.line), std::to_string(bet.amount),
@@ -68,7 +70,7 @@ std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& dat
                               "spread", "team_score", "other_score", "outcome"});
   for (std::size_t i = 0; i < picks.size(); ++i) {
     const PickRecord& pick = picks[i];
-    if (pick.side == PickSide::NoPlay) continue;
+    if (pick.side == PickSide::NoPlay || !IsSound(pick)) continue;
     const BetResult outcome = PickOutcome(pick);
     text += CsvLine({std::to_string(i + 1), std::to_string(pick.week),
                      WeekDateText(data, pick.week), TeamText(names, pick.team),
@@ -119,6 +121,13 @@ int ExportCommand(const std::filesystem::path& directory, const std::filesystem:
       return report.Finish(1);
     }
     picks = file.ReadAll();
+  }
+  // Damaged records are left out of every file, and named.
+  Diagnostics damage;
+  CheckLedgers(directory, damage);
+  for (Problem p : damage.problems()) {
+    p.severity = Problem::Severity::Warning;
+    diagnostics.Add(p);
   }
   StagedFiles staged(out);
   const std::pair<const char*, std::string> files[] = {

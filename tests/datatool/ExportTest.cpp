@@ -113,5 +113,47 @@ TEST(Export, PicksWithTheirOutcomes) {
             "2,15,1996-12-14,Team 3,Team 2,away,0,0,0,\n");
 }
 
+// A damaged ledger: the "won" bet of week -5 for $32,767 and a pick of team 1 against itself
+// are in no file and no figure, and the export names them.
+TEST(Export, DamagedRecordsAreLeftOutOfEveryFileAndNamed) {
+  ImportFolder folder;
+  {
+    BetsFile bets;
+    ASSERT_TRUE(bets.OpenIn(folder.path()));
+    BetRecord won = MakeBet({3, 1, 80, -7.0f, 45.0f, 100}, BetChoice::HomeTeam, 100);
+    won.result = BetResult::Won;
+    BetRecord damaged = won;
+    damaged.week = -5;
+    damaged.amount = 32767;
+    ASSERT_GT(bets.Append(won), 0);
+    ASSERT_GT(bets.Append(damaged), 0);
+    PicksFile picks;
+    ASSERT_TRUE(picks.OpenIn(folder.path()));
+    ASSERT_GT(picks.Append(testing::VisitorPick(3, 80, 1, 70)), 0);
+    ASSERT_GT(picks.Append(testing::VisitorPick(3, 1, 1, 70)), 0);
+  }
+  const CommandRun run = RunCommand([&](std::ostream&, std::ostream& err) {
+    return ExportCommand(folder.path(), folder / "out", BowlWeek, err);
+  });
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "PICKS96C.DAT: 20-byte record 2 (pick 2): warning: team 1 plays itself; it is left "
+            "out of the reports and their totals\n"
+            "BETS96C.DAT: 22-byte record 2 (bet 2): warning: week -5 is not 1..16; it is left out "
+            "of the reports and their totals\n");
+  EXPECT_EQ(gs::test::ReadFile(folder / "out/results.csv"),
+            "kind,won,lost,vig,net\n"
+            "Team,100.00,0.00,0.00,100.00\n"
+            "Under,0.00,0.00,0.00,0.00\n"
+            "Over,0.00,0.00,0.00,0.00\n"
+            "Total,100.00,0.00,0.00,100.00\n");
+  const std::string bets = gs::test::ReadFile(folder / "out/bets.csv");
+  EXPECT_NE(bets.find("\n1,3,"), std::string::npos) << bets;
+  EXPECT_EQ(bets.find("\n2,"), std::string::npos) << bets;
+  const std::string picks = gs::test::ReadFile(folder / "out/picks.csv");
+  EXPECT_NE(picks.find("\n1,3,"), std::string::npos) << picks;
+  EXPECT_EQ(picks.find("\n2,"), std::string::npos) << picks;
+}
+
 }  // namespace
 }  // namespace gs::datatool

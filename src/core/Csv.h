@@ -60,6 +60,8 @@ class CsvSource {
 
   // True when the file has the column.
   bool Has(std::string_view column) const { return ColumnOf(column) >= 0; }
+  // The column's 1-based number in the file, 0 when it lacks the column.
+  int ColumnNumber(std::string_view column) const { return ColumnOf(column) + 1; }
   const std::vector<CsvColumn>& columns() const { return columns_; }
 
   const std::string& file() const { return file_; }

@@ -21,6 +21,7 @@
 #include "datatool/PickEdges.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/SeasonTables.h"
+#include "datatool/SpreadsheetCsv.h"
 #include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
@@ -229,7 +230,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
     header.push_back(base.substr(0, base.size() - 4) + "result");
     header.push_back(base.substr(0, base.size() - 4) + "edge");
   }
-  std::string text = CsvLine(header);
+  std::string text = SpreadsheetLine(header);
   auto name = [&](int id) {
     return id >= 0 && id < static_cast<int>(teamNames.size())
                ? teamNames[static_cast<std::size_t>(id)]
@@ -255,7 +256,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
       row.push_back(play.bet ? ResultWord(play.bet->result) : "");
       row.push_back(play.edge ? Fixed(*play.edge, 1) : "");
     }
-    text += CsvLine(row);
+    text += SpreadsheetLine(row);
   }
   return text;
 }

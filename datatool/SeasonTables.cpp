@@ -1,6 +1,6 @@
 #include "datatool/SeasonTables.h"
 
-#include "datatool/FileIo.h"
+#include "datatool/OutputFiles.h"
 #include "imports/TeamNames.h"
 
 namespace gs::datatool {
@@ -23,10 +23,8 @@ std::map<std::tuple<int, int, int>, int> OverUndersOf(const SeasonData& data, in
 
 bool WriteOutputFile(const std::filesystem::path& path, const std::string& text,
                      Diagnostics& diagnostics) {
-  StagedFiles file(std::filesystem::absolute(path).parent_path());
-  if (file.Write(path.filename().string(), text) && file.Commit()) return true;
-  diagnostics.Error(path.string(), 0, 0, "cannot be written");
-  return false;
+  const std::filesystem::path whole = std::filesystem::absolute(path);
+  return WriteOutputFiles(whole.parent_path(), {{whole.filename().string(), text}}, diagnostics);
 }
 
 }  // namespace gs::datatool

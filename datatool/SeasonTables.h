@@ -20,8 +20,8 @@ std::vector<std::string> TeamReferenceTable(const SeasonData& data);
 // The over/under lines of the season of year by (week, visitor, home), in tenths.
 std::map<std::tuple<int, int, int>, int> OverUndersOf(const SeasonData& data, int year);
 
-// Writes text to path in one step (a temporary file renamed); false, with the problem
-// said, when it cannot.
+// Writes text to path as every output of the tool is written (OutputFiles.h); false, with
+// the problem said, when it cannot.
 bool WriteOutputFile(const std::filesystem::path& path, const std::string& text,
                      Diagnostics& diagnostics);
 

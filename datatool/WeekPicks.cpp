@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <ostream>
 
-#include "core/Csv.h"
 #include "core/SeasonFiles.h"
 #include "database/TeamDirectory.h"
 #include "datatool/Fields.h"
 #include "datatool/ImportSeason.h"
 #include "datatool/PickEdges.h"
 #include "datatool/SeasonTables.h"
+#include "datatool/SpreadsheetCsv.h"
 #include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
@@ -85,8 +85,8 @@ std::string Padded(const std::string& text, std::size_t width, bool left = false
 
 std::string WeekPicksCsv(const std::vector<RatedGame>& games,
                          const std::vector<std::string>& names) {
-  std::string text = CsvLine(kColumns);
-  for (const RatedGame& g : games) text += CsvLine(Fields(g, names));
+  std::string text = SpreadsheetLine(kColumns);
+  for (const RatedGame& g : games) text += SpreadsheetLine(Fields(g, names));
   return text;
 }
 

@@ -18,7 +18,9 @@
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
 #include "datatool/LedgerWords.h"
+#include "datatool/OutputFiles.h"
 #include "datatool/SeasonBuild.h"
+#include "datatool/SpreadsheetCsv.h"
 #include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
@@ -229,7 +231,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
     header.push_back(base.substr(0, base.size() - 4) + "result");
     header.push_back(base.substr(0, base.size() - 4) + "edge");
   }
-  std::string text = CsvLine(header);
+  std::string text = SpreadsheetLine(header);
   auto name = [&](int id) {
     return id >= 0 && id < static_cast<int>(teamNames.size())
                ? teamNames[static_cast<std::size_t>(id)]
@@ -255,7 +257,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
       row.push_back(play.bet ? ResultWord(play.bet->result) : "");
       row.push_back(play.edge ? Fixed(*play.edge, 1) : "");
     }
-    text += CsvLine(row);
+    text += SpreadsheetLine(row);
   }
   return text;
 }
@@ -371,11 +373,9 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
   for (const auto& [path, text] : {std::pair{options.csv, BacktestCsv(games, names)},
                                    std::pair{options.svg, BacktestSvg(games, used.vig)}}) {
     if (!path) continue;
-    StagedFiles file(std::filesystem::absolute(*path).parent_path());
-    if (!file.Write(path->filename().string(), text) || !file.Commit()) {
-      diagnostics.Error(path->string(), 0, 0, "cannot be written");
+    const std::filesystem::path whole = std::filesystem::absolute(*path);
+    if (!WriteOutputFiles(whole.parent_path(), {{whole.filename().string(), text}}, diagnostics))
       return report.Finish(1);
-    }
   }
   return report.Finish(0);
 }

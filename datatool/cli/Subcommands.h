@@ -17,6 +17,7 @@ SubcommandRun SetUpImportResults(CLI::App& command);
 SubcommandRun SetUpImportLines(CLI::App& command);
 SubcommandRun SetUpBacktest(CLI::App& command);
 SubcommandRun SetUpExport(CLI::App& command);
+SubcommandRun SetUpSeason(CLI::App& command);
 SubcommandRun SetUpPicks(CLI::App& command);
 
 // The tool's subcommands, and those of its import command.

@@ -95,6 +95,8 @@ class CsvSource {
 // Writes CSV: each field quoted only when it has to be.
 std::string CsvField(std::string_view field);
 std::string CsvLine(const std::vector<std::string>& fields);
+// The same, each field written by field (a writer that quotes more than it must).
+std::string CsvLine(const std::vector<std::string>& fields, std::string (*field)(std::string_view));
 
 // Parses a whole decimal integer ("-12", "+3", "7"); nullopt for anything else.
 std::optional<long> ParseInteger(std::string_view text);

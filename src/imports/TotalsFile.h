@@ -17,7 +17,7 @@
 #include "imports/SeasonData.h"
 #include "imports/SeasonRows.h"
 
-namespace gs::datatool {
+namespace gs {
 
 inline constexpr const char* kTotalsFile = "TOTALS.CSV";
 inline constexpr const char* kTotalsSource = "totals.csv";
@@ -36,4 +36,4 @@ std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& pa
 // The text of a totals file, in season, week and team order.
 std::string TotalsText(std::vector<TotalLine> totals, const SeasonData& data);
 
-}  // namespace gs::datatool
+}  // namespace gs

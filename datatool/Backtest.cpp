@@ -21,7 +21,7 @@
 #include "datatool/OutputFiles.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/SpreadsheetCsv.h"
-#include "datatool/TotalsFile.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

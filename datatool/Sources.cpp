@@ -11,8 +11,8 @@
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
 #include "datatool/OutputFiles.h"
-#include "datatool/TotalsFile.h"
 #include "imports/TeamMatcher.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

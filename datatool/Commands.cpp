@@ -65,7 +65,8 @@ void NameRowsBuildRefuses(const std::filesystem::path& sources, Diagnostics& dia
 }  // namespace
 
 int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out,
-                 std::ostream& err, bool force) {
+                 std::ostream& err, bool force,
+                 const std::vector<std::pair<std::string, std::string>>& moreSideFiles) {
   RecoverStagedFiles(out);
   Diagnostics diagnostics;
   std::optional<SeasonData> data = ReadSources(source, diagnostics);
@@ -83,6 +84,7 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
   std::vector<std::pair<std::string, std::string>> sideFiles = {
       {kTotalsFile, TotalsText(data->totals, *data)}};
   if (data->aliases) sideFiles.emplace_back(kAliasesFile, *data->aliases);
+  sideFiles.insert(sideFiles.end(), moreSideFiles.begin(), moreSideFiles.end());
   std::vector<OutputFile> outputs;
   for (const auto& [name, bytes] : NamedImages(images))
     outputs.push_back(

@@ -7,7 +7,7 @@ namespace {
 constexpr Subcommand kTool[] = {
     {"build", SetUpBuild},   {"dump", SetUpDump},     {"check", SetUpCheck},
     {"sample", SetUpSample}, {"import", SetUpImport}, {"backtest", SetUpBacktest},
-    {"export", SetUpExport},
+    {"export", SetUpExport}, {"season", SetUpSeason}, {"picks", SetUpPicks},
 };
 
 constexpr Subcommand kImport[] = {

@@ -17,6 +17,8 @@ SubcommandRun SetUpImportResults(CLI::App& command);
 SubcommandRun SetUpImportLines(CLI::App& command);
 SubcommandRun SetUpBacktest(CLI::App& command);
 SubcommandRun SetUpExport(CLI::App& command);
+SubcommandRun SetUpSeason(CLI::App& command);
+SubcommandRun SetUpPicks(CLI::App& command);
 
 // The tool's subcommands, and those of its import command.
 std::span<const Subcommand> ToolSubcommands();

@@ -93,7 +93,8 @@ TEST_F(FormImportTest, UpdateAndFormLeaveTheSameFiles) {
   TempDir updated;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
     std::filesystem::copy_file(entry.path(), updated / entry.path().filename().string());
-  WriteFile(updated / "GAME_IDS.CSV", "id,week,bowl,away_team,home_team\n4017,1,,Team 02,Team 01\n");
+  WriteFile(updated / "GAME_IDS.CSV",
+            "id,week,bowl,away_team,home_team\n4017,1,,Team 02,Team 01\n");
 
   EnterInForm(1, {"180", "150", "120", "200", "25", "17", "1", "2"});
   EnterInForm(2, {"120", "200", "180", "150", "17", "25", "2", "1"});
@@ -106,7 +107,8 @@ TEST_F(FormImportTest, UpdateAndFormLeaveTheSameFiles) {
             "4017,Team 02,X,away,17,1,120,200,320,2,29:00\r\n");
   std::ostringstream out, err;
   ASSERT_EQ(UpdateCommand(updated.path(), {source / "stats.csv"}, {}, out, err), 0) << err.str();
-  EXPECT_NE(out.str().find("entered week 1 Team 02 17 at Team 01 25\n1 games entered"), std::string::npos)
+  EXPECT_NE(out.str().find("entered week 1 Team 02 17 at Team 01 25\n1 games entered"),
+            std::string::npos)
       << out.str();
   for (const char* name : {"SCHED96C.DAT", "BETS96C.DAT", "PICKS96C.DAT"})
     EXPECT_EQ(ReadBytes(updated / name), ReadBytes(dir / name)) << name;

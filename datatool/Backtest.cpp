@@ -23,7 +23,7 @@
 #include "datatool/SeasonBuild.h"
 #include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
-#include "datatool/TotalsFile.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

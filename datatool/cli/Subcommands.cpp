@@ -8,6 +8,7 @@ constexpr Subcommand kTool[] = {
     {"build", SetUpBuild},   {"dump", SetUpDump},     {"check", SetUpCheck},
     {"sample", SetUpSample}, {"import", SetUpImport}, {"backtest", SetUpBacktest},
     {"export", SetUpExport}, {"season", SetUpSeason}, {"picks", SetUpPicks},
+    {"clv", SetUpClv},
 };
 
 constexpr Subcommand kImport[] = {

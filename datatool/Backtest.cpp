@@ -22,7 +22,7 @@
 #include "datatool/SeasonBuild.h"
 #include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
-#include "datatool/TotalsFile.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 
@@ -344,8 +344,10 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     season = replay->staging();
     used.lastYear = false;
   }
+  // Both seasons read once for the whole replay.
   GameDatabase db(season);
   db.Open(Season::CurrentSeason);
+  if (used.lastYear) db.OpenForReading(Season::PreviousSeason);
   const std::vector<ReplayedGame> games = ReplaySeason(db, totals, used);
   db.Close();
   std::string title = "Backtest of " + std::to_string(year);

@@ -35,6 +35,7 @@ const char* SeasonFileIn(const std::filesystem::path& directory) {
 void AddErrors(const Diagnostics& from, Diagnostics& to) {
   for (const Problem& p : from.problems())
     if (p.severity == Problem::Severity::Error) to.Add(p);
+  to.AddOmitted(from.OmittedErrorCount(), Problem::Severity::Error);
 }
 
 // The errors of from, as warnings whose message starts with prefix; those already told
@@ -51,6 +52,7 @@ void AddAsWarnings(const Diagnostics& from, const std::string& prefix, Diagnosti
     p.message = prefix + p.message;
     to.Add(p);
   }
+  to.AddOmitted(from.OmittedErrorCount(), Problem::Severity::Warning);
 }
 
 // The rows of freshly dumped sources that build would refuse, as warnings.
@@ -101,6 +103,7 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
     if (p.severity == Problem::Severity::Error)
       diagnostics.ErrorAt(p.file, p.record, "built wrongly: " + p.message);
   }
+  diagnostics.AddOmitted(check.OmittedErrorCount(), Problem::Severity::Error);
   if (!diagnostics.HasErrors() && !staged.Commit()) {
     diagnostics.Error(out.string(), 0, 0, "the files cannot be moved into place");
   }

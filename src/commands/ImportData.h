@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/ScreenState.h"
+#include "imports/ResultsImport.h"
 
 namespace gs {
 
@@ -27,8 +28,10 @@ struct ImportDataResult {
 };
 
 // Imports IMPORT.CSV of folder. With deleteFile the file is deleted after a clean import,
-// and only then; a refused or failed import leaves it for correcting.
-ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool deleteFile);
+// and only then; a refused or failed import leaves it for correcting. progress is told how
+// far the reading has come.
+ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool deleteFile,
+                                const ImportProgress& progress = {});
 
 // The lines in code page 437, each cut into pieces of at most width characters (at a blank
 // where there is one), an empty line kept.

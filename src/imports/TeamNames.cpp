@@ -19,17 +19,17 @@ std::optional<int> TeamNames::Resolve(std::string_view utf8, std::string& proble
   if (utf8.front() == '#') {
     std::optional<long> id = ParseInteger(utf8.substr(1));
     if (id && *id >= 1 && *id <= kLastTeamId) return static_cast<int>(*id);
-    problem = "\"" + std::string(utf8) + "\" is not a team id 1.." + std::to_string(kLastTeamId);
+    problem = QuotedField(utf8) + " is not a team id 1.." + std::to_string(kLastTeamId);
     return std::nullopt;
   }
   Cp437Text name = SourceUtf8ToCp437(utf8);
   auto it = name.ok() ? ids_.find(name.text) : ids_.end();
   if (it == ids_.end()) {
-    problem = "unknown team \"" + std::string(utf8) + "\"";
+    problem = "unknown team " + QuotedField(utf8);
     return std::nullopt;
   }
   if (it->second < 0) {
-    problem = "more than one team is called \"" + std::string(utf8) + "\"; write \"#id\"";
+    problem = "more than one team is called " + QuotedField(utf8) + "; write \"#id\"";
     return std::nullopt;
   }
   return it->second;

@@ -18,7 +18,9 @@
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
 #include "datatool/LedgerWords.h"
+#include "datatool/OutputFiles.h"
 #include "datatool/SeasonBuild.h"
+#include "datatool/SpreadsheetCsv.h"
 #include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
@@ -69,13 +71,14 @@ GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
     const TotalPlay total = TotalPick(g.rating, line);
     if (total != TotalPlay::None)
       choice = total == TotalPlay::Over ? BetChoice::Over : BetChoice::Under;
-    play.edge = std::fabs(static_cast<float>(g.rating.predictedTotal) - line);
+    if (g.overUnder) play.edge = std::fabs(static_cast<float>(g.rating.predictedTotal) - line);
   } else {
     const SidePlay side = SidePick(OneMethod(g.rating, kind), spread);
     if (side.IsPlay())
       choice = side.side == PickSide::Home ? BetChoice::HomeTeam : BetChoice::Visitor;
     play.edge = SideEdge(g.rating, kind, spread);
   }
+  if (!g.rating.rated) play.edge.reset();
   if (choice) play.bet = GradedBet(MakeBet(game, *choice, 1), g.game, g.game.home);
   return play;
 }
@@ -199,7 +202,7 @@ std::string BacktestReport(const std::vector<ReplayedGame>& games, const Backtes
       Add(weeks[g.week], *play.bet, options.vig);
       Add(total, *play.bet, options.vig);
       for (std::size_t i = 0; i < std::size(kTiers); ++i) {
-        if (play.edge >= kTiers[i].from && play.edge < kTiers[i].to)
+        if (play.edge && *play.edge >= kTiers[i].from && *play.edge < kTiers[i].to)
           Add(tiers[i], *play.bet, options.vig);
       }
     }
@@ -228,7 +231,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
     header.push_back(base.substr(0, base.size() - 4) + "result");
     header.push_back(base.substr(0, base.size() - 4) + "edge");
   }
-  std::string text = CsvLine(header);
+  std::string text = SpreadsheetLine(header);
   auto name = [&](int id) {
     return id >= 0 && id < static_cast<int>(teamNames.size())
                ? teamNames[static_cast<std::size_t>(id)]
@@ -252,9 +255,9 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
       const GradedPlay& play = g.plays.at(k.kind);
       row.push_back(play.bet ? ChoiceText(*play.bet) : "");
       row.push_back(play.bet ? ResultWord(play.bet->result) : "");
-      row.push_back(g.rating.rated ? Fixed(play.edge, 1) : "");
+      row.push_back(play.edge ? Fixed(*play.edge, 1) : "");
     }
-    text += CsvLine(row);
+    text += SpreadsheetLine(row);
   }
   return text;
 }
@@ -370,11 +373,9 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
   for (const auto& [path, text] : {std::pair{options.csv, BacktestCsv(games, names)},
                                    std::pair{options.svg, BacktestSvg(games, used.vig)}}) {
     if (!path) continue;
-    StagedFiles file(std::filesystem::absolute(*path).parent_path());
-    if (!file.Write(path->filename().string(), text) || !file.Commit()) {
-      diagnostics.Error(path->string(), 0, 0, "cannot be written");
+    const std::filesystem::path whole = std::filesystem::absolute(*path);
+    if (!WriteOutputFiles(whole.parent_path(), {{whole.filename().string(), text}}, diagnostics))
       return report.Finish(1);
-    }
   }
   return report.Finish(0);
 }

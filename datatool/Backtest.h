@@ -37,7 +37,9 @@ inline constexpr PickKind kPickKinds[] = {PickKind::BothAgree, PickKind::PtsYdAl
 // none) and how it came out.
 struct GradedPlay {
   std::optional<BetRecord> bet;  // graded
-  float edge = 0;                // points between the prediction and the line
+  // Points between the prediction and the line; none for a game not rated, and for the
+  // over/under of a game without a total.
+  std::optional<float> edge;
 };
 
 struct ReplayedGame {

@@ -8,9 +8,9 @@
 #include "core/Csv.h"
 #include "database/Conferences.h"
 #include "datatool/Fields.h"
-#include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
+#include "datatool/OutputFiles.h"
 #include "datatool/TotalsFile.h"
 #include "imports/TeamMatcher.h"
 
@@ -411,18 +411,9 @@ bool WriteSources(const SeasonData& data, const std::filesystem::path& directory
     files.emplace_back(kOpeningSource, OpeningSourceText(data.opening));
   }
   for (const SourceText& source : more) files.emplace_back(source.name, source.text);
-  StagedFiles out(directory);
-  for (const auto& [name, text] : files) {
-    if (!out.Write(name, text)) {
-      diagnostics.Error(name, 0, 0, "cannot be written in " + directory.string());
-      return false;
-    }
-  }
-  if (!out.Commit()) {
-    diagnostics.Error(directory.string(), 0, 0, "the files cannot be moved into place");
-    return false;
-  }
-  return true;
+  std::vector<OutputFile> outputs;
+  for (const auto& [name, text] : files) outputs.push_back({name, text});
+  return WriteOutputFiles(directory, outputs, diagnostics);
 }
 
 }  // namespace gs::datatool

@@ -108,6 +108,7 @@ class Console {
   // Printer sink.
   PrinterStatus PrinterWrite(const std::string& bytes) { return term_.Print(bytes); }
   PrinterStatus PrinterCheck() { return term_.PrinterReady(); }
+  void PrinterAbandon() { term_.PrinterAbandon(); }
 
   // Hands the screen to the terminal now (it happens by itself before every wait).
   void Present();

@@ -75,11 +75,6 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
                         const std::vector<std::string>& teamNames);
 std::string BacktestSvg(const std::vector<ReplayedGame>& games, int vig);
 
-// The settings of CONFIG.DAT in the season folder, as the program reads them; the defaults
-// when there is none, and a value out of its range falls back to its default as it does in
-// the program.
-Settings ReadSeasonSettings(const std::filesystem::path& directory);
-
 // The command: replays the season of the folder directory and writes the report to out.
 int BacktestCommand(const std::filesystem::path& directory, const BacktestOptions& options,
                     std::ostream& out, std::ostream& err);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "datatool/Backtest.h"
+#include "datatool/RatingSettings.h"
 #include "datatool/cli/Subcommands.h"
 
 namespace gs::datatool {
@@ -43,7 +44,8 @@ SubcommandRun SetUpBacktest(CLI::App& command) {
   command.add_option("--svg", values->svgFile,
                      "Draw the cumulative units week by week into this SVG file");
   return [values] {
-    const Settings settings = ReadSeasonSettings(values->directory);
+    Diagnostics ignored;
+    const Settings settings = ReadSeasonSettings(values->directory, ignored);
     BacktestOptions backtest;
     backtest.season =
         values->seasonName == "previous" ? Season::PreviousSeason : Season::CurrentSeason;

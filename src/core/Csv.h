@@ -88,6 +88,7 @@ class CsvRows {
   CsvRowIterator begin() const;
   CsvRowIterator end() const { return {}; }
   bool empty() const;
+  std::size_t size() const;  // the rows the file had when it was loaded
 
  private:
   const CsvSource* source_;
@@ -152,6 +153,7 @@ class CsvSource {
 };
 
 inline bool CsvRows::empty() const { return source_->rowCount() == 0; }
+inline std::size_t CsvRows::size() const { return static_cast<std::size_t>(source_->rowCount()); }
 
 // Writes CSV: each field quoted only when it has to be.
 std::string CsvField(std::string_view field);

@@ -8,6 +8,7 @@
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
+#include "datatool/SeasonWriter.h"
 #include "datatool/TotalsFile.h"
 #include "imports/SeasonWrite.h"
 
@@ -112,6 +113,9 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
                        const LinesImportOptions& options, std::ostream& out, std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
+  std::optional<SeasonLock> lock;
+  if (!options.dryRun && !(lock = LockSeasonFolder(directory, "import lines", diagnostics)))
+    return report.Finish(1);
   std::unique_ptr<ImportSeason> season = LoadImportSeason(directory, options.aliases, diagnostics);
   if (!season) return report.Finish(1);
   std::optional<CsvSource> csv = CsvSource::Load(file,

@@ -5,6 +5,7 @@
 
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
+#include "datatool/SeasonWriter.h"
 
 namespace gs::datatool {
 
@@ -18,6 +19,9 @@ int ImportResultsCommand(const std::filesystem::path& file, const std::filesyste
                          std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
+  std::optional<SeasonLock> lock;
+  if (!options.dryRun && !(lock = LockSeasonFolder(directory, "import results", diagnostics)))
+    return report.Finish(1);
   std::unique_ptr<ImportSeason> season = LoadImportSeason(directory, options.aliases, diagnostics);
   if (!season) return report.Finish(1);
   switch (ImportResults(*season, file, directory, options, out, diagnostics, ToolInterrupts())) {

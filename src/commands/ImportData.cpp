@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "commands/Commands.h"
+#include "commands/ReadOnlyNotice.h"
 #include "console/Keys.h"
 #include "core/Cp437.h"
 #include "core/Diagnostics.h"
@@ -142,6 +143,7 @@ void ShowImportReport(ScreenState& screen, const std::vector<std::string>& utf8L
 
 void ImportDataCommand(ScreenState& screen, SeasonState& season) {
   screen.HelpTopic = 150;
+  if (RefusedAsReadOnly(screen, season)) return;
   const ImportDataResult result =
       ImportDataFile(season.workDir, season.settings.DeleteImportFile != 0);
   ShowImportReport(screen, result.lines);

@@ -18,7 +18,10 @@
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
 #include "datatool/LedgerWords.h"
+#include "datatool/PickEdges.h"
 #include "datatool/SeasonBuild.h"
+#include "datatool/SeasonTables.h"
+#include "datatool/SpreadsheetCsv.h"
 #include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
@@ -51,12 +54,10 @@ MatchupRating OneMethod(MatchupRating rating, PickKind kind) {
   return rating;
 }
 
-float SideEdge(const MatchupRating& r, PickKind kind, float spread) {
-  const float ptsYd = std::fabs(static_cast<float>(r.homePtsYd - r.visitorPtsYd) + spread);
-  const float sumAvg = std::fabs(static_cast<float>(r.homeSumAvg - r.visitorSumAvg) + spread);
-  if (kind == PickKind::PtsYdAlone) return ptsYd;
-  if (kind == PickKind::SumAvgAlone) return sumAvg;
-  return std::min(ptsYd, sumAvg);  // both agree by at least this much
+SideMethod MethodOf(PickKind kind) {
+  return kind == PickKind::PtsYdAlone    ? SideMethod::PtsYdAlone
+         : kind == PickKind::SumAvgAlone ? SideMethod::SumAvgAlone
+                                         : SideMethod::BothAgree;
 }
 
 GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
@@ -69,13 +70,14 @@ GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
     const TotalPlay total = TotalPick(g.rating, line);
     if (total != TotalPlay::None)
       choice = total == TotalPlay::Over ? BetChoice::Over : BetChoice::Under;
-    play.edge = std::fabs(static_cast<float>(g.rating.predictedTotal) - line);
+    if (g.overUnder) play.edge = TotalEdge(g.rating, line);
   } else {
     const SidePlay side = SidePick(OneMethod(g.rating, kind), spread);
     if (side.IsPlay())
       choice = side.side == PickSide::Home ? BetChoice::HomeTeam : BetChoice::Visitor;
-    play.edge = SideEdge(g.rating, kind, spread);
+    play.edge = SideEdge(g.rating, MethodOf(kind), spread);
   }
+  if (!g.rating.rated) play.edge.reset();
   if (choice) play.bet = GradedBet(MakeBet(game, *choice, 1), g.game, g.game.home);
   return play;
 }
@@ -199,7 +201,7 @@ std::string BacktestReport(const std::vector<ReplayedGame>& games, const Backtes
       Add(weeks[g.week], *play.bet, options.vig);
       Add(total, *play.bet, options.vig);
       for (std::size_t i = 0; i < std::size(kTiers); ++i) {
-        if (play.edge >= kTiers[i].from && play.edge < kTiers[i].to)
+        if (play.edge && *play.edge >= kTiers[i].from && *play.edge < kTiers[i].to)
           Add(tiers[i], *play.bet, options.vig);
       }
     }
@@ -228,7 +230,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
     header.push_back(base.substr(0, base.size() - 4) + "result");
     header.push_back(base.substr(0, base.size() - 4) + "edge");
   }
-  std::string text = CsvLine(header);
+  std::string text = SpreadsheetLine(header);
   auto name = [&](int id) {
     return id >= 0 && id < static_cast<int>(teamNames.size())
                ? teamNames[static_cast<std::size_t>(id)]
@@ -252,9 +254,9 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
       const GradedPlay& play = g.plays.at(k.kind);
       row.push_back(play.bet ? ChoiceText(*play.bet) : "");
       row.push_back(play.bet ? ResultWord(play.bet->result) : "");
-      row.push_back(g.rating.rated ? Fixed(play.edge, 1) : "");
+      row.push_back(play.edge ? Fixed(*play.edge, 1) : "");
     }
-    text += CsvLine(row);
+    text += SpreadsheetLine(row);
   }
   return text;
 }
@@ -315,15 +317,6 @@ std::string BacktestSvg(const std::vector<ReplayedGame>& games, int vig) {
   return svg + "</svg>\n";
 }
 
-Settings ReadSeasonSettings(const std::filesystem::path& directory) {
-  Settings settings;
-  RecordFile file;
-  if (file.Open(directory / kConfigFileName, RecordFile::Mode::ReadOnly))
-    ReadSettings(file, settings);
-  KeepSettingsInRange(settings);
-  return settings;
-}
-
 int BacktestCommand(const std::filesystem::path& directory, const BacktestOptions& options,
                     std::ostream& out, std::ostream& err) {
   CommandReport report(err);
@@ -331,10 +324,7 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
   if (!data) return report.Finish(1);
   const int year = SeasonYear(options.season);
-  std::map<std::tuple<int, int, int>, int> totals;
-  for (const TotalLine& t : data->totals) {
-    if (t.year == year) totals[{t.week, t.visitor, t.home}] = t.overUnder;
-  }
+  const std::map<std::tuple<int, int, int>, int> totals = OverUndersOf(*data, year);
   BacktestOptions used = options;
   std::filesystem::path season = directory;
   PrivateFolder folder;
@@ -354,8 +344,10 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     season = replay->staging();
     used.lastYear = false;
   }
+  // Both seasons read once for the whole replay.
   GameDatabase db(season);
   db.Open(Season::CurrentSeason);
+  if (used.lastYear) db.OpenForReading(Season::PreviousSeason);
   const std::vector<ReplayedGame> games = ReplaySeason(db, totals, used);
   db.Close();
   std::string title = "Backtest of " + std::to_string(year);
@@ -363,18 +355,10 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     title += " (no season before it to take statistics from)";
   out << BacktestReport(games, used, title);
 
-  std::vector<std::string> names(kLastTeamId + 1);
-  const TeamNames teamNames(*data);
-  for (int id = 1; id <= kLastTeamId; ++id)
-    names[static_cast<std::size_t>(id)] = teamNames.Reference(id);
+  const std::vector<std::string> names = TeamReferenceTable(*data);
   for (const auto& [path, text] : {std::pair{options.csv, BacktestCsv(games, names)},
                                    std::pair{options.svg, BacktestSvg(games, used.vig)}}) {
-    if (!path) continue;
-    StagedFiles file(std::filesystem::absolute(*path).parent_path());
-    if (!file.Write(path->filename().string(), text) || !file.Commit()) {
-      diagnostics.Error(path->string(), 0, 0, "cannot be written");
-      return report.Finish(1);
-    }
+    if (path && !WriteOutputFile(*path, text, diagnostics)) return report.Finish(1);
   }
   return report.Finish(0);
 }

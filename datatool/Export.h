@@ -1,8 +1,9 @@
 // The betting ledger for a spreadsheet: bets.csv (every bet with its grading and what it
 // brought in dollars after vigorish), picks.csv (every pick with its outcome) and
 // results.csv (the year-to-date results per kind of bet), computed by the program's own
-// report code. Plain CSV: names quoted where they must be, numbers with a decimal point and
-// no grouping, whatever the locale.
+// report code. Damaged records (database/LedgerRules.h) are left out of all three, and
+// named as warnings. Plain CSV: names quoted where they must be, numbers with a decimal
+// point and no grouping, whatever the locale.
 #pragma once
 
 #include <filesystem>

@@ -8,10 +8,11 @@
 #include "core/Csv.h"
 #include "database/Conferences.h"
 #include "datatool/Fields.h"
-#include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
+#include "datatool/OutputFiles.h"
 #include "datatool/TotalsFile.h"
+#include "imports/ShortNames.h"
 #include "imports/TeamMatcher.h"
 
 namespace gs::datatool {
@@ -91,12 +92,66 @@ void ReportMissingIds(Diagnostics& diagnostics, const std::string& file, int fir
   }
 }
 
-void ReadTeams(const std::filesystem::path& dir, SeasonData& data, Diagnostics& d) {
+// A name that the sources give longer than it is stored, and where.
+struct ShortenedName {
+  int id;
+  std::string file;
+  int line;
+  std::string given;  // code page 437
+};
+
+// The school of a team row: as the row gives it and as it is stored, shortened when longer
+// than a stored name; a name that cannot be shortened is reported.
+struct SchoolName {
+  std::string given;
+  std::string stored;
+};
+
+std::optional<SchoolName> ReadSchool(const CsvSource& csv, const CsvRow& row) {
+  std::optional<std::string> text = csv.CodePageText(row, "school", std::string::npos);
+  if (!text) return std::nullopt;
+  SchoolName name{TrimBlanks(*text), {}};
+  std::optional<std::string> stored = StoredTeamName(name.given);
+  if (!stored) {
+    csv.Error(row, "school",
+              "\"" + Cp437ToSourceUtf8(name.given) + "\" is longer than " +
+                  std::to_string(kTeamNameLength) + " characters, and " + kShortNamesSource +
+                  " gives it no short name");
+    return std::nullopt;
+  }
+  name.stored = *stored;
+  return name;
+}
+
+void NoteShortened(const CsvSource& csv, const CsvRow& row, int id, const SchoolName& name,
+                   std::vector<ShortenedName>& shortened) {
+  if (name.stored != name.given) shortened.push_back({id, csv.file(), row.line, name.given});
+}
+
+// A shortened name must not be the name of another team: the two would be one name on
+// every screen.
+void CheckShortenedNames(const SeasonData& data, const std::vector<ShortenedName>& shortened,
+                         Diagnostics& d) {
+  for (const ShortenedName& s : shortened) {
+    const std::string& name = data.NameOf(s.id);
+    for (int other = 1; other <= kLastTeamId; ++other) {
+      if (other == s.id || data.NameOf(other) != name) continue;
+      d.Error(s.file, s.line, 0,
+              "\"" + Cp437ToSourceUtf8(s.given) + "\" would be stored as \"" +
+                  Cp437ToSourceUtf8(name) + "\", already the name of team " +
+                  std::to_string(other) + "; give one of them another name");
+      break;
+    }
+  }
+}
+
+void ReadTeams(const std::filesystem::path& dir, SeasonData& data,
+               std::vector<ShortenedName>& shortened, Diagnostics& d) {
   auto csv = CsvSource::Load(dir / kTeamsSource, {{"id"}, {"school"}, {"conference"}}, d);
   if (!csv) return;
   for (const CsvRow& row : csv->rows()) {
     std::optional<int> id = csv->Integer(row, "id", 1, kTrackedTeams);
-    std::optional<std::string> name = csv->CodePageText(row, "school", kTeamNameLength);
+    std::optional<SchoolName> name = ReadSchool(*csv, row);
     std::string_view conferenceText = csv->Text(row, "conference");
     int conference = 0;
     for (const Conference& c : kConferences) {
@@ -111,19 +166,21 @@ void ReadTeams(const std::filesystem::path& dir, SeasonData& data, Diagnostics& 
                      std::to_string(data.teamLine[*id]));
       continue;
     }
-    data.teamName[*id] = TrimBlanks(*name);
+    data.teamName[*id] = name->stored;
+    NoteShortened(*csv, row, *id, *name, shortened);
     data.conference[*id] = conference;
     data.teamLine[*id] = row.line;
   }
   ReportMissingIds(d, csv->file(), 1, kTrackedTeams, &data.teamLine[1]);
 }
 
-void ReadOpponents(const std::filesystem::path& dir, SeasonData& data, Diagnostics& d) {
+void ReadOpponents(const std::filesystem::path& dir, SeasonData& data,
+                   std::vector<ShortenedName>& shortened, Diagnostics& d) {
   auto csv = CsvSource::Load(dir / kOpponentsSource, {{"id"}, {"school"}}, d);
   if (!csv) return;
   for (const CsvRow& row : csv->rows()) {
     std::optional<int> id = csv->Integer(row, "id", kTrackedTeams + 1, kLastTeamId);
-    std::optional<std::string> name = csv->CodePageText(row, "school", kTeamNameLength);
+    std::optional<SchoolName> name = ReadSchool(*csv, row);
     if (!id || !name) continue;
     const int k = *id - kTrackedTeams;
     if (data.otherLine[k] != 0) {
@@ -132,7 +189,8 @@ void ReadOpponents(const std::filesystem::path& dir, SeasonData& data, Diagnosti
                      std::to_string(data.otherLine[k]));
       continue;
     }
-    data.otherName[k] = TrimBlanks(*name);
+    data.otherName[k] = name->stored;
+    NoteShortened(*csv, row, *id, *name, shortened);
     data.otherLine[k] = row.line;
   }
   ReportMissingIds(d, csv->file(), kTrackedTeams + 1, kLastTeamId, &data.otherLine[1]);
@@ -369,8 +427,10 @@ std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
     diagnostics.Error(directory.string(), 0, 0, "the source folder cannot be read");
     return std::nullopt;
   }
-  ReadTeams(directory, data, diagnostics);
-  ReadOpponents(directory, data, diagnostics);
+  std::vector<ShortenedName> shortened;
+  ReadTeams(directory, data, shortened, diagnostics);
+  ReadOpponents(directory, data, shortened, diagnostics);
+  CheckShortenedNames(data, shortened, diagnostics);
   ReadWeeks(directory, data, diagnostics);
   if (auto help = ReadHelpSource(directory / kHelpSource, diagnostics))
     data.help = std::move(*help);
@@ -412,18 +472,9 @@ bool WriteSources(const SeasonData& data, const std::filesystem::path& directory
     files.emplace_back(kOpeningSource, OpeningSourceText(data.opening));
   }
   for (const SourceText& source : more) files.emplace_back(source.name, source.text);
-  StagedFiles out(directory);
-  for (const auto& [name, text] : files) {
-    if (!out.Write(name, text)) {
-      diagnostics.Error(name, 0, 0, "cannot be written in " + directory.string());
-      return false;
-    }
-  }
-  if (!out.Commit()) {
-    diagnostics.Error(directory.string(), 0, 0, "the files cannot be moved into place");
-    return false;
-  }
-  return true;
+  std::vector<OutputFile> outputs;
+  for (const auto& [name, text] : files) outputs.push_back({name, text});
+  return WriteOutputFiles(directory, outputs, diagnostics);
 }
 
 }  // namespace gs::datatool

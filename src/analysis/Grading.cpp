@@ -1,5 +1,6 @@
 #include "analysis/Grading.h"
 
+#include "database/LedgerRules.h"
 #include "database/TeamDirectory.h"
 
 namespace gs {
@@ -36,7 +37,7 @@ int RewriteEach(LedgerFile<Record>& file,
 }  // namespace
 
 std::optional<BetRecord> GradedBet(const BetRecord& bet, const GameRecord& game, int team) {
-  if (!IsGradedKind(bet.type) || bet.week != game.week || !NamesTeam(bet, team))
+  if (!IsGradedKind(bet.type) || bet.week != game.week || !NamesTeam(bet, team) || !IsSound(bet))
     return std::nullopt;
   const float line = static_cast<float>(bet.line) / 10.0f;
   const auto home = static_cast<float>(game.homePoints);
@@ -57,7 +58,8 @@ std::optional<BetRecord> GradedBet(const BetRecord& bet, const GameRecord& game,
 }
 
 std::optional<PickRecord> ScoredPick(const PickRecord& pick, const GameRecord& game, int team) {
-  if (!IsPlay(pick) || pick.week != game.week || !NamesTeam(pick, team)) return std::nullopt;
+  if (!IsPlay(pick) || pick.week != game.week || !NamesTeam(pick, team) || !IsSound(pick))
+    return std::nullopt;
   const bool homePlayed = pick.side == PickSide::Home;
   PickRecord scored = pick;
   scored.teamScore = homePlayed ? game.homePoints : game.visitorPoints;

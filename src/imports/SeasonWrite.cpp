@@ -38,7 +38,14 @@ bool SeasonFileSet::WriteSpread(Season season, int week, int visitor, int home,
   const std::filesystem::path staging = Working(std::string(LayoutOf(season).fileName));
   if (staging.empty()) return false;
   GameDatabase db(staging);
-  if (season == Season::CurrentSeason) return db.WriteGameSpread(week, visitor, home, spread) > 0;
+  // Every copy the season holds must take the spread: a copy left with the old one, or a
+  // game with none at all, is a failed write.
+  int copies = 0;
+  for (int team : {home, visitor})
+    if (db.FindGameOfWeek(season, team, week)) ++copies;
+  if (copies == 0) return false;
+  if (season == Season::CurrentSeason)
+    return db.WriteGameSpread(week, visitor, home, spread) == copies;
   RecordFile file;
   if (!file.Open(db.PathOf(season), RecordFile::Mode::ReadWrite)) return false;
   int written = 0;
@@ -51,7 +58,7 @@ bool SeasonFileSet::WriteSpread(Season season, int week, int visitor, int home,
     EncodeGame(game, bytes);
     written += file.WriteRecord(SlotRecordNumber(season, *slot), bytes, kGameRecordLength) ? 1 : 0;
   }
-  return written > 0;
+  return written == copies;
 }
 
 bool SeasonFileSet::Stage(const std::string& name, std::string_view contents) {

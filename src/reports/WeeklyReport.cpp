@@ -4,6 +4,7 @@
 
 #include "core/DateCodes.h"
 #include "core/NumberFormat.h"
+#include "database/LedgerRules.h"
 #include "reports/ReportText.h"
 
 namespace gs {
@@ -163,7 +164,7 @@ WeeklyReportLines BetsReport(const std::vector<BetRecord>& bets, const TeamDirec
   WeeklyReportLines report = Heading(ReportChoice::Bets, mode, weekDate, kBetColumns);
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetRecord& bet = bets[i];
-    if (bet.week != week || bet.type == BetType::Deleted) continue;
+    if (bet.week != week || bet.type == BetType::Deleted || !IsSound(bet)) continue;
     const auto record = static_cast<std::int64_t>(i + 1);
     AddEntry(report, BetLine(bet, teams), bet.result == BetResult::NotGraded ? record : 0, bet);
   }
@@ -175,7 +176,7 @@ WeeklyReportLines PicksReport(const std::vector<PickRecord>& picks, const TeamDi
                               int week, std::int32_t weekDate, ReportMode mode) {
   WeeklyReportLines report = Heading(ReportChoice::Picks, mode, weekDate, kPickColumns);
   for (const PickRecord& pick : picks)
-    if (pick.week == week && pick.side != PickSide::NoPlay)
+    if (pick.week == week && pick.side != PickSide::NoPlay && IsSound(pick))
       AddEntry(report, PickLine(pick, teams), 0);
   Finish(report, ReportChoice::Picks);
   return report;

@@ -1,6 +1,7 @@
 #include "reports/YearToDate.h"
 
 #include "core/NumberFormat.h"
+#include "database/LedgerRules.h"
 
 namespace gs {
 namespace {
@@ -34,7 +35,8 @@ int YtdPlace(BetType type) {
 }
 
 bool CountsToDate(const BetRecord& bet, int currentWeek) {
-  return bet.result != BetResult::NotGraded && bet.week <= currentWeek && YtdPlace(bet.type) >= 0;
+  return bet.result != BetResult::NotGraded && bet.week <= currentWeek && YtdPlace(bet.type) >= 0 &&
+         IsSound(bet);
 }
 
 float BetVigorish(const BetRecord& bet) {

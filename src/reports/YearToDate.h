@@ -18,8 +18,8 @@ inline constexpr int kYtdPlaces = 5;
 // The place of a bet type, or -1 for a deleted bet or a type no bet has.
 int YtdPlace(BetType type);
 
-// Whether a bet counts in the results to date: graded, of a kind of bet, and placed in a
-// week not after currentWeek.
+// Whether a bet counts in the results to date: sound (LedgerRules.h), graded, of a kind of
+// bet, and placed in a week not after currentWeek.
 bool CountsToDate(const BetRecord& bet, int currentWeek);
 
 // The vigorish a graded bet costs: amount x vig / 1000 dollars on a lost bet, else 0.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analysis/BetRules.h"
 #include "reports/WeeklyReport.h"
 #include "support/LedgerRecords.h"
 
@@ -129,6 +130,32 @@ TEST(WeeklyReport, PicksOfTheWeekWithoutWithdrawnOnes) {
   EXPECT_EQ(report.Line(6), PickLine(picks[0], Teams()));
   EXPECT_EQ(report.Line(7), "");
   EXPECT_EQ(report.deletable, std::vector<std::int64_t>(8, 0));
+}
+
+// A damaged record of the week (database/LedgerRules.h) is in neither report, cannot be
+// deleted, and adds nothing to the week's bet total.
+TEST(WeeklyReport, DamagedRecordsAreLeftOut) {
+  std::vector<BetRecord> bets = {
+      MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100),     // 1
+      MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 32767),   // 2: above $32,750
+      MakeBet(BetType::Over, BetSide::Visitor, 1, 2, 450, 200),  // 3: a total on a side
+      MakeBet(BetType::Side, BetSide::Home, 1, 141, -70, 300),   // 4: no team 141
+      MakeBet(BetType::Under, BetSide::Total, 2, 1, 455, 400, static_cast<BetResult>(5)),  // 5
+  };
+  const WeeklyReportLines report = BetsReport(bets, Teams(), 3, 960921, ReportMode::View);
+  EXPECT_EQ(report.used, 6);
+  EXPECT_EQ(report.Line(6), BetLine(bets[0], Teams()));
+  EXPECT_EQ(report.deletable, (std::vector<std::int64_t>{0, 0, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(WeekBetTotal(bets, 3), 100);
+
+  const std::vector<PickRecord> picks = {
+      MakePick(PickSide::Home, 1, 1, -65),             // plays itself
+      MakePick(static_cast<PickSide>(-2), 1, 2, -65),  // no such side
+      MakePick(PickSide::Visitor, 2, 1, 30, 0, 0, 3),  // sound
+  };
+  const WeeklyReportLines picked = PicksReport(picks, Teams(), 3, 960921, ReportMode::View);
+  EXPECT_EQ(picked.used, 6);
+  EXPECT_EQ(picked.Line(6), PickLine(picks[2], Teams()));
 }
 
 TEST(WeeklyReport, MoreThanSeventyFiveBetsAreAllListed) {

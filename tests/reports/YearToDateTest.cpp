@@ -8,7 +8,7 @@ namespace {
 
 BetRecord Bet(int week, BetType type, BetResult result, int amount, int vig = 100) {
   const BetSide side = type == BetType::Side ? BetSide::Home : BetSide::Total;
-  BetRecord bet = test::MakeBet(type, side, 0, 0, 0, amount, result, week);
+  BetRecord bet = test::MakeBet(type, side, 1, 2, 0, amount, result, week);
   bet.vig = static_cast<std::int16_t>(vig);
   return bet;
 }
@@ -61,6 +61,17 @@ TEST(YearToDateSums, WhatCountsToDate) {
       {"a deleted bet", Bet(3, BetType::Deleted, BetResult::NotGraded, 70), 0, 0, 0},
       {"a lost bet of the largest amount at 10 %", Bet(5, BetType::Over, BetResult::Lost, 32750), 0,
        32750, 3275},
+      // Damaged records (database/LedgerRules.h) count nowhere.
+      {"a won bet of week -5 for $32,767", Bet(-5, BetType::Side, BetResult::Won, 32767), 0, 0, 0},
+      {"a won bet above the largest amount", Bet(2, BetType::Over, BetResult::Won, 32751), 0, 0, 0},
+      {"a lost bet at 500 % vigorish", Bet(2, BetType::Under, BetResult::Lost, 100, 5000), 0, 0, 0},
+      {"a won side bet on the total",
+       [] {
+         BetRecord bet = Bet(2, BetType::Side, BetResult::Won, 100);
+         bet.side = BetSide::Total;
+         return bet;
+       }(),
+       0, 0, 0},
   };
   for (const Case& c : cases) {
     const YtdSums sums = AddUpYearToDate({c.bet}, 5);

@@ -13,8 +13,8 @@
 #include "datatool/SeasonBuild.h"
 #include "datatool/SeasonWriter.h"
 #include "datatool/Sources.h"
-#include "datatool/TotalsFile.h"
 #include "imports/TeamMatcher.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

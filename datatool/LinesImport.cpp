@@ -9,9 +9,9 @@
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
 #include "datatool/SeasonWriter.h"
-#include "datatool/TotalsFile.h"
 #include "imports/ProviderChoice.h"
 #include "imports/SeasonWrite.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

@@ -15,6 +15,7 @@
 #include "core/NumberText.h"
 #include "core/SeasonFiles.h"
 #include "core/TextPieces.h"
+#include "imports/TypedTotal.h"
 
 namespace gs {
 
@@ -27,6 +28,7 @@ struct Entries {
   float spread = 0;
   bool spreadEmpty = false;
   float line = 0;
+  bool lineEmpty = false;
   std::string lineText;
   int betLimit = 3;
   int vig = 0;  // tenths of a percent
@@ -114,12 +116,11 @@ class AnalysisWindow {
     PrintText(screen_, 8, 19, homeSpread_);
 
     PrintText(screen_, kPromptRow, kPromptColumn, "Enter The Under/Over (Totals) Line:       ");
-    bool lineEmpty = false;
-    const std::optional<float> line = Field(44, 4, -1, lineEmpty);
+    const std::optional<float> line = Field(44, 4, -1, e.lineEmpty);
     if (!line) return std::nullopt;
     e.line = *line;
-    e.lineText = lineEmpty ? " No Line" : NumberText(e.line);
-    e.betLimit = BetLimit(!lineEmpty);
+    e.lineText = e.lineEmpty ? " No Line" : NumberText(e.line);
+    e.betLimit = BetLimit(!e.lineEmpty);
     PrintText(screen_, 9, 18, e.lineText);
 
     std::string vigText = "%  (Auto Vig)";
@@ -160,6 +161,16 @@ class AnalysisWindow {
       ReportFailedWrite(screen_, kScheduleFileName, s_.db.Replaced(Season::CurrentSeason));
   }
 
+  // The typed over/under goes where the backtest reads the season's totals. A bowl has no
+  // row there, and a line no totals file can hold (none, or below 0.1 or above 199.9
+  // points) is not kept.
+  void StoreTotal(const Entries& e) {
+    const int tenths = TenthsWord(e.line);
+    if (e.lineEmpty || s_.Week() == BowlWeek || !IsStorableTotal(tenths)) return;
+    if (!StoreTypedTotal(s_.season.workDir, s_.Week(), game_.visitor, game_.home, tenths))
+      ReportFailedWrite(screen_, kTotalsFile);
+  }
+
   void Rate(const Entries& e) {
     screen_.HelpTopic = 190;
     lines_[5] = lines_[5].substr(0, 10) + e.lineText;
@@ -168,9 +179,13 @@ class AnalysisWindow {
     PrintText(screen_, 9, kLinesColumn, lines_[5]);
     const std::string visitorSpread = VisitorSpreadText(visitorStored_, e.spread);
 
-    // Read-only, the game is rated all the same; the spread, the pick and bets are not kept.
+    // Read-only, the game is rated all the same; the spread, the total, the pick and bets
+    // are not kept.
     const bool writes = !RefusedAsReadOnly(screen_, s_.season);
-    if (writes) WriteSpread(e.spread);
+    if (writes) {
+      WriteSpread(e.spread);
+      StoreTotal(e);
+    }
     const TotalsRules rules{s_.Week(), s_.season.settings.PreviousGamesUsed,
                             s_.season.UseLastYearStats != 0};
     const GameAnalysis a =

@@ -10,14 +10,12 @@
 
 #include "datatool/Sources.h"
 #include "imports/PublicSeason.h"
+#include "imports/SeasonUpdate.h"
 
 namespace gs::datatool {
 
 inline constexpr const char* kSeasonSource = "season.csv";
 inline constexpr const char* kConferencesSource = "conferences.csv";
-// The public game ids of the stored games, for `update` to find the game a team
-// statistics row names (id,week,bowl,away_team,home_team; week or bowl blank).
-inline constexpr const char* kGameIdsFile = "GAME_IDS.CSV";
 
 std::vector<SourceText> PublicSources(const PublicSeason& season);
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "datatool/Export.h"
+#include "datatool/cli/LinesOptions.h"
 #include "datatool/cli/Subcommands.h"
 
 namespace gs::datatool {
@@ -10,6 +11,7 @@ SubcommandRun SetUpExport(CLI::App& command) {
   struct Values {
     std::string directory, folder;
     int week = BowlWeek;
+    LinesOptionValues lines;
   };
   auto values = std::make_shared<Values>();
   command.description(std::string("Write the betting ledger of a season folder for a "
@@ -24,10 +26,11 @@ SubcommandRun SetUpExport(CLI::App& command) {
                   "program; 16, the bowls, takes the whole season")
       ->check(CLI::Range(1, 16))
       ->capture_default_str();
+  AddLinesOptions(command, values->lines);
   return [values] {
     return ExportCommand(values->directory,
                          values->folder.empty() ? values->directory : values->folder, values->week,
-                         std::cerr);
+                         std::cerr, values->lines.Source());
   };
 }
 

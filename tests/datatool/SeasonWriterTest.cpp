@@ -11,6 +11,7 @@
 #include "datatool/LinesImport.h"
 #include "datatool/ResultsImport.h"
 #include "datatool/Sources.h"
+#include "datatool/UpdateCommand.h"
 
 namespace gs::datatool {
 namespace {
@@ -35,6 +36,10 @@ std::vector<Writer> Writers(const std::filesystem::path& sources) {
       {"import lines",
        [](const ImportFolder& folder, std::ostream& out, std::ostream& err) {
          return ImportLinesCommand(Fixture("lines_camel_case.csv"), folder.path(), {}, out, err);
+       }},
+      {"update",
+       [](const ImportFolder& folder, std::ostream& out, std::ostream& err) {
+         return UpdateCommand(folder.path(), {Fixture("lines_camel_case.csv")}, {}, out, err);
        }},
       {"build --force",
        [sources](const ImportFolder& folder, std::ostream&, std::ostream& err) {

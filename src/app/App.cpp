@@ -190,7 +190,7 @@ void App::ExitProgram() {
     con.Present();  // the rows kept are those last shown
   }
   con.Locate(23, 1);
-  seasonLock_.Release();
+  // The season lock goes once the unwinding has closed every file (Run, or the App's end).
   throw ProgramExit{saved ? 0 : 1};
 }
 

@@ -6,6 +6,7 @@
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
 #include "datatool/SeasonWriter.h"
+#include "imports/SeasonRead.h"
 
 namespace gs::datatool {
 
@@ -22,7 +23,7 @@ int ImportResultsCommand(const std::filesystem::path& file, const std::filesyste
   std::optional<SeasonLock> lock;
   if (!options.dryRun && !(lock = LockSeasonFolder(directory, "import results", diagnostics)))
     return report.Finish(1);
-  std::unique_ptr<ImportSeason> season = LoadImportSeason(directory, options.aliases, diagnostics);
+  std::unique_ptr<ImportSeason> season = ReadImportSeason(directory, diagnostics, options.aliases);
   if (!season) return report.Finish(1);
   switch (ImportResults(*season, file, directory, options, out, diagnostics, ToolInterrupts())) {
     case ResultsImportOutcome::Imported:

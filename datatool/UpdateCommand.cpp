@@ -6,6 +6,7 @@
 #include "datatool/ImportSeason.h"
 #include "datatool/SeasonWriter.h"
 #include "imports/ResultsImport.h"
+#include "imports/SeasonRead.h"
 
 namespace gs::datatool {
 
@@ -16,7 +17,7 @@ int UpdateCommand(const std::filesystem::path& folder,
   std::optional<SeasonLock> lock;
   if (!options.dryRun && !(lock = LockSeasonFolder(folder, "update", report.diagnostics)))
     return report.Finish(1);
-  std::unique_ptr<ImportSeason> season = LoadImportSeason(folder, std::nullopt, report.diagnostics);
+  std::unique_ptr<ImportSeason> season = ReadImportSeason(folder, report.diagnostics);
   if (!season) return report.Finish(1);
   const UpdateOutcome outcome =
       UpdateSeason(*season, files, folder, options, out, report.diagnostics, ToolInterrupts());

@@ -55,15 +55,22 @@ bool App::Startup(const std::string& commandLine) {
   const CalendarDate today = con.terminal().Today();
   season_.calendar.WeekDate[0] = YymmddOf(today.year, today.month, today.day);
 
-  con.Locate(16, 15);
   std::string message;
   Files& files = files_;
-  if (!files.DiskWritable(std::string(1, static_cast<char>(files.CurrentDrive())) + ":"))
-    message = "Disk Is Write Protected.  Please Correct ...";
+  if (!files.DiskWritable()) message = "Disk Is Write Protected.  Please Correct ...";
+  // The season is this program's to write from here on, or open read-only beside another
+  // writer. An import killed while it put its new files in place is finished (or undone)
+  // before anything is read, so that the season is the whole old set or the whole new one.
+  if (message.empty() && !TakeSeasonLock()) return false;
+  if (message.empty() && !season_.readOnly) RecoverStagedFiles(season_.workDir);
   for (const char* name : kStartupFiles)
-    if (message.empty() && !files.FileExists(name))
+    if (!files.FileExists(name)) {
       message = std::string("File < ") + name + " > Is Not Found On Disk!";
+      break;
+    }
   if (!message.empty()) {
+    seasonLock_.Release();
+    con.Locate(16, 15);
     screen_.scheme.FrameAttr = 112;
     con.DoubleBox(1, 52, screen_.scheme);
     con.PrintDirect("ERROR:  " + message, screen_.scheme.FrameAttr);
@@ -71,12 +78,6 @@ bool App::Startup(const std::string& commandLine) {
     con.terminal().KeepRowsOnExit(16, 19);
     con.Present();
     return false;
-  }
-  if (!TakeSeasonLock()) return false;
-  if (!season_.readOnly) {
-    // An import killed while it put its new files in place is finished (or undone) before
-    // anything is read, so that the season is the whole old set or the whole new one.
-    RecoverStagedFiles(season_.workDir);
   }
 
   LoadSharedTables();

@@ -37,6 +37,7 @@ const char* SeasonFileIn(const std::filesystem::path& directory) {
 void AddErrors(const Diagnostics& from, Diagnostics& to) {
   for (const Problem& p : from.problems())
     if (p.severity == Problem::Severity::Error) to.Add(p);
+  to.AddOmitted(from.OmittedErrorCount(), Problem::Severity::Error);
 }
 
 // The errors of from, as warnings whose message starts with prefix; those already told
@@ -53,6 +54,7 @@ void AddAsWarnings(const Diagnostics& from, const std::string& prefix, Diagnosti
     p.message = prefix + p.message;
     to.Add(p);
   }
+  to.AddOmitted(from.OmittedErrorCount(), Problem::Severity::Warning);
 }
 
 // The rows of freshly dumped sources that build would refuse, as warnings.

@@ -75,10 +75,10 @@ std::optional<int> ReadSpreadField(const CsvSource& csv, const CsvRow& row) {
   std::optional<int> spread = ParseSpread(text);
   if (!spread) {
     csv.Error(row, "spread",
-              "\"" + text + "\" is not a spread in points with at most one decimal, or NL");
+              QuotedField(text) + " is not a spread in points with at most one decimal, or NL");
   } else if (*spread < -kNoLine || *spread > kNoLine) {
     // No game has a line beyond 100 points; 100 itself is the no-line mark.
-    csv.Error(row, "spread", "\"" + text + "\" is beyond 100 points");
+    csv.Error(row, "spread", QuotedField(text) + " is beyond 100 points");
     spread.reset();
   }
   return spread;
@@ -158,7 +158,7 @@ void ReadTeams(const std::filesystem::path& dir, SeasonData& data,
       if (c.name == conferenceText || std::to_string(c.code) == conferenceText) conference = c.code;
     }
     if (conference == 0)
-      csv->Error(row, "conference", "unknown conference \"" + std::string(conferenceText) + "\"");
+      csv->Error(row, "conference", "unknown conference " + QuotedField(conferenceText));
     if (!id || !name || conference == 0) continue;
     if (data.teamLine[*id] != 0) {
       csv->Error(row, "id",
@@ -225,8 +225,7 @@ void ReadWeeks(const std::filesystem::path& dir, SeasonData& data, Diagnostics& 
     std::optional<int> week = csv->Integer(row, "week", 1, kWeeks);
     std::optional<std::string> date = StoredDateOf(csv->Text(row, "date"));
     if (!date)
-      csv->Error(row, "date",
-                 "\"" + std::string(csv->Text(row, "date")) + "\" is not a date YYYY-MM-DD");
+      csv->Error(row, "date", QuotedField(csv->Text(row, "date")) + " is not a date YYYY-MM-DD");
     if (!year || !week || !date) continue;
     SeasonGames& games =
         data.games(*year == kCurrentSeasonYear ? Season::CurrentSeason : Season::PreviousSeason);

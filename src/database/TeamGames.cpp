@@ -9,6 +9,18 @@ std::vector<GameRecord> ReadTeamGames(const GameDatabase& db, Season season,
   return games;
 }
 
+std::vector<GameRecord> ReadTeamPostseasonGames(const GameDatabase& db, int t) {
+  std::vector<GameRecord> games;
+  if (t == 0) return games;
+  for (int b = 1; b <= kBowls; ++b) {
+    GameRecord game = db.ReadBowlGame(b);
+    if (game.home != t && game.visitor != t) continue;
+    game.week = BowlWeek;
+    games.push_back(game);
+  }
+  return games;
+}
+
 std::vector<int> TeamsMissingResults(const GameDatabase& db, const TeamIndex& index, int week) {
   std::vector<int> teams;
   if (week < 1 || week > kWeeks) return teams;  // no game week: a damaged week 0 is not missed

@@ -203,11 +203,7 @@ TEST(PublicSeason, ThePreviousSeasonAddsItsNewOpponents) {
       << Problems(wrongYear);
 }
 
-TEST(PublicSeason, NamesAreShortenedToFourteenCharactersAndPostseasonNamesToTwelve) {
-  EXPECT_EQ(StoredTeamName("Ohio State"), "Ohio State");
-  EXPECT_EQ(StoredTeamName("Louisiana Monroe"), "Louisiana");
-  EXPECT_EQ(StoredTeamName("San José State"), "San José State");  // 14 characters
-  EXPECT_EQ(StoredTeamName("Massachusetts-Lowell"), "Massachusetts-");
+TEST(PublicSeason, PostseasonNamesAreShortenedToTwelveCharacters) {
   EXPECT_EQ(PostseasonName("", 7), "Bowl 7");
   EXPECT_EQ(PostseasonName("College Football Playoff Semifinal at the Sugar Bowl", 1),
             "CFP SF Sugar");
@@ -264,6 +260,12 @@ TEST(PublicSeason, BadExportsAreRefusedWithFileLineAndColumn) {
        header + "1,2026,1,regular,2026-09-05T16:00Z,false,A,X,fbs,,B,X,fbs,\n",
        {"Ivy"},
        "--track Ivy: no team, conference or division of this name plays in it"},
+      {"a name that cannot be stored",
+       header + "1,2026,1,regular,2026-09-05T16:00Z,false,A Very Long School Name,X,fbs,,B,X,"
+                "fbs,\n",
+       {},
+       "games.csv: A Very Long School Name is longer than 14 characters, and "
+       "short_names.csv gives it no short name"},
       {"repeated id",
        header + "1,2026,1,regular,2026-09-05T16:00Z,false,A,X,fbs,,B,X,fbs,\n"
                 "1,2026,2,regular,2026-09-12T16:00Z,false,A,X,fbs,,C,X,fbs,\n",
@@ -284,6 +286,27 @@ TEST(PublicSeason, BadExportsAreRefusedWithFileLineAndColumn) {
     EXPECT_FALSE(season) << c.name;
     EXPECT_NE(Problems(d).find(c.expected), std::string::npos) << c.name << "\n" << Problems(d);
   }
+}
+
+// A file of a million rows, or of more than 64 MB, is refused before its rows are read.
+TEST(PublicExports, FilesBeyondAnySeasonAreRefused) {
+  gs::test::TempDir dir;
+  std::string rows = "game_id,team,home_away,points,rushing_yards,net_passing_yards,turnovers\n";
+  rows.reserve(rows.size() + 7000000);
+  for (int i = 0; i < 1000000; ++i) rows += ",,,,,,\n";
+  gs::test::WriteFile(dir.path() / "stats.csv", rows);
+  Diagnostics d;
+  EXPECT_FALSE(ReadPublicTeamStats(dir.path() / "stats.csv", d));
+  EXPECT_EQ(Problems(d),
+            "stats.csv:100002:1: more than 100000 rows, more than any season's export has\n");
+
+  std::string big = "id,provider,spread\n";
+  big.resize(64 * 1024 * 1024 + 1, '\n');
+  gs::test::WriteFile(dir.path() / "lines.csv", big);
+  Diagnostics tooBig;
+  EXPECT_FALSE(ReadPublicLines(dir.path() / "lines.csv", tooBig));
+  EXPECT_NE(Problems(tooBig).find("lines.csv"), std::string::npos) << Problems(tooBig);
+  EXPECT_EQ(tooBig.ErrorCount(), 1) << Problems(tooBig);
 }
 
 TEST(PublicSeason, StatisticsAndLinesThatContradictTheGamesAreRefused) {

@@ -44,12 +44,18 @@ class RecordFile {
   // Reads up to length bytes at an offset: the number read, 0 at the end, -1 on failure.
   std::int64_t ReadUpTo(std::int64_t offset, void* dest, std::size_t length) const;
   bool Truncate(std::int64_t size);
+  // Flushes what was written (and the size it gave the file) to the disk: true once it
+  // is there.
+  bool Sync();
 
  private:
   int fd_ = -1;
   bool kept_ = false;
   std::string copy_;  // the file's first bytes while kept_
 };
+
+// Flushes a file or a folder (the names in it, after a rename) to the disk by its path.
+bool SyncPath(const std::filesystem::path& path);
 
 // The whole contents of a file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

@@ -9,7 +9,7 @@ namespace gs::datatool {
 
 SubcommandRun SetUpExport(CLI::App& command) {
   struct Values {
-    std::string directory, folder;
+    std::string directory, folder, svg;
     int week = BowlWeek;
     LinesOptionValues lines;
   };
@@ -27,10 +27,14 @@ SubcommandRun SetUpExport(CLI::App& command) {
       ->check(CLI::Range(1, 16))
       ->capture_default_str();
   AddLinesOptions(command, values->lines);
+  command.add_option("--svg", values->svg,
+                     "Draw the ledger's running result in dollars week by week, with the "
+                     "break-even line, into this SVG file");
   return [values] {
-    return ExportCommand(values->directory,
-                         values->folder.empty() ? values->directory : values->folder, values->week,
-                         std::cerr, values->lines.Source());
+    return ExportCommand(
+        values->directory, values->folder.empty() ? values->directory : values->folder,
+        values->week, std::cerr, values->lines.Source(),
+        values->svg.empty() ? std::nullopt : std::optional<std::filesystem::path>(values->svg));
   };
 }
 

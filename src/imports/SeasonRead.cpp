@@ -73,11 +73,12 @@ void ReadTeamsAndGames(const std::filesystem::path& directory, SeasonData& data)
     data.games(season).games = ReadSeasonGames(directory, season);
 }
 
-std::unique_ptr<ImportSeason> ReadImportSeason(const std::filesystem::path& directory,
-                                               Diagnostics& diagnostics) {
+std::unique_ptr<ImportSeason> ReadImportSeason(
+    const std::filesystem::path& directory, Diagnostics& diagnostics,
+    const std::optional<std::filesystem::path>& aliases) {
   RecoverStagedFiles(directory);
   bool complete = true;
-  for (const char* name : {kScheduleFileName, kTeamsFileName}) {
+  for (const char* name : {kScheduleFileName, kStatsFileName, kTeamsFileName}) {
     if (!std::filesystem::is_regular_file(directory / name)) {
       diagnostics.Error(name, 0, 0, "not found in " + directory.string());
       complete = false;
@@ -89,7 +90,7 @@ std::unique_ptr<ImportSeason> ReadImportSeason(const std::filesystem::path& dire
   const int errors = diagnostics.ErrorCount();
   ReadAliases(directory / kAliasesFile, data, diagnostics);
   if (diagnostics.ErrorCount() > errors) return nullptr;
-  return MatchedSeason(std::move(data), directory, std::nullopt, diagnostics);
+  return MatchedSeason(std::move(data), directory, aliases, diagnostics);
 }
 
 }  // namespace gs

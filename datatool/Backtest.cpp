@@ -150,13 +150,14 @@ std::vector<ReplayedGame> ReplaySeason(GameDatabase& db,
                                        const std::map<std::tuple<int, int, int>, int>& totals,
                                        const BacktestOptions& options) {
   constexpr Season kSeason = Season::CurrentSeason;
+  const SeasonFacts& facts = db.Facts();
   const TeamIndex index = db.ReadTeamIndex(kSeason);
   std::vector<ReplayedGame> games;
   // Each game between two tracked teams once, as the home team's copy holds it.
-  for (int t = 1; t <= kTrackedTeams; ++t) {
+  for (int t = 1; t <= facts.trackedTeams; ++t) {
     for (int k = 1; k <= db.TeamGameCount(kSeason, t); ++k) {
       const GameRecord game = db.ReadGame(kSeason, db.TeamSlot(kSeason, t, k));
-      if (game.home != t || !IsTrackedTeam(game.visitor) || game.week < 1 || game.week > kWeeks ||
+      if (game.home != t || !facts.IsTracked(game.visitor) || !facts.IsWeek(game.week) ||
           !IsEntered(game) || IsNoLine(game.spread))
         continue;
       ReplayedGame g;
@@ -330,7 +331,8 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
   Diagnostics& diagnostics = report.diagnostics;
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
   if (!data) return report.Finish(1);
-  const int year = SeasonYear(options.season);
+  const SeasonFacts& facts = data->facts;
+  const int year = SeasonYear(facts, options.season);
   std::map<std::tuple<int, int, int>, int> totals;
   for (const TotalLine& t : data->totals) {
     if (t.year == year) totals[{t.week, t.visitor, t.home}] = t.overUnder;
@@ -346,15 +348,16 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     previous.previous.games.clear();
     const DataImages images = BuildImages(previous);
     replay.emplace(folder.path);
-    if (!replay->Write(kScheduleFileName, images.schedule) ||
-        !replay->Write(kStatsFileName, images.stats)) {
+    const SeasonFileNames names = FileNamesOf(facts);
+    if (!replay->Write(names.schedule, images.schedule) ||
+        !replay->Write(names.stats, images.stats)) {
       diagnostics.Error(directory.string(), 0, 0, "the previous season cannot be prepared");
       return report.Finish(1);
     }
     season = replay->staging();
     used.lastYear = false;
   }
-  GameDatabase db(season);
+  GameDatabase db(season, facts);
   db.Open(Season::CurrentSeason);
   const std::vector<ReplayedGame> games = ReplaySeason(db, totals, used);
   db.Close();
@@ -363,9 +366,9 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     title += " (no season before it to take statistics from)";
   out << BacktestReport(games, used, title);
 
-  std::vector<std::string> names(kLastTeamId + 1);
+  std::vector<std::string> names(static_cast<std::size_t>(facts.LastTeamId()) + 1);
   const TeamNames teamNames(*data);
-  for (int id = 1; id <= kLastTeamId; ++id)
+  for (int id = 1; id <= facts.LastTeamId(); ++id)
     names[static_cast<std::size_t>(id)] = teamNames.Reference(id);
   for (const auto& [path, text] : {std::pair{options.csv, BacktestCsv(games, names)},
                                    std::pair{options.svg, BacktestSvg(games, used.vig)}}) {

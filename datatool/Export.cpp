@@ -28,12 +28,12 @@ const char* const kExportColumnsHelp =
 namespace {
 
 std::string WeekDateText(const SeasonData& data, int week) {
-  if (week < 1 || week > kWeeks) return {};
+  if (!data.facts.IsWeek(week)) return {};
   return IsoDateOf(data.current.weekDates[static_cast<std::size_t>(week)]);
 }
 
-std::string TeamText(const TeamNames& names, int id) {
-  return id >= 1 && id <= kLastTeamId ? names.Reference(id) : "#" + std::to_string(id);
+std::string TeamText(const SeasonFacts& facts, const TeamNames& names, int id) {
+  return facts.IsKnown(id) ? names.Reference(id) : "#" + std::to_string(id);
 }
 
 }  // namespace
@@ -53,9 +53,10 @@ std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, 
     const BetRecord& bet = bets[i];
     if (bet.type == BetType::Deleted) continue;
     text += CsvLine({std::to_string(i + 1), std::to_string(bet.week), WeekDateText(data, bet.week),
-                     TypeWord(bet.type), TeamText(names, bet.team), TeamText(names, bet.otherTeam),
-                     SideWord(bet.side), PointsText(bet.line), std::to_string(bet.amount),
-                     PointsText(bet.vig), ResultWord(bet.result), std::to_string(bet.teamScore),
+                     TypeWord(bet.type), TeamText(data.facts, names, bet.team),
+                     TeamText(data.facts, names, bet.otherTeam), SideWord(bet.side),
+                     PointsText(bet.line), std::to_string(bet.amount), PointsText(bet.vig),
+                     ResultWord(bet.result), std::to_string(bet.teamScore),
                      std::to_string(bet.otherScore), DollarText(GradedDollars(bet)),
                      CountsToDate(bet, currentWeek) ? "yes" : "no"});
   }
@@ -70,11 +71,11 @@ std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& dat
     const PickRecord& pick = picks[i];
     if (pick.side == PickSide::NoPlay) continue;
     const BetResult outcome = PickOutcome(pick);
-    text += CsvLine({std::to_string(i + 1), std::to_string(pick.week),
-                     WeekDateText(data, pick.week), TeamText(names, pick.team),
-                     TeamText(names, pick.otherTeam), pick.side == PickSide::Home ? "home" : "away",
-                     PointsText(pick.spread), std::to_string(pick.teamScore),
-                     std::to_string(pick.otherScore), ResultWord(outcome)});
+    text += CsvLine(
+        {std::to_string(i + 1), std::to_string(pick.week), WeekDateText(data, pick.week),
+         TeamText(data.facts, names, pick.team), TeamText(data.facts, names, pick.otherTeam),
+         pick.side == PickSide::Home ? "home" : "away", PointsText(pick.spread),
+         std::to_string(pick.teamScore), std::to_string(pick.otherScore), ResultWord(outcome)});
   }
   return text;
 }
@@ -95,27 +96,35 @@ std::string ResultsCsv(const std::vector<BetRecord>& bets, int currentWeek) {
 }
 
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
-                  int currentWeek, std::ostream& err) {
+                  std::optional<int> week, std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
   if (!data) return report.Finish(1);
+  const int currentWeek = week.value_or(data->facts.BowlWeek());
+  if (currentWeek < 1 || currentWeek > data->facts.BowlWeek()) {
+    diagnostics.Error(directory.string(), 0, 0,
+                      "--week " + std::to_string(currentWeek) + ": the season's weeks are 1.." +
+                          std::to_string(data->facts.BowlWeek()) + " (the last the bowls)");
+    return report.Finish(1);
+  }
   // The ledgers are read, never created: a folder without one has no bets or no picks.
   std::vector<BetRecord> bets;
   std::vector<PickRecord> picks;
   std::error_code error;
-  if (std::filesystem::exists(directory / kBetsFileName, error)) {
+  const SeasonFileNames names = FileNamesOf(data->facts);
+  if (std::filesystem::exists(directory / names.bets, error)) {
     BetsFile file;
-    if (!file.Open(directory / kBetsFileName)) {
-      diagnostics.Error(kBetsFileName, 0, 0, "cannot be read");
+    if (!file.Open(directory / names.bets)) {
+      diagnostics.Error(names.bets, 0, 0, "cannot be read");
       return report.Finish(1);
     }
     bets = file.ReadAll();
   }
-  if (std::filesystem::exists(directory / kPicksFileName, error)) {
+  if (std::filesystem::exists(directory / names.picks, error)) {
     PicksFile file;
-    if (!file.Open(directory / kPicksFileName)) {
-      diagnostics.Error(kPicksFileName, 0, 0, "cannot be read");
+    if (!file.Open(directory / names.picks)) {
+      diagnostics.Error(names.picks, 0, 0, "cannot be read");
       return report.Finish(1);
     }
     picks = file.ReadAll();

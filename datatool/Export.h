@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,6 @@ std::string DollarText(float dollars);
 // Writes the three files of the season folder directory into out (all or none).
 // currentWeek limits the year-to-date figures as the program's CurrentWeek does.
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
-                  int currentWeek, std::ostream& err);
+                  std::optional<int> week, std::ostream& err);
 
 }  // namespace gs::datatool

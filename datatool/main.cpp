@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
   gs::datatool::SampleOptions sample;
 
   CLI::App* build = app.add_subcommand("build",
-                                       "Build SCHED96C.DAT, STATS95C.DAT, TEAMS96C.DAT, "
-                                       "GSG_OPN.DAT, GSG.TXT and GSG.IDX from the sources.");
+                                       "Build the season's data files (SCHED96C.DAT, STATS95C.DAT, "
+                                       "TEAMS96C.DAT, GSG_OPN.DAT, GSG.TXT and GSG.IDX for 1996; "
+                                       "named for the year of season.csv and with GSG_SEAS.DAT "
+                                       "when the sources have one) from the sources.");
   build->add_option("SRC", source, "Directory of the sources (CSV tables, help.txt, opening.txt)")
       ->required();
   build->add_option("OUT", out, "Directory to write the data files into (created when missing)")
@@ -54,6 +56,18 @@ int main(int argc, char** argv) {
                                           "(the same seed gives the same season).");
   generate->add_option("SRC", source, "Directory to write the CSV sources into")->required();
   generate->add_option("--seed", sample.seed, "Seed of the simulation")->required();
+  SampleSize size;
+  CLI::Option* sampleYear =
+      generate
+          ->add_option("--year", size.year,
+                       "The year of a season of its own geometry (with --teams; without both "
+                       "the 1996 sample)")
+          ->check(CLI::Range(gs::kFirstSeasonYear + 1, gs::kLastSeasonYear));
+  CLI::Option* sampleTeams =
+      generate->add_option("--teams", size.teams, "Its tracked teams, 81..160 (with --year)")
+          ->check(CLI::Range(81, gs::kMaxTrackedTeams));
+  sampleYear->needs(sampleTeams);
+  sampleTeams->needs(sampleYear);
   generate
       ->add_option("--weeks-played", sample.weeksPlayed, "Weeks of the current season with results")
       ->check(CLI::Range(0, 15))
@@ -73,8 +87,8 @@ int main(int argc, char** argv) {
                      kResultsColumnsHelp);
   importResults->add_option("FILE", file, "The CSV file of results")->required();
   importResults->add_option("DIR", directory, "The season folder")->required();
-  importResults->add_option("--week", results.week, "Only this week's games (1..15)")
-      ->check(CLI::Range(1, 15));
+  importResults->add_option("--week", results.week, "Only this week's games (a week of the season)")
+      ->check(CLI::Range(0, gs::kMaxWeeks));
   importResults->add_flag("--dry-run", results.dryRun,
                           "Print what would be entered and graded and write nothing");
   importResults->add_flag("--skip-bad", results.skipBad,
@@ -136,7 +150,7 @@ int main(int argc, char** argv) {
                               "Draw the cumulative units week by week into this SVG file");
 
   std::string exportFolder;
-  int exportWeek = gs::BowlWeek;
+  std::optional<int> exportWeek;
   CLI::App* exportCommand = app.add_subcommand(
       "export",
       std::string("Write the betting ledger of a season folder for a spreadsheet: bets.csv, "
@@ -147,10 +161,9 @@ int main(int argc, char** argv) {
   exportCommand->add_option("--out", exportFolder, "The folder to write into (default: DIR)");
   exportCommand
       ->add_option("--week", exportWeek,
-                   "The current week (1..16) the year-to-date figures run to, as in the "
-                   "program; 16, the bowls, takes the whole season")
-      ->check(CLI::Range(1, 16))
-      ->capture_default_str();
+                   "The current week the year-to-date figures run to, as in the program "
+                   "(1..16 in 1996); by default the bowls, the whole season")
+      ->check(CLI::Range(1, gs::kMaxWeeks + 1));
 
   try {
     app.parse(argc, argv);
@@ -185,5 +198,6 @@ int main(int argc, char** argv) {
   if (*build) return BuildCommand(source, out, std::cerr, force);
   if (*dump) return DumpCommand(directory, out, std::cerr, force);
   if (*check) return CheckCommand(directory, std::cout);
-  return SampleCommand(source, sample, std::cerr);
+  return SampleCommand(source, sample, std::cerr,
+                       sampleYear->count() > 0 ? std::optional<SampleSize>(size) : std::nullopt);
 }

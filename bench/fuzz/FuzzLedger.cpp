@@ -32,7 +32,7 @@ void GradeSomeGames(BetsFile& bets, PicksFile& picks) {
     GameRecord game = db.ReadGame(Season::CurrentSeason, slot);
     game.visitorPoints = 21;
     game.homePoints = 17;
-    (void)GradeEnteredGame(game, team, bets, picks);
+    (void)GradeEnteredGame(db.Facts(), game, team, bets, picks);
   }
 }
 

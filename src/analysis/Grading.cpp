@@ -65,10 +65,10 @@ std::optional<PickRecord> ScoredPick(const PickRecord& pick, const GameRecord& g
   return scored;
 }
 
-GradingOutcome GradeEnteredGame(const GameRecord& game, int team, BetsFile& bets,
-                                PicksFile& picks) {
+GradingOutcome GradeEnteredGame(const SeasonFacts& facts, const GameRecord& game, int team,
+                                BetsFile& bets, PicksFile& picks) {
   GradingOutcome outcome;
-  if (IsTrackedTeam(OpponentOf(game, team)))
+  if (facts.IsTracked(OpponentOf(game, team)))
     outcome.betsGraded = RewriteEach(bets, GradedBet, game, team, outcome.failedWrites);
   outcome.picksScored = RewriteEach(picks, ScoredPick, game, team, outcome.failedWrites);
   return outcome;

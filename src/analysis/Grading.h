@@ -34,6 +34,7 @@ struct GradingOutcome {
 // Rewrites, in record order, every bet of the files that GradedBet grades (only when the
 // team's opponent is a tracked team, since only then do both teams have their own copy)
 // and every pick that ScoredPick scores.
-GradingOutcome GradeEnteredGame(const GameRecord& game, int team, BetsFile& bets, PicksFile& picks);
+GradingOutcome GradeEnteredGame(const SeasonFacts& facts, const GameRecord& game, int team,
+                                BetsFile& bets, PicksFile& picks);
 
 }  // namespace gs

@@ -22,7 +22,9 @@ int ChoiceHelpTopic(int selection) { return 5 * selection + 240; }
 
 std::int32_t DateOfWeek(const SeasonCalendar& calendar) {
   const int week = calendar.CurrentWeek;
-  return week >= 0 && week <= BowlWeek ? calendar.WeekDate[static_cast<std::size_t>(week)] : 0;
+  return week >= 0 && week < static_cast<int>(calendar.WeekDate.size())
+             ? calendar.WeekDate[static_cast<std::size_t>(week)]
+             : 0;
 }
 
 WeeklyReportLines BuildWeeklyReport(const SeasonState& season, ReportChoice choice,
@@ -31,11 +33,11 @@ WeeklyReportLines BuildWeeklyReport(const SeasonState& season, ReportChoice choi
   const std::int32_t date = DateOfWeek(season.calendar);
   if (choice == ReportChoice::Bets) {
     BetsFile bets;
-    bets.OpenIn(season.workDir);
+    bets.OpenIn(season.workDir, season.facts);
     return BetsReport(bets.ReadAll(), season.teams, week, date, mode);
   }
   PicksFile picks;
-  picks.OpenIn(season.workDir);
+  picks.OpenIn(season.workDir, season.facts);
   return PicksReport(picks.ReadAll(), season.teams, week, date, mode);
 }
 

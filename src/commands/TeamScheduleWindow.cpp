@@ -14,15 +14,15 @@ constexpr int kSumsRow = 23, kPointsForEnd = 54;
 void TeamSchedule(ScreenState& screen, SeasonState& season, int seasonChoice) {
   const Season file = seasonChoice == 2 ? Season::PreviousSeason : Season::CurrentSeason;
   const int team = season.SelectedTeam;
-  GameDatabase db(season.workDir);
+  GameDatabase db(season.workDir, season.facts);
   db.Open(file);
   // The current season's index and dates are the ones loaded at start-up.
   const bool current = file == Season::CurrentSeason;
   const SlotRange range =
-      current ? TeamSlots(season.teamIndex, team, file) : db.ReadTeamSlots(file, team);
+      current ? TeamSlots(season.teamIndex, team, db.Layout(file)) : db.ReadTeamSlots(file, team);
   const WeekDateTable dates = current ? season.calendar.WeekDate : db.ReadWeekDates(file);
-  const TeamScheduleLines report =
-      TeamScheduleReport(ReadTeamGames(db, file, range), team, season.teams, dates, file);
+  const TeamScheduleLines report = TeamScheduleReport(ReadTeamGames(db, file, range), team,
+                                                      season.teams, dates, season.facts, file);
   db.Close();
 
   const int n = range.count, top = 16 - n;  // the last game lands on row 21

@@ -11,9 +11,10 @@ std::vector<GameRecord> ReadTeamGames(const GameDatabase& db, Season season,
 
 std::vector<int> TeamsMissingResults(const GameDatabase& db, const TeamIndex& index, int week) {
   std::vector<int> teams;
-  if (week < 1 || week > kWeeks) return teams;  // no game week: a damaged week 0 is not missed
-  for (int t = 1; t <= kTrackedTeams; ++t) {
-    const SlotRange range = TeamSlots(index, t, Season::CurrentSeason);
+  const SeasonLayout& layout = db.Layout(Season::CurrentSeason);
+  if (!layout.IsWeek(week)) return teams;  // no game week: a damaged week 0 is not missed
+  for (int t = 1; t <= layout.trackedTeams; ++t) {
+    const SlotRange range = TeamSlots(index, t, layout);
     for (int k = 0; k < range.count; ++k) {
       const GameRecord game = db.ReadGame(Season::CurrentSeason, range.first + k);
       if (game.week != week) continue;

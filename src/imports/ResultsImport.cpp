@@ -116,10 +116,12 @@ bool ResultsReader::CheckHeader() const {
 }
 
 bool ResultsReader::WeekWanted(const CsvRow& row, int week) const {
-  if (!options_.week || *options_.week == week) return true;
+  if (!options_.week) return true;
+  const std::vector<int> wanted = StoredWeeksOfRow(season_.data.facts, *options_.week);
+  if (std::find(wanted.begin(), wanted.end(), week) != wanted.end()) return true;
   csv_.Error(row, "week",
-             "a game of week " + std::to_string(week) + ", but --week " +
-                 std::to_string(*options_.week) + " was given");
+             "a game of week " + std::to_string(season_.data.facts.WeekLabel(week)) +
+                 ", but --week " + std::to_string(*options_.week) + " was given");
   return false;
 }
 
@@ -172,19 +174,21 @@ std::optional<GameKey> ResultsReader::StatisticsGame(const CsvRow& row, int team
       return std::nullopt;
     }
   }
-  std::optional<Season> which = RowSeason(csv_, row, false);
-  std::optional<int> week = csv_.Integer(row, "week", 1, kWeeks);
+  const SeasonFacts& facts = season_.data.facts;
+  std::optional<Season> which = RowSeason(facts, csv_, row, false);
+  std::optional<int> week = RowWeekNumber(facts, csv_, row);
   if (!which || !week) return std::nullopt;
+  const std::vector<int> stored = StoredWeeksOfRow(facts, *week);
   std::vector<const GameRow*> found;
   for (const GameRow& g : season_.data.current.games) {
-    if (g.game.week == *week && (g.game.visitor == team || g.game.home == team))
-      found.push_back(&g);
+    const bool inWeek = std::find(stored.begin(), stored.end(), g.game.week) != stored.end();
+    if (inWeek && (g.game.visitor == team || g.game.home == team)) found.push_back(&g);
   }
   if (found.size() != 1) {
     csv_.Error(row, SchoolColumn(),
                season_.matcher.NameOf(team) +
                    (found.empty() ? " has no game" : " has more than one game") + " in week " +
-                   std::to_string(*week) + " of " + std::to_string(kCurrentSeasonYear) +
+                   std::to_string(*week) + " of " + std::to_string(facts.year) +
                    (found.empty() ? " in the schedule" : ": give the game_id"));
     return std::nullopt;
   }
@@ -216,7 +220,7 @@ void ResultsReader::ReadStatisticsRows() {
     const auto [week, visitor, home] = *key;
     if (!WeekWanted(row, week)) continue;
     ScheduledGame game{Season::CurrentSeason,
-                       kCurrentSeasonYear,
+                       season_.data.facts.year,
                        week,
                        visitor,
                        home,
@@ -301,7 +305,8 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
   reader.CheckComplete();
 
   // The copies to enter; a copy entered before must hold the same figures.
-  GameDatabase original(directory);
+  const SeasonFacts& facts = season.data.facts;
+  GameDatabase original(directory, facts);
   std::vector<std::pair<GameRecord, std::vector<CopyEntry>>> entries;
   int alreadyEntered = 0;
   for (auto& [key, entry] : reader.games()) {
@@ -337,14 +342,14 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
 
   // Every game is entered into copies of the files, graded there, and the set is put in
   // place whole.
-  SeasonFileSet files(directory, interrupts);
-  const std::filesystem::path staging =
-      files.Working({kScheduleFileName, kBetsFileName, kPicksFileName});
-  GameDatabase db(staging);
+  SeasonFileSet files(directory, facts, interrupts);
+  const SeasonFileNames names = FileNamesOf(facts);
+  const std::filesystem::path staging = files.Working({names.schedule, names.bets, names.picks});
+  GameDatabase db(staging, facts);
   BetsFile bets;
   PicksFile picks;
-  if (staging.empty() || !db.Open(Season::CurrentSeason) || !bets.OpenIn(staging) ||
-      !picks.OpenIn(staging)) {
+  if (staging.empty() || !db.Open(Season::CurrentSeason) || !bets.OpenIn(staging, facts) ||
+      !picks.OpenIn(staging, facts)) {
     diagnostics.Error(directory.string(), 0, 0,
                       "the season's files cannot be copied for the import");
     return kFailed;
@@ -363,8 +368,8 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
       graded.betsGraded += outcome.grading.betsGraded;
       graded.picksScored += outcome.grading.picksScored;
     }
-    out << (options.dryRun ? "would enter " : "entered ") << "week " << game.week << " "
-        << Score(season, game) << "\n";
+    out << (options.dryRun ? "would enter " : "entered ") << "week " << facts.WeekLabel(game.week)
+        << " " << Score(season, game) << "\n";
   }
   out << entries.size() << " games " << (options.dryRun ? "would be entered" : "entered") << ", "
       << alreadyEntered << " already entered, " << graded.betsGraded << " bets graded, "

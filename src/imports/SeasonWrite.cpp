@@ -5,8 +5,9 @@
 
 namespace gs {
 
-SeasonFileSet::SeasonFileSet(std::filesystem::path directory, StagingInterrupts& interrupts)
-    : directory_(directory), staged_(std::move(directory), interrupts) {}
+SeasonFileSet::SeasonFileSet(std::filesystem::path directory, const SeasonFacts& facts,
+                             StagingInterrupts& interrupts)
+    : directory_(directory), facts_(facts), staged_(std::move(directory), interrupts) {}
 
 std::filesystem::path SeasonFileSet::Working(const std::string& name) {
   if (!staged_.ok()) return {};
@@ -24,10 +25,10 @@ std::filesystem::path SeasonFileSet::Working(const std::string& name) {
   return staged_.staging();
 }
 
-std::filesystem::path SeasonFileSet::Working(std::initializer_list<const char*> names) {
+std::filesystem::path SeasonFileSet::Working(std::initializer_list<std::string> names) {
   std::filesystem::path staging;
-  for (const char* name : names) {
-    staging = Working(std::string(name));
+  for (const std::string& name : names) {
+    staging = Working(name);
     if (staging.empty()) return {};
   }
   return staging;
@@ -35,9 +36,10 @@ std::filesystem::path SeasonFileSet::Working(std::initializer_list<const char*> 
 
 bool SeasonFileSet::WriteSpread(Season season, int week, int visitor, int home,
                                 std::int16_t spread) {
-  const std::filesystem::path staging = Working(std::string(LayoutOf(season).fileName));
+  GameDatabase db(directory_, facts_);
+  const std::filesystem::path staging = Working(db.Layout(season).fileName);
   if (staging.empty()) return false;
-  GameDatabase db(staging);
+  db = GameDatabase(staging, facts_);
   if (season == Season::CurrentSeason) return db.WriteGameSpread(week, visitor, home, spread) > 0;
   RecordFile file;
   if (!file.Open(db.PathOf(season), RecordFile::Mode::ReadWrite)) return false;
@@ -49,7 +51,8 @@ bool SeasonFileSet::WriteSpread(Season season, int week, int visitor, int home,
     game.spread = spread;
     unsigned char bytes[kGameRecordLength];
     EncodeGame(game, bytes);
-    written += file.WriteRecord(SlotRecordNumber(season, *slot), bytes, kGameRecordLength) ? 1 : 0;
+    written +=
+        file.WriteRecord(db.SlotRecordNumber(season, *slot), bytes, kGameRecordLength) ? 1 : 0;
   }
   return written > 0;
 }

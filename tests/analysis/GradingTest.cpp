@@ -231,7 +231,7 @@ TEST_F(EntryFilesTest, ABetsFileThatIsNotOpenGradesNoBetAndThePicksAreStillScore
   ASSERT_NE(bets.Append(SideBet(BetSide::Home, -70)), 0);
   bets.Close();  // a file that is not open refuses every write
   ASSERT_NE(picks.Append(Pick(PickSide::Home)), 0);
-  const GradingOutcome outcome = GradeEnteredGame(Final(24, 17), kHome, bets, picks);
+  const GradingOutcome outcome = GradeEnteredGame(Season1996(), Final(24, 17), kHome, bets, picks);
   EXPECT_EQ(outcome.picksScored, 1);
   EXPECT_EQ(outcome.betsGraded, 0);
   BetsFile reopened;

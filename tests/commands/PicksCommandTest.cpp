@@ -277,7 +277,7 @@ struct BowlPicksTest : PicksCommandTest {
   }
   void StartBowls() {
     Start();
-    season().calendar.CurrentWeek = BowlWeek;
+    season().calendar.CurrentWeek = Season1996().BowlWeek();
   }
   GameRecord Bowl(int b) {
     GameDatabase db(dir.path());

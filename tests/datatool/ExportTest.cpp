@@ -62,7 +62,7 @@ TEST(Export, AGradedWeekAgreesWithTheYearToDateReport) {
       ImportResultsCommand(Fixture("results_camel_case.csv"), folder.path(), {}, ignored, ignored),
       0);
   const CommandRun run = RunCommand([&](std::ostream&, std::ostream& err) {
-    return ExportCommand(folder.path(), folder / "out", BowlWeek, err);
+    return ExportCommand(folder.path(), folder / "out", std::nullopt, err);
   });
   ASSERT_EQ(run.status, 0) << run.err;
 
@@ -106,7 +106,7 @@ TEST(Export, PicksWithTheirOutcomes) {
       ImportResultsCommand(Fixture("results_camel_case.csv"), folder.path(), {}, ignored, ignored),
       0);
   std::ostringstream err;
-  ASSERT_EQ(ExportCommand(folder.path(), folder.path(), BowlWeek, err), 0) << err.str();
+  ASSERT_EQ(ExportCommand(folder.path(), folder.path(), std::nullopt, err), 0) << err.str();
   EXPECT_EQ(gs::test::ReadFile(folder / "picks.csv"),
             "record,week,date,picked_team,other_team,side,spread,team_score,other_score,outcome\n"
             "1,3,1996-09-21,Team 80,Team 1,away,7,20,27,push\n"

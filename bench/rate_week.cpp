@@ -1,8 +1,10 @@
-// Rates every game of each week of a season from its files, as the Picks command does
-// (the totals read from SCHED96C.DAT and STATS95C.DAT, the rating, both picks), and
-// reports the cost per game and the bytes read per game against the fewest the walk of
-// the totals needs.
+// Rates every game of each week of a season from its files, as the Picks command and the
+// backtest do (the totals read from SCHED96C.DAT and STATS95C.DAT, the rating, both picks),
+// and reports the cost per game, the share of it spent in the kernel, and the bytes read
+// per game against the fewest the walk of the totals needs.
 //   rate_week SEASON_FOLDER [repetitions]
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +57,13 @@ long long MinimumBytes(GameDatabase& db, const TeamIndex& index, const TotalsRul
   return bytes;
 }
 
+// CPU seconds this process has spent in the kernel so far.
+double SystemSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_stime.tv_sec) + usage.ru_stime.tv_usec / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,10 +76,10 @@ int main(int argc, char** argv) {
   const TeamIndex index = LoadTeamIndex(dir / kScheduleFileName);
   const TeamDirectory teams = LoadTeamDirectory(dir / kTeamsFileName);
 
-  std::printf("%-5s %5s %14s %14s %14s %14s\n", "week", "games", "us/game open", "us/game held",
-              "bytes/game", "minimum/game");
+  std::printf("%-5s %5s %14s %14s %8s %14s %14s\n", "week", "games", "us/game pass", "us/game held",
+              "kernel", "bytes/game", "minimum/game");
   long long allGames = 0, allBytes = 0, allMinimum = 0;
-  double allOpen = 0, allHeld = 0;
+  double allPass = 0, allHeld = 0, allKernel = 0;
   for (int week = 1; week <= BowlWeek; ++week) {
     GameDatabase db(dir);
     const std::vector<WeekGame> games = WeekGameList(db, index, teams, week);
@@ -84,20 +93,28 @@ int main(int argc, char** argv) {
     long long minimum = 0;
     for (const WeekGame& g : rated) minimum += MinimumBytes(db, index, rules, g.home, g.visitor);
 
-    // Each game opening and closing the files itself (as a replay does) ...
-    const long long before = BytesRead();
-    auto start = std::chrono::steady_clock::now();
+    // One pass over the week as a command makes it: both files opened and read once, every
+    // game rated, the files closed ...
     int sink = 0;
-    for (int r = 0; r < repetitions; ++r)
+    const long long before = BytesRead();
+    const double kernelBefore = SystemSeconds();
+    auto start = std::chrono::steady_clock::now();
+    for (int r = 0; r < repetitions; ++r) {
+      GameDatabase pass(dir);
+      pass.OpenForReading(Season::CurrentSeason);
+      if (rules.useLastYearStats) pass.OpenForReading(Season::PreviousSeason);
       for (const WeekGame& g : rated)
         sink +=
-            AnalyseGame(db, index, rules, g.home, g.visitor, -3.5f, 45.5f).rating.predictedTotal;
-    const double open =
+            AnalyseGame(pass, index, rules, g.home, g.visitor, -3.5f, 45.5f).rating.predictedTotal;
+    }
+    const double passTime =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const double kernel = (SystemSeconds() - kernelBefore) * 1e6;
     const long long read = (BytesRead() - before) / repetitions;
 
-    // ... and with SCHED96C.DAT held open, as the Picks command holds it.
-    db.Open(Season::CurrentSeason);
+    // ... and the rating alone, with the files already read.
+    db.OpenForReading(Season::CurrentSeason);
+    db.OpenForReading(Season::PreviousSeason);
     start = std::chrono::steady_clock::now();
     for (int r = 0; r < repetitions; ++r)
       for (const WeekGame& g : rated)
@@ -108,17 +125,18 @@ int main(int argc, char** argv) {
     db.Close();
 
     const double n = static_cast<double>(rated.size());
-    std::printf("%-5d %5zu %14.2f %14.2f %14.1f %14.1f%s\n", week, rated.size(),
-                open / repetitions / n, held / repetitions / n, read / n, minimum / n,
-                sink == 42 ? " " : "");
+    std::printf("%-5d %5zu %14.2f %14.2f %7.0f%% %14.1f %14.1f%s\n", week, rated.size(),
+                passTime / repetitions / n, held / repetitions / n, 100 * kernel / passTime,
+                read / n, minimum / n, sink == 42 ? " " : "");
     allGames += static_cast<long long>(rated.size());
     allBytes += read;
     allMinimum += minimum;
-    allOpen += open / repetitions;
+    allPass += passTime / repetitions;
     allHeld += held / repetitions;
+    allKernel += kernel / repetitions;
   }
   const double n = static_cast<double>(allGames);
-  std::printf("%-5s %5lld %14.2f %14.2f %14.1f %14.1f\n", "all", allGames, allOpen / n, allHeld / n,
-              allBytes / n, allMinimum / n);
+  std::printf("%-5s %5lld %14.2f %14.2f %7.0f%% %14.1f %14.1f\n", "all", allGames, allPass / n,
+              allHeld / n, 100 * allKernel / allPass, allBytes / n, allMinimum / n);
   return 0;
 }

@@ -18,7 +18,10 @@
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
 #include "datatool/LedgerWords.h"
+#include "datatool/PickEdges.h"
 #include "datatool/SeasonBuild.h"
+#include "datatool/SeasonTables.h"
+#include "datatool/SpreadsheetCsv.h"
 #include "datatool/TotalsFile.h"
 
 namespace gs::datatool {
@@ -51,15 +54,13 @@ MatchupRating OneMethod(MatchupRating rating, PickKind kind) {
   return rating;
 }
 
-float SideEdge(const MatchupRating& r, PickKind kind, float spread) {
-  const float ptsYd = std::fabs(static_cast<float>(r.homePtsYd - r.visitorPtsYd) + spread);
-  const float sumAvg = std::fabs(static_cast<float>(r.homeSumAvg - r.visitorSumAvg) + spread);
-  if (kind == PickKind::PtsYdAlone) return ptsYd;
-  if (kind == PickKind::SumAvgAlone) return sumAvg;
-  return std::min(ptsYd, sumAvg);  // both agree by at least this much
+SideMethod MethodOf(PickKind kind) {
+  return kind == PickKind::PtsYdAlone    ? SideMethod::PtsYdAlone
+         : kind == PickKind::SumAvgAlone ? SideMethod::SumAvgAlone
+                                         : SideMethod::BothAgree;
 }
 
-GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
+GradedPlay Play(const SeasonFacts& facts, const ReplayedGame& g, PickKind kind, int vig) {
   const float spread = static_cast<float>(g.game.spread) / 10.0f;
   const float line = g.overUnder ? static_cast<float>(*g.overUnder) / 10.0f : 0.0f;
   const BetGame game{g.week, g.game.home, g.game.visitor, spread, line, vig};
@@ -69,14 +70,15 @@ GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
     const TotalPlay total = TotalPick(g.rating, line);
     if (total != TotalPlay::None)
       choice = total == TotalPlay::Over ? BetChoice::Over : BetChoice::Under;
-    play.edge = std::fabs(static_cast<float>(g.rating.predictedTotal) - line);
+    if (g.overUnder) play.edge = TotalEdge(g.rating, line);
   } else {
     const SidePlay side = SidePick(OneMethod(g.rating, kind), spread);
     if (side.IsPlay())
       choice = side.side == PickSide::Home ? BetChoice::HomeTeam : BetChoice::Visitor;
-    play.edge = SideEdge(g.rating, kind, spread);
+    play.edge = SideEdge(g.rating, MethodOf(kind), spread);
   }
-  if (choice) play.bet = GradedBet(MakeBet(game, *choice, 1), g.game, g.game.home);
+  if (!g.rating.rated) play.edge.reset();
+  if (choice) play.bet = GradedBet(facts, MakeBet(game, *choice, 1), g.game, g.game.home);
   return play;
 }
 
@@ -175,7 +177,7 @@ std::vector<ReplayedGame> ReplaySeason(GameDatabase& db,
     const TotalsRules rules{g.week, options.previousGames, options.lastYear};
     const MatchupTotals m = GatherTeamTotals(db, index, rules, g.game.home, g.game.visitor);
     g.rating = RateMatchup(m.home, m.visitor, m.homeAdvantage, options.previousGames);
-    for (PickKind kind : kPickKinds) g.plays[kind] = Play(g, kind, options.vig);
+    for (PickKind kind : kPickKinds) g.plays[kind] = Play(facts, g, kind, options.vig);
   }
   return games;
 }
@@ -200,7 +202,7 @@ std::string BacktestReport(const std::vector<ReplayedGame>& games, const Backtes
       Add(weeks[g.week], *play.bet, options.vig);
       Add(total, *play.bet, options.vig);
       for (std::size_t i = 0; i < std::size(kTiers); ++i) {
-        if (play.edge >= kTiers[i].from && play.edge < kTiers[i].to)
+        if (play.edge && *play.edge >= kTiers[i].from && *play.edge < kTiers[i].to)
           Add(tiers[i], *play.bet, options.vig);
       }
     }
@@ -229,7 +231,7 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
     header.push_back(base.substr(0, base.size() - 4) + "result");
     header.push_back(base.substr(0, base.size() - 4) + "edge");
   }
-  std::string text = CsvLine(header);
+  std::string text = SpreadsheetLine(header);
   auto name = [&](int id) {
     return id >= 0 && id < static_cast<int>(teamNames.size())
                ? teamNames[static_cast<std::size_t>(id)]
@@ -253,9 +255,9 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
       const GradedPlay& play = g.plays.at(k.kind);
       row.push_back(play.bet ? ChoiceText(*play.bet) : "");
       row.push_back(play.bet ? ResultWord(play.bet->result) : "");
-      row.push_back(g.rating.rated ? Fixed(play.edge, 1) : "");
+      row.push_back(play.edge ? Fixed(*play.edge, 1) : "");
     }
-    text += CsvLine(row);
+    text += SpreadsheetLine(row);
   }
   return text;
 }
@@ -316,15 +318,6 @@ std::string BacktestSvg(const std::vector<ReplayedGame>& games, int vig) {
   return svg + "</svg>\n";
 }
 
-Settings ReadSeasonSettings(const std::filesystem::path& directory) {
-  Settings settings;
-  RecordFile file;
-  if (file.Open(directory / kConfigFileName, RecordFile::Mode::ReadOnly))
-    ReadSettings(file, settings);
-  KeepSettingsInRange(settings);
-  return settings;
-}
-
 int BacktestCommand(const std::filesystem::path& directory, const BacktestOptions& options,
                     std::ostream& out, std::ostream& err) {
   CommandReport report(err);
@@ -333,10 +326,7 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
   if (!data) return report.Finish(1);
   const SeasonFacts& facts = data->facts;
   const int year = SeasonYear(facts, options.season);
-  std::map<std::tuple<int, int, int>, int> totals;
-  for (const TotalLine& t : data->totals) {
-    if (t.year == year) totals[{t.week, t.visitor, t.home}] = t.overUnder;
-  }
+  const std::map<std::tuple<int, int, int>, int> totals = OverUndersOf(*data, year);
   BacktestOptions used = options;
   std::filesystem::path season = directory;
   PrivateFolder folder;
@@ -357,8 +347,10 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     season = replay->staging();
     used.lastYear = false;
   }
+  // Both seasons read once for the whole replay.
   GameDatabase db(season, facts);
   db.Open(Season::CurrentSeason);
+  if (used.lastYear) db.OpenForReading(Season::PreviousSeason);
   const std::vector<ReplayedGame> games = ReplaySeason(db, totals, used);
   db.Close();
   std::string title = "Backtest of " + std::to_string(year);
@@ -366,18 +358,10 @@ int BacktestCommand(const std::filesystem::path& directory, const BacktestOption
     title += " (no season before it to take statistics from)";
   out << BacktestReport(games, used, title);
 
-  std::vector<std::string> names(static_cast<std::size_t>(facts.LastTeamId()) + 1);
-  const TeamNames teamNames(*data);
-  for (int id = 1; id <= facts.LastTeamId(); ++id)
-    names[static_cast<std::size_t>(id)] = teamNames.Reference(id);
+  const std::vector<std::string> names = TeamReferenceTable(*data);
   for (const auto& [path, text] : {std::pair{options.csv, BacktestCsv(games, names)},
                                    std::pair{options.svg, BacktestSvg(games, used.vig)}}) {
-    if (!path) continue;
-    StagedFiles file(std::filesystem::absolute(*path).parent_path());
-    if (!file.Write(path->filename().string(), text) || !file.Commit()) {
-      diagnostics.Error(path->string(), 0, 0, "cannot be written");
-      return report.Finish(1);
-    }
+    if (path && !WriteOutputFile(*path, text, diagnostics)) return report.Finish(1);
   }
   return report.Finish(0);
 }

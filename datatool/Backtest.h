@@ -37,7 +37,9 @@ inline constexpr PickKind kPickKinds[] = {PickKind::BothAgree, PickKind::PtsYdAl
 // none) and how it came out.
 struct GradedPlay {
   std::optional<BetRecord> bet;  // graded
-  float edge = 0;                // points between the prediction and the line
+  // Points between the prediction and the line; none for a game not rated, and for the
+  // over/under of a game without a total.
+  std::optional<float> edge;
 };
 
 struct ReplayedGame {
@@ -72,11 +74,6 @@ std::string BacktestReport(const std::vector<ReplayedGame>& games, const Backtes
 std::string BacktestCsv(const std::vector<ReplayedGame>& games,
                         const std::vector<std::string>& teamNames);
 std::string BacktestSvg(const std::vector<ReplayedGame>& games, int vig);
-
-// The settings of CONFIG.DAT in the season folder, as the program reads them; the defaults
-// when there is none, and a value out of its range falls back to its default as it does in
-// the program.
-Settings ReadSeasonSettings(const std::filesystem::path& directory);
 
 // The command: replays the season of the folder directory and writes the report to out.
 int BacktestCommand(const std::filesystem::path& directory, const BacktestOptions& options,

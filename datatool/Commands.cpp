@@ -8,6 +8,8 @@
 #include "datatool/Check.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"
+#include "datatool/LedgerCheck.h"
+#include "datatool/OutputFiles.h"
 #include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/Sources.h"
@@ -83,7 +85,8 @@ void NameRowsBuildRefuses(const std::filesystem::path& sources, Diagnostics& dia
 }  // namespace
 
 int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out,
-                 std::ostream& err, bool force) {
+                 std::ostream& err, bool force,
+                 const std::vector<std::pair<std::string, std::string>>& moreSideFiles) {
   RecoverStagedFiles(out);
   Diagnostics diagnostics;
   std::optional<SeasonData> data = ReadSources(source, diagnostics);
@@ -105,29 +108,22 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
   std::vector<std::pair<std::string, std::string>> sideFiles = {
       {kTotalsFile, TotalsText(data->totals, *data)}};
   if (data->aliases) sideFiles.emplace_back(kAliasesFile, *data->aliases);
-  StagedFiles staged(out);
-  for (const auto& [name, bytes] : NamedImages(images)) {
-    if (!staged.Write(name, *bytes)) {
-      diagnostics.Error(name, 0, 0, "cannot be written in " + out.string());
-      return Finish(diagnostics, err);
-    }
-  }
-  for (const auto& [name, text] : sideFiles) {
-    if (!staged.Write(name, text)) {
-      diagnostics.Error(name, 0, 0, "cannot be written in " + out.string());
-      return Finish(diagnostics, err);
-    }
-  }
+  sideFiles.insert(sideFiles.end(), moreSideFiles.begin(), moreSideFiles.end());
+  std::vector<OutputFile> outputs;
+  for (const auto& [name, bytes] : NamedImages(images))
+    outputs.push_back(
+        {name, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())});
+  for (const auto& [name, text] : sideFiles) outputs.push_back({name, text});
   // The files are checked as the program will read them before they replace anything.
-  Diagnostics check;
-  CheckDataFiles(staged.staging(), check);
-  for (const Problem& p : check.problems()) {
-    if (p.severity == Problem::Severity::Error)
-      diagnostics.ErrorAt(p.file, p.record, "built wrongly: " + p.message);
-  }
-  if (!diagnostics.HasErrors() && !staged.Commit()) {
-    diagnostics.Error(out.string(), 0, 0, "the files cannot be moved into place");
-  }
+  WriteOutputFiles(out, outputs, diagnostics, [&diagnostics](const std::filesystem::path& staged) {
+    Diagnostics check;
+    CheckDataFiles(staged, check);
+    for (const Problem& p : check.problems()) {
+      if (p.severity == Problem::Severity::Error)
+        diagnostics.ErrorAt(p.file, p.record, "built wrongly: " + p.message);
+    }
+    return !check.HasErrors();
+  });
   return Finish(diagnostics, err);
 }
 
@@ -175,6 +171,7 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   // The side files name the teams and games of the data files, so they are read with them
   // once those are sound.
   if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
+  CheckLedgers(directory, FindSeason(directory).facts, diagnostics);
   return Finish(diagnostics, report);
 }
 

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "datatool/Sample.h"
 
@@ -12,8 +15,10 @@ namespace gs::datatool {
 // Reads the sources in source, checks them and writes the six data files into out. Nothing
 // is written unless every source is sound, nor over a season already in out unless force
 // is given; problems go to err one a line.
+// Side files given are written with the data files, in the same all-or-nothing step.
 int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out,
-                 std::ostream& err, bool force = false);
+                 std::ostream& err, bool force = false,
+                 const std::vector<std::pair<std::string, std::string>>& moreSideFiles = {});
 
 // Checks the data files in directory as CheckCommand does and writes the sources they come
 // from into out. Damaged files are reported and nothing is written, unless force is given:
@@ -21,7 +26,8 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
 int DumpCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
                 std::ostream& err, bool force = false);
 
-// Checks the data files in directory; every problem goes to report, one a line.
+// Checks the data files in directory and its ledgers (LedgerCheck.h); every problem goes
+// to report, one a line.
 int CheckCommand(const std::filesystem::path& directory, std::ostream& report);
 
 // Writes the simulated sample tables (the CSV sources) into source, and the shipped help

@@ -6,11 +6,14 @@
 #include "core/Csv.h"
 #include "core/SeasonFiles.h"
 #include "database/LedgerFile.h"
+#include "database/LedgerRules.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/Fields.h"
-#include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
+#include "datatool/LedgerCheck.h"
 #include "datatool/LedgerWords.h"
+#include "datatool/OutputFiles.h"
+#include "datatool/SpreadsheetCsv.h"
 #include "datatool/TotalsFile.h"
 #include "reports/WeeklyReport.h"
 #include "reports/YearToDate.h"
@@ -46,32 +49,33 @@ std::string DollarText(float dollars) {
 
 std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek) {
   const TeamNames names(data);
-  std::string text =
-      CsvLine({"record", "week", "date", "type", "team", "other_team", "side", "line", "amount",
-               "vig_percent", "result", "team_score", "other_score", "dollars", "year_to_date"});
+  std::string text = SpreadsheetLine({"record", "week", "date", "type", "team", "other_team",
+                                      "side", "line", "amount", "vig_percent", "result",
+                                      "team_score", "other_score", "dollars", "year_to_date"});
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetRecord& bet = bets[i];
-    if (bet.type == BetType::Deleted) continue;
-    text += CsvLine({std::to_string(i + 1), std::to_string(bet.week), WeekDateText(data, bet.week),
-                     TypeWord(bet.type), TeamText(data.facts, names, bet.team),
-                     TeamText(data.facts, names, bet.otherTeam), SideWord(bet.side),
-                     PointsText(bet.line), std::to_string(bet.amount), PointsText(bet.vig),
-                     ResultWord(bet.result), std::to_string(bet.teamScore),
-                     std::to_string(bet.otherScore), DollarText(GradedDollars(bet)),
-                     CountsToDate(bet, currentWeek) ? "yes" : "no"});
+    if (bet.type == BetType::Deleted || !IsSound(bet, data.facts)) continue;
+    text += SpreadsheetLine({std::to_string(i + 1), std::to_string(bet.week),
+                             WeekDateText(data, bet.week), TypeWord(bet.type),
+                             TeamText(data.facts, names, bet.team),
+                             TeamText(data.facts, names, bet.otherTeam), SideWord(bet.side),
+                             PointsText(bet.line), std::to_string(bet.amount), PointsText(bet.vig),
+                             ResultWord(bet.result), std::to_string(bet.teamScore),
+                             std::to_string(bet.otherScore), DollarText(GradedDollars(bet)),
+                             CountsToDate(data.facts, bet, currentWeek) ? "yes" : "no"});
   }
   return text;
 }
 
 std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& data) {
   const TeamNames names(data);
-  std::string text = CsvLine({"record", "week", "date", "picked_team", "other_team", "side",
-                              "spread", "team_score", "other_score", "outcome"});
+  std::string text = SpreadsheetLine({"record", "week", "date", "picked_team", "other_team", "side",
+                                      "spread", "team_score", "other_score", "outcome"});
   for (std::size_t i = 0; i < picks.size(); ++i) {
     const PickRecord& pick = picks[i];
-    if (pick.side == PickSide::NoPlay) continue;
+    if (pick.side == PickSide::NoPlay || !IsSound(pick, data.facts)) continue;
     const BetResult outcome = PickOutcome(pick);
-    text += CsvLine(
+    text += SpreadsheetLine(
         {std::to_string(i + 1), std::to_string(pick.week), WeekDateText(data, pick.week),
          TeamText(data.facts, names, pick.team), TeamText(data.facts, names, pick.otherTeam),
          pick.side == PickSide::Home ? "home" : "away", PointsText(pick.spread),
@@ -80,17 +84,18 @@ std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& dat
   return text;
 }
 
-std::string ResultsCsv(const std::vector<BetRecord>& bets, int currentWeek) {
-  const YtdSums sums = AddUpYearToDate(bets, currentWeek);
+std::string ResultsCsv(const std::vector<BetRecord>& bets, const SeasonData& data,
+                       int currentWeek) {
+  const YtdSums sums = AddUpYearToDate(data.facts, bets, currentWeek);
   const std::pair<const char*, int> rows[] = {{"Team", kYtdSidePlace},
                                               {"Under", kYtdUnderPlace},
                                               {"Over", kYtdOverPlace},
                                               {"Total", kYtdTotalPlace}};
-  std::string text = CsvLine({"kind", "won", "lost", "vig", "net"});
+  std::string text = SpreadsheetLine({"kind", "won", "lost", "vig", "net"});
   for (const auto& [kind, place] : rows) {
     const auto p = static_cast<std::size_t>(place);
-    text += CsvLine({kind, DollarText(sums.Won[p]), DollarText(sums.Lost[p]),
-                     DollarText(sums.Vig[p]), DollarText(YtdNet(sums, place))});
+    text += SpreadsheetLine({kind, DollarText(sums.Won[p]), DollarText(sums.Lost[p]),
+                             DollarText(sums.Vig[p]), DollarText(YtdNet(sums, place))});
   }
   return text;
 }
@@ -129,22 +134,20 @@ int ExportCommand(const std::filesystem::path& directory, const std::filesystem:
     }
     picks = file.ReadAll();
   }
-  StagedFiles staged(out);
-  const std::pair<const char*, std::string> files[] = {
-      {kBetsExport, BetsCsv(bets, *data, currentWeek)},
-      {kPicksExport, PicksCsv(picks, *data)},
-      {kResultsExport, ResultsCsv(bets, currentWeek)}};
-  for (const auto& [name, text] : files) {
-    if (!staged.Write(name, text)) {
-      diagnostics.Error(name, 0, 0, "cannot be written in " + out.string());
-      return report.Finish(1);
-    }
+  // Damaged records are left out of every file, and named.
+  Diagnostics damage;
+  CheckLedgers(directory, data->facts, damage);
+  for (Problem p : damage.problems()) {
+    p.severity = Problem::Severity::Warning;
+    diagnostics.Add(p);
   }
-  if (!staged.Commit()) {
-    diagnostics.Error(out.string(), 0, 0, "the files cannot be moved into place");
-    return report.Finish(1);
-  }
-  return report.Finish(0);
+  const std::string betsCsv = BetsCsv(bets, *data, currentWeek);
+  const std::string picksCsv = PicksCsv(picks, *data);
+  const std::string resultsCsv = ResultsCsv(bets, *data, currentWeek);
+  const bool written = WriteOutputFiles(
+      out, {{kBetsExport, betsCsv}, {kPicksExport, picksCsv}, {kResultsExport, resultsCsv}},
+      diagnostics);
+  return report.Finish(written ? 0 : 1);
 }
 
 }  // namespace gs::datatool

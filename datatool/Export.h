@@ -1,8 +1,9 @@
 // The betting ledger for a spreadsheet: bets.csv (every bet with its grading and what it
 // brought in dollars after vigorish), picks.csv (every pick with its outcome) and
 // results.csv (the year-to-date results per kind of bet), computed by the program's own
-// report code. Plain CSV: names quoted where they must be, numbers with a decimal point and
-// no grouping, whatever the locale.
+// report code. Damaged records (database/LedgerRules.h) are left out of all three, and
+// named as warnings. Plain CSV: names quoted where they must be, numbers with a decimal
+// point and no grouping, whatever the locale.
 #pragma once
 
 #include <filesystem>
@@ -26,7 +27,7 @@ extern const char* const kExportColumnsHelp;
 
 std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek);
 std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& data);
-std::string ResultsCsv(const std::vector<BetRecord>& bets, int currentWeek);
+std::string ResultsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek);
 
 // A dollar figure as the files write it: "-110.00", "50.00".
 std::string DollarText(float dollars);

@@ -3,38 +3,16 @@
 #include "core/Cp437.h"
 #include "core/Csv.h"
 #include "core/DateCodes.h"
+#include "imports/SeasonRows.h"
 
 namespace gs::datatool {
 
 std::optional<int> ParseSpread(std::string_view text) {
   if (text == "NL") return kNoLine;
-  const std::size_t point = text.find('.');
-  std::string_view whole = text.substr(0, point);
-  std::string_view tenth =
-      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-  if (point != std::string_view::npos && (tenth.size() != 1 || tenth[0] < '0' || tenth[0] > '9'))
-    return std::nullopt;
-  const bool negative = !whole.empty() && whole.front() == '-';
-  if (whole == "-" || whole == "+" || whole.empty()) {
-    if (point == std::string_view::npos) return std::nullopt;
-    whole = "0";
-  }
-  std::optional<long> points = ParseInteger(whole);
-  if (!points || *points < -3277 || *points > 3277) return std::nullopt;
-  const long magnitude =
-      (*points < 0 ? -*points : *points) * 10 + (tenth.empty() ? 0 : tenth[0] - '0');
-  const long tenths = negative ? -magnitude : magnitude;
-  if (tenths < INT16_MIN || tenths > INT16_MAX) return std::nullopt;
-  return static_cast<int>(tenths);
+  return ParsePoints(text);
 }
 
-std::string SpreadText(int tenths) {
-  if (tenths == kNoLine) return "NL";
-  const int magnitude = tenths < 0 ? -tenths : tenths;
-  std::string text = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
-  if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
-  return text;
-}
+std::string SpreadText(int tenths) { return tenths == kNoLine ? "NL" : PointsText(tenths); }
 
 namespace {
 

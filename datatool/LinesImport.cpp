@@ -9,6 +9,7 @@
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
 #include "datatool/TotalsFile.h"
+#include "imports/ProviderChoice.h"
 #include "imports/SeasonWrite.h"
 
 namespace gs::datatool {
@@ -78,16 +79,6 @@ std::optional<SpreadColumn> ChooseSpreadColumn(const CsvSource& csv,
   return present.front();
 }
 
-bool Wanted(const LinesImportOptions& options, const std::string& provider) {
-  return options.providers.empty() || std::find(options.providers.begin(), options.providers.end(),
-                                                provider) != options.providers.end();
-}
-
-int Rank(const LinesImportOptions& options, const std::string& provider) {
-  return static_cast<int>(std::find(options.providers.begin(), options.providers.end(), provider) -
-                          options.providers.begin());
-}
-
 // The winning line of one kind: the first provider of the list that has it; without a
 // list the one provider the game has.
 const ProviderLine* Winner(const GameLines& game, std::optional<int> ProviderLine::*kind,
@@ -95,7 +86,9 @@ const ProviderLine* Winner(const GameLines& game, std::optional<int> ProviderLin
   const ProviderLine* best = nullptr;
   for (const ProviderLine& line : game.lines) {
     if (!(line.*kind)) continue;
-    if (!best || Rank(options, line.provider) < Rank(options, best->provider)) best = &line;
+    if (!best || ProviderChoice{options.providers}.Rank(line.provider) <
+                     ProviderChoice{options.providers}.Rank(best->provider))
+      best = &line;
   }
   return best;
 }
@@ -135,7 +128,7 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
   std::map<GameKey, GameLines> games;
   for (const CsvRow& row : csv->rows()) {
     const std::string provider(csv->Text(row, "provider"));
-    if (!Wanted(options, provider)) continue;
+    if (!ProviderChoice{options.providers}.Wanted(provider)) continue;
     std::optional<ScheduledGame> game = RowGame(*season, *csv, row, true);
     bool ok = true;
     ProviderLine line{provider, {}, {}, {}, {}, row.line};

@@ -7,10 +7,11 @@
 #include "core/Cp437.h"
 #include "core/Csv.h"
 #include "datatool/Fields.h"
-#include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
+#include "datatool/OutputFiles.h"
 #include "datatool/TotalsFile.h"
+#include "imports/ShortNames.h"
 #include "imports/TeamMatcher.h"
 
 namespace gs::datatool {
@@ -226,13 +227,67 @@ int ConferenceOf(const SeasonFacts& facts, std::string_view text) {
   return 0;
 }
 
-void ReadTeams(const std::filesystem::path& dir, SeasonData& data, Diagnostics& d) {
+// A name that the sources give longer than it is stored, and where.
+struct ShortenedName {
+  int id;
+  std::string file;
+  int line;
+  std::string given;  // code page 437
+};
+
+// The school of a team row: as the row gives it and as it is stored, shortened when longer
+// than a stored name; a name that cannot be shortened is reported.
+struct SchoolName {
+  std::string given;
+  std::string stored;
+};
+
+std::optional<SchoolName> ReadSchool(const CsvSource& csv, const CsvRow& row) {
+  std::optional<std::string> text = csv.CodePageText(row, "school", std::string::npos);
+  if (!text) return std::nullopt;
+  SchoolName name{TrimBlanks(*text), {}};
+  std::optional<std::string> stored = StoredTeamName(name.given);
+  if (!stored) {
+    csv.Error(row, "school",
+              "\"" + Cp437ToSourceUtf8(name.given) + "\" is longer than " +
+                  std::to_string(kTeamNameLength) + " characters, and " + kShortNamesSource +
+                  " gives it no short name");
+    return std::nullopt;
+  }
+  name.stored = *stored;
+  return name;
+}
+
+void NoteShortened(const CsvSource& csv, const CsvRow& row, int id, const SchoolName& name,
+                   std::vector<ShortenedName>& shortened) {
+  if (name.stored != name.given) shortened.push_back({id, csv.file(), row.line, name.given});
+}
+
+// A shortened name must not be the name of another team: the two would be one name on
+// every screen.
+void CheckShortenedNames(const SeasonData& data, const std::vector<ShortenedName>& shortened,
+                         Diagnostics& d) {
+  for (const ShortenedName& s : shortened) {
+    const std::string& name = data.NameOf(s.id);
+    for (int other = 1; other <= data.facts.LastTeamId(); ++other) {
+      if (other == s.id || data.NameOf(other) != name) continue;
+      d.Error(s.file, s.line, 0,
+              "\"" + Cp437ToSourceUtf8(s.given) + "\" would be stored as \"" +
+                  Cp437ToSourceUtf8(name) + "\", already the name of team " +
+                  std::to_string(other) + "; give one of them another name");
+      break;
+    }
+  }
+}
+
+void ReadTeams(const std::filesystem::path& dir, SeasonData& data,
+               std::vector<ShortenedName>& shortened, Diagnostics& d) {
   const SeasonFacts& facts = data.facts;
   auto csv = CsvSource::Load(dir / kTeamsSource, {{"id"}, {"school"}, {"conference"}}, d);
   if (!csv) return;
   for (const CsvRow& row : csv->rows()) {
     std::optional<int> id = csv->Integer(row, "id", 1, facts.trackedTeams);
-    std::optional<std::string> name = csv->CodePageText(row, "school", kTeamNameLength);
+    std::optional<SchoolName> name = ReadSchool(*csv, row);
     std::string_view conferenceText = csv->Text(row, "conference");
     const int conference = ConferenceOf(facts, conferenceText);
     if (conference == 0) {
@@ -247,21 +302,23 @@ void ReadTeams(const std::filesystem::path& dir, SeasonData& data, Diagnostics& 
                      std::to_string(data.teamLine[*id]));
       continue;
     }
-    data.teamName[*id] = TrimBlanks(*name);
+    data.teamName[*id] = name->stored;
+    NoteShortened(*csv, row, *id, *name, shortened);
     data.conference[*id] = conference;
     data.teamLine[*id] = row.line;
   }
   ReportMissingIds(d, csv->file(), 1, facts.trackedTeams, &data.teamLine[1]);
 }
 
-void ReadOpponents(const std::filesystem::path& dir, SeasonData& data, Diagnostics& d) {
+void ReadOpponents(const std::filesystem::path& dir, SeasonData& data,
+                   std::vector<ShortenedName>& shortened, Diagnostics& d) {
   const SeasonFacts& facts = data.facts;
   auto csv = CsvSource::Load(dir / kOpponentsSource, {{"id"}, {"school"}}, d);
   if (!csv) return;
   if (facts.otherTeams == 0) return;
   for (const CsvRow& row : csv->rows()) {
     std::optional<int> id = csv->Integer(row, "id", facts.trackedTeams + 1, facts.LastTeamId());
-    std::optional<std::string> name = csv->CodePageText(row, "school", kTeamNameLength);
+    std::optional<SchoolName> name = ReadSchool(*csv, row);
     if (!id || !name) continue;
     const auto k = static_cast<std::size_t>(*id - facts.trackedTeams);
     if (data.otherLine[k] != 0) {
@@ -270,7 +327,8 @@ void ReadOpponents(const std::filesystem::path& dir, SeasonData& data, Diagnosti
                      std::to_string(data.otherLine[k]));
       continue;
     }
-    data.otherName[k] = TrimBlanks(*name);
+    data.otherName[k] = name->stored;
+    NoteShortened(*csv, row, *id, *name, shortened);
     data.otherLine[k] = row.line;
   }
   ReportMissingIds(d, csv->file(), facts.trackedTeams + 1, facts.LastTeamId(), &data.otherLine[1]);
@@ -531,8 +589,10 @@ std::optional<SeasonData> ReadSources(const std::filesystem::path& directory,
   const std::optional<SeasonFacts> facts = ReadSeasonFacts(directory, diagnostics);
   if (!facts) return std::nullopt;
   data.SizeTables(*facts);
-  ReadTeams(directory, data, diagnostics);
-  ReadOpponents(directory, data, diagnostics);
+  std::vector<ShortenedName> shortened;
+  ReadTeams(directory, data, shortened, diagnostics);
+  ReadOpponents(directory, data, shortened, diagnostics);
+  CheckShortenedNames(data, shortened, diagnostics);
   ReadWeeks(directory, data, diagnostics);
   if (auto help = ReadHelpSource(directory / kHelpSource, diagnostics))
     data.help = std::move(*help);
@@ -578,18 +638,9 @@ bool WriteSources(const SeasonData& data, const std::filesystem::path& directory
     files.emplace_back(kOpeningSource, OpeningSourceText(data.opening));
   }
   for (const SourceText& source : more) files.emplace_back(source.name, source.text);
-  StagedFiles out(directory);
-  for (const auto& [name, text] : files) {
-    if (!out.Write(name, text)) {
-      diagnostics.Error(name, 0, 0, "cannot be written in " + directory.string());
-      return false;
-    }
-  }
-  if (!out.Commit()) {
-    diagnostics.Error(directory.string(), 0, 0, "the files cannot be moved into place");
-    return false;
-  }
-  return true;
+  std::vector<OutputFile> outputs;
+  for (const auto& [name, text] : files) outputs.push_back({name, text});
+  return WriteOutputFiles(directory, outputs, diagnostics);
 }
 
 }  // namespace gs::datatool

@@ -9,33 +9,6 @@
 
 namespace gs::datatool {
 
-std::optional<int> ParsePoints(std::string_view text) {
-  if (text == "NL") return std::nullopt;
-  return ParseSpread(text);
-}
-
-std::string PointsText(int tenths) {
-  const int magnitude = tenths < 0 ? -tenths : tenths;
-  std::string text = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
-  if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
-  return text;
-}
-
-std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::string_view column,
-                               int min, int max, bool blankAllowed, bool& ok) {
-  const std::string_view text = csv.Text(row, column);
-  if (text.empty() && blankAllowed) return std::nullopt;
-  std::optional<int> value = ParsePoints(text);
-  if (!value || *value < min || *value > max) {
-    csv.Error(row, column,
-              "\"" + std::string(text) + "\" is not a line in points from " + PointsText(min) +
-                  " to " + PointsText(max) + " with at most one decimal");
-    ok = false;
-    return std::nullopt;
-  }
-  return value;
-}
-
 std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& path,
                                                  const SeasonData& data, Diagnostics& diagnostics,
                                                  FaultyTotals faulty) {

@@ -21,7 +21,6 @@ namespace gs::datatool {
 
 inline constexpr const char* kTotalsFile = "TOTALS.CSV";
 inline constexpr const char* kTotalsSource = "totals.csv";
-inline constexpr int kMaxTotal = 1999;  // tenths: no total reaches 200 points
 
 // What a faulty row of a totals file does to the whole: it is refused (a build), or only
 // that row is left out (the dump of a damaged season, which writes what can be read).
@@ -36,14 +35,5 @@ std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& pa
 
 // The text of a totals file, in season, week and team order.
 std::string TotalsText(std::vector<TotalLine> totals, const SeasonData& data);
-
-// Points with at most one decimal ("45", "45.5", "-3") in tenths, or nullopt.
-std::optional<int> ParsePoints(std::string_view text);
-std::string PointsText(int tenths);
-
-// A line field of a CSV row in tenths, in min..max; a blank field is none when blankAllowed.
-// A bad field is reported on the row and clears ok.
-std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::string_view column,
-                               int min, int max, bool blankAllowed, bool& ok);
 
 }  // namespace gs::datatool

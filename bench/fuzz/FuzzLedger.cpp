@@ -48,7 +48,7 @@ void RunLedgerInput(const char* name, std::string_view bytes) {
     Require(bets.OpenIn(SeasonFolder()) && picks.OpenIn(SeasonFolder()), "the files do not open");
     ReadLedger(bets);
     ReadLedger(picks);
-    for (int week : {-1, 0, 1, 8, 16, 17}) (void)WeekBetTotal(bets.ReadAll(), week);
+    for (int week : {-1, 0, 1, 8, 16, 17}) (void)WeekBetTotal(db.Facts(), bets.ReadAll(), week);
     const std::vector<PickRecord> all = picks.ReadAll();
     for (PickSide side : {PickSide::Home, PickSide::Visitor, PickSide::NoPlay}) {
       const PickWrite plan = PlanPick(all, PickStamp{}, SidePlay{side, 3.5F}, 1, 2, 3.5F);

@@ -38,7 +38,8 @@ inline bool IsAllowedAmount(int amount) { return amount >= 0 && amount <= kMaxBe
 // "Under" or "Over", a blank and the line text: the description of a total bet.
 std::string TotalBetDescription(BetChoice choice, const std::string& lineText);
 
-// The sum of the amounts of the week's bets that are not deleted, graded or not.
-std::int32_t WeekBetTotal(const std::vector<BetRecord>& bets, int week);
+// The sum of the amounts of the week's bets that are neither deleted nor damaged
+// (LedgerRules.h), graded or not.
+std::int32_t WeekBetTotal(const SeasonFacts& facts, const std::vector<BetRecord>& bets, int week);
 
 }  // namespace gs

@@ -14,14 +14,18 @@ namespace gs {
 
 // The bet graded by the game as written for team, or none when the bet is not one of this
 // game's: deleted, of another week, naming neither team as its team nor as its other team,
-// or of a kind no grading knows. A side bet's first score is the side it is on (by its side
-// flag); a total bet's first score is the home team's. Single precision margins; a margin
-// of exactly 0 is a push, everything that is not won or a push is lost.
-std::optional<BetRecord> GradedBet(const BetRecord& bet, const GameRecord& game, int team);
+// of a kind no grading knows, or damaged (LedgerRules.h: it is left as it is). A side bet's first
+// score is the side it is on (by its side flag); a total bet's first score is the home team's.
+// Single precision margins; a margin of exactly 0 is a push, everything that is not won or a push
+// is lost.
+std::optional<BetRecord> GradedBet(const SeasonFacts& facts, const BetRecord& bet,
+                                   const GameRecord& game, int team);
 
 // The pick scored by the game as written for team (the played team's points first), or
-// none when it is not one of this game's: no play, another week, or naming neither team.
-std::optional<PickRecord> ScoredPick(const PickRecord& pick, const GameRecord& game, int team);
+// none when it is not one of this game's: no play, another week, naming neither team, or
+// damaged (LedgerRules.h).
+std::optional<PickRecord> ScoredPick(const SeasonFacts& facts, const PickRecord& pick,
+                                     const GameRecord& game, int team);
 
 struct GradingOutcome {
   int betsGraded = 0;

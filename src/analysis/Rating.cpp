@@ -25,7 +25,7 @@ float SumAvgFactor(const TeamTotals& own, const TeamTotals& opponent) {
 // 16-bit product of points and expected yards.
 std::int16_t PointsPerYard(const TeamTotals& own, std::int16_t expectedYards) {
   const int gained = own.rushFor + own.passFor;
-  if (gained == 0) return Word(own.pointsFor * expectedYards);
+  if (gained == 0) return SaturatedWord(own.pointsFor * expectedYards);
   return RoundedWord(static_cast<double>(expectedYards) * own.pointsFor / gained + 0.5);
 }
 
@@ -36,8 +36,8 @@ MatchupRating RateMatchup(const TeamTotals& a, const TeamTotals& b, std::int16_t
   MatchupRating r;
   r.homeGames = a.games;
   r.visitorGames = b.games;
-  r.homeNet = Word(a.takeaways - a.giveaways);
-  r.visitorNet = Word(b.takeaways - b.giveaways);
+  r.homeNet = SaturatedWord(a.takeaways - a.giveaways);
+  r.visitorNet = SaturatedWord(b.takeaways - b.giveaways);
   r.homeAdvantage = hfa;
   if (a.games <= 0 || b.games <= 0) return r;
   r.rated = true;
@@ -48,21 +48,22 @@ MatchupRating RateMatchup(const TeamTotals& a, const TeamTotals& b, std::int16_t
   s.hG = RoundedWord(static_cast<double>(a.giveaways) / a.games);
   s.vT = RoundedWord(static_cast<double>(b.takeaways) / b.games);
   s.vG = RoundedWord(static_cast<double>(b.giveaways) / b.games);
-  s.turnoverAdjustment = Word(4 * ((s.hT - s.hG) - (s.vT - s.vG)));
-  s.multiplier = Word(((s.vT + s.vG + s.hT + s.hG) / 9 + 1) * previousGamesUsed);
+  s.turnoverAdjustment = SaturatedWord(4 * ((s.hT - s.hG) - (s.vT - s.vG)));
+  s.multiplier = SaturatedWord(((s.vT + s.vG + s.hT + s.hG) / 9 + 1) * previousGamesUsed);
   s.visitorYards = RoundedWord((a.rushAgainst + a.passAgainst + b.rushFor + b.passFor) / n);
   s.homeYards = RoundedWord((b.rushAgainst + b.passAgainst + a.rushFor + a.passFor) / n);
   const int to = s.turnoverAdjustment;
 
   r.visitorPtsYd = PointsPerYard(b, s.visitorYards);
-  r.homePtsYd = Word(PointsPerYard(a, s.homeYards) + hfa + to);
+  r.homePtsYd = SaturatedWord(PointsPerYard(a, s.homeYards) + hfa + to);
 
   s.visitorFactor = SumAvgFactor(b, a);
   s.homeFactor = SumAvgFactor(a, b);
   r.visitorSumAvg = RoundedWord((a.pointsAgainst + b.pointsFor) / n * s.visitorFactor);
-  r.homeSumAvg = Word(RoundedWord((b.pointsAgainst + a.pointsFor) / n * s.homeFactor + hfa) + to);
+  r.homeSumAvg =
+      SaturatedWord(RoundedWord((b.pointsAgainst + a.pointsFor) / n * s.homeFactor + hfa) + to);
 
-  const std::int16_t weightedTurnovers = Word(std::abs(to) * s.multiplier);
+  const std::int16_t weightedTurnovers = SaturatedWord(std::abs(to) * s.multiplier);
   r.predictedTotal = RoundedWord(
       (hfa + weightedTurnovers + b.pointsFor + b.pointsAgainst + a.pointsFor + a.pointsAgainst) /
       n);

@@ -101,7 +101,7 @@ bool App::Startup(const std::string& commandLine) {
                   screen_.scheme.TextAttr);
 
   season_.calendar.CurrentWeek = WeekOfDate(season_.calendar, season_.facts);
-  season_.UseLastYearStats = season_.calendar.CurrentWeek < 7 ? -1 : 0;
+  season_.UseLastYearStats = LastYearStatsAtStart(season_.calendar.CurrentWeek) ? -1 : 0;
 
   con.MouseTextPointer(-2, -2);
   con.MouseMoveTo(1, 1);

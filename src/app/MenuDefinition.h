@@ -1,5 +1,6 @@
-// The main menu: its texts, which items are unavailable, and the help topic of each item,
-// as three tables of rows 0..8 (row 0 the bar titles) by columns 0..6.
+// The main menu, one row per item: where it stands (row 0 the bar titles, columns 0..6),
+// its text, the help topic F1 shows while it is highlighted, and the command it runs. The
+// menu bar's grids of texts and unavailable items are built from it.
 #pragma once
 
 #include <string>
@@ -8,10 +9,26 @@
 
 namespace gs {
 
+class App;
+
 // A place in the menu tables.
 struct MenuPlace {
   int row;
   int column;
+};
+
+// What the loop does after a command besides reopening the same pull-down.
+enum class AfterCommand { Resume, RebuildMenu };
+
+struct MenuItem {
+  MenuPlace place;
+  const char* text;
+  int helpTopic;
+  void (*run)(App&);  // nullptr: choosing the place runs nothing
+  // The command runs from whatever row the bar reports in the item's column (the bar titles
+  // without a pull-down, and the only item of Analysis).
+  bool wholeColumn = false;
+  AfterCommand after = AfterCommand::Resume;
 };
 
 inline constexpr MenuPlace kMissingDataItem{2, 1};
@@ -35,6 +52,8 @@ MenuTextTable BuildMenuText(int useLastYearStats, int deleteImportFile);
 MenuFlagTable BuildMenuDisabled(int colorDisplay);
 // The help topic that F1 shows for the item at (row, column); 0 for a place without one.
 int MenuHelpTopic(int row, int column);
+// The item whose command a choice at (row, column) runs; nullptr when none does.
+const MenuItem* MenuCommandAt(int row, int column);
 
 // The text of the status row that the menu rebuild writes: the product name padded to
 // the 80 columns of the row.

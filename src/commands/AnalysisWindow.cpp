@@ -71,7 +71,7 @@ class AnalysisWindow {
                                   : WeekDateText(s_.season.calendar.WeekDate[s_.Week()]);
     const int p = bowl ? 8 - static_cast<int>(date.size()) : 0;
     bets_.OpenIn(s_.season.workDir, s_.season.facts);
-    weekTotal_ = WeekBetTotal(bets_.ReadAll(), s_.Week());
+    weekTotal_ = WeekBetTotal(s_.season.facts, bets_.ReadAll(), s_.Week());
     lines_[3] = " Gm Date:  " + date + Blanks(p + 20) +
                 "Week #: " + NumberText(static_cast<float>(s_.Week()));
     lines_[4] = "  Spread:" + Blanks(33) + "Vig:                   ";

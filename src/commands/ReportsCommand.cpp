@@ -34,11 +34,11 @@ WeeklyReportLines BuildWeeklyReport(const SeasonState& season, ReportChoice choi
   if (choice == ReportChoice::Bets) {
     BetsFile bets;
     bets.OpenIn(season.workDir, season.facts);
-    return BetsReport(bets.ReadAll(), season.teams, week, date, mode);
+    return BetsReport(season.facts, bets.ReadAll(), season.teams, week, date, mode);
   }
   PicksFile picks;
   picks.OpenIn(season.workDir, season.facts);
-  return PicksReport(picks.ReadAll(), season.teams, week, date, mode);
+  return PicksReport(season.facts, picks.ReadAll(), season.teams, week, date, mode);
 }
 
 // Runs work with the progress window open and the cursor placed for the printer.

@@ -251,11 +251,14 @@ std::string CsvField(std::string_view field) {
   return out + "\"";
 }
 
-std::string CsvLine(const std::vector<std::string>& fields) {
+std::string CsvLine(const std::vector<std::string>& fields) { return CsvLine(fields, CsvField); }
+
+std::string CsvLine(const std::vector<std::string>& fields,
+                    std::string (*field)(std::string_view)) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += ',';
-    line += CsvField(fields[i]);
+    line += field(fields[i]);
   }
   return line + "\n";
 }

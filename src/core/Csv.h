@@ -60,6 +60,8 @@ class CsvSource {
 
   // True when the file has the column.
   bool Has(std::string_view column) const { return ColumnOf(column) >= 0; }
+  // The column's 1-based number in the file, 0 when it lacks the column.
+  int ColumnNumber(std::string_view column) const { return ColumnOf(column) + 1; }
   const std::vector<CsvColumn>& columns() const { return columns_; }
 
   const std::string& file() const { return file_; }
@@ -93,6 +95,8 @@ class CsvSource {
 // Writes CSV: each field quoted only when it has to be.
 std::string CsvField(std::string_view field);
 std::string CsvLine(const std::vector<std::string>& fields);
+// The same, each field written by field (a writer that quotes more than it must).
+std::string CsvLine(const std::vector<std::string>& fields, std::string (*field)(std::string_view));
 
 // Parses a whole decimal integer ("-12", "+3", "7"); nullopt for anything else.
 std::optional<long> ParseInteger(std::string_view text);

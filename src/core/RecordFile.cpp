@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -11,12 +12,20 @@ namespace gs {
 
 RecordFile::~RecordFile() { Close(); }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      kept_(std::exchange(other.kept_, false)),
+      copy_(std::move(other.copy_)) {
+  other.copy_.clear();
+}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
     Close();
     fd_ = std::exchange(other.fd_, -1);
+    kept_ = std::exchange(other.kept_, false);
+    copy_ = std::move(other.copy_);
+    other.copy_.clear();
   }
   return *this;
 }
@@ -51,6 +60,21 @@ bool RecordFile::Open(const std::filesystem::path& path, Mode mode) {
 void RecordFile::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  kept_ = false;
+  copy_.clear();
+  copy_.shrink_to_fit();
+}
+
+bool RecordFile::KeepInMemory(std::int64_t limit) {
+  kept_ = false;
+  copy_.clear();
+  const std::int64_t size = Size();
+  if (size < 0 || limit < 0) return false;
+  std::string bytes(static_cast<std::size_t>(std::min(size, limit)), '\0');
+  if (!bytes.empty() && !ReadAt(0, bytes.data(), bytes.size())) return false;
+  copy_ = std::move(bytes);
+  kept_ = true;
+  return true;
 }
 
 std::int64_t RecordFile::Size() const {
@@ -66,6 +90,11 @@ std::int64_t RecordFile::RecordCount(std::size_t length) const {
 }
 
 bool RecordFile::ReadAt(std::int64_t offset, void* dest, std::size_t length) const {
+  if (kept_ && offset >= 0 &&
+      offset + static_cast<std::int64_t>(length) <= static_cast<std::int64_t>(copy_.size())) {
+    std::memcpy(dest, copy_.data() + offset, length);
+    return true;
+  }
   std::memset(dest, 0, length);
   if (fd_ < 0 || offset < 0) return false;
   std::size_t done = 0;
@@ -88,6 +117,12 @@ bool RecordFile::WriteAt(std::int64_t offset, const void* src, std::size_t lengt
   do {
     n = ::pwrite(fd_, src, length, static_cast<off_t>(offset));
   } while (n < 0 && errno == EINTR);
+  // The part the file took goes into the copy, so that it holds what the file holds even
+  // after a short write.
+  const auto copied = static_cast<std::int64_t>(copy_.size());
+  if (n > 0 && kept_ && offset < copied)
+    std::memcpy(copy_.data() + offset, src,
+                static_cast<std::size_t>(std::min<std::int64_t>(n, copied - offset)));
   return n == static_cast<ssize_t>(length);
 }
 
@@ -105,7 +140,10 @@ bool RecordFile::WriteRecord(std::int64_t r, const void* src, std::size_t length
 }
 
 bool RecordFile::Truncate(std::int64_t size) {
-  return fd_ >= 0 && size >= 0 && ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
+  if (fd_ < 0 || size < 0 || ::ftruncate(fd_, static_cast<off_t>(size)) != 0) return false;
+  if (kept_ && size < static_cast<std::int64_t>(copy_.size()))
+    copy_.resize(static_cast<std::size_t>(size));
+  return true;
 }
 
 std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {

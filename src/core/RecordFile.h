@@ -24,6 +24,12 @@ class RecordFile {
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
 
+  // Keeps a copy of the file's first `limit` bytes (all of a shorter file) in memory until
+  // Close. Reads inside the copy are served from it; a write goes to the file first and,
+  // once written, into the copy, so the copy never differs from what the file holds through
+  // this object. false (and no copy) when the file cannot be read.
+  bool KeepInMemory(std::int64_t limit);
+
   std::int64_t Size() const;
   // Whole records of the given length in the file.
   std::int64_t RecordCount(std::size_t length) const;
@@ -39,6 +45,8 @@ class RecordFile {
 
  private:
   int fd_ = -1;
+  bool kept_ = false;
+  std::string copy_;  // the file's first bytes while kept_
 };
 
 // The whole contents of a file; nothing when it cannot be opened or read.

@@ -130,6 +130,23 @@ void RecoverStaging(const fs::path& directory, const fs::path& staging) {
 
 }  // namespace
 
+std::string NotARegularFile(const std::filesystem::path& path) {
+  static const std::pair<fs::file_type, const char*> kKinds[] = {
+      {fs::file_type::symlink, "a symbolic link"},
+      {fs::file_type::directory, "a directory"},
+      {fs::file_type::fifo, "a FIFO"},
+      {fs::file_type::character, "a character device"},
+      {fs::file_type::block, "a block device"},
+      {fs::file_type::socket, "a socket"},
+  };
+  std::error_code error;
+  const fs::file_type type = fs::symlink_status(path, error).type();
+  if (type == fs::file_type::not_found || type == fs::file_type::regular) return {};
+  for (const auto& [kind, text] : kKinds)
+    if (kind == type) return text;
+  return "not a regular file";
+}
+
 StagingInterrupts& NoStagingInterrupts() {
   static StagingInterrupts none;
   return none;
@@ -198,6 +215,13 @@ bool StagedFiles::Write(const std::string& name, const Bytes& contents) {
 bool StagedFiles::Commit() {
   EndIfInterrupted();
   if (staging_.empty()) return false;
+  for (const std::string& name : names_) {
+    if (!onlyRegular_) break;
+    if (std::string what = NotARegularFile(directory_ / name); !what.empty()) {
+      refusal_ = name + " is " + what;
+      return false;
+    }
+  }
   std::vector<CommitEntry> entries;
   for (const std::string& name : names_) {
     CommitEntry entry{name, HoldsFile(directory_ / name)};

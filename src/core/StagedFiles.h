@@ -41,6 +41,12 @@ StagingInterrupts& NoStagingInterrupts();
 // Finishes or undoes what an interrupted run left in directory (see above).
 void RecoverStagedFiles(const std::filesystem::path& directory);
 
+// What stands at path when it is neither nothing nor a regular file, as "a symbolic link",
+// "a FIFO", "a character device"...; empty when a rename may put a file there. A symbolic
+// link counts as what it is, not as what it points to: renaming over it would replace the
+// link, and writing through it would reach a file the caller never named.
+std::string NotARegularFile(const std::filesystem::path& path);
+
 class StagedFiles {
  public:
   // Prepares to write files into directory (created when missing), after recovering what
@@ -60,6 +66,11 @@ class StagedFiles {
   // Moves every staged file into the directory, all or none; false when none was.
   bool Commit();
 
+  // From now on Commit moves nothing when one of the names stands for anything but a
+  // regular file in the directory (NotARegularFile), and refusal() says which and why.
+  void ReplaceOnlyRegularFiles() { onlyRegular_ = true; }
+  const std::string& refusal() const { return refusal_; }
+
  private:
   void RemoveStaging();
   void EndIfInterrupted();
@@ -69,6 +80,8 @@ class StagedFiles {
   std::filesystem::path staging_;
   int lock_ = -1;
   std::vector<std::string> names_;
+  bool onlyRegular_ = false;
+  std::string refusal_;
 };
 
 }  // namespace gs

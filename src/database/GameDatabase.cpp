@@ -11,6 +11,14 @@ namespace {
 
 int Index(Season season) { return season == Season::CurrentSeason ? 0 : 1; }
 
+// The bytes of a season's file that any operation may read: a held file is read this far
+// once, and its operations are served from that copy.
+std::int64_t LayoutExtent(const SeasonLayout& layout) {
+  const std::int64_t slotsEnd =
+      static_cast<std::int64_t>(layout.slotRecordBase + layout.maxSlots) * kGameRecordLength;
+  return std::max(layout.fixedSize, slotsEnd);
+}
+
 std::int16_t ReadWord(const RecordFile& file, std::int64_t record) {
   unsigned char word[2];
   file.ReadRecord(record, word, sizeof word);
@@ -97,14 +105,18 @@ bool GameDatabase::Open(Season season) {
   if (held_[i].IsOpen()) return true;
   heldWritable_[i] =
       season == Season::CurrentSeason && held_[i].Open(PathOf(season), RecordFile::Mode::ReadWrite);
-  return heldWritable_[i] || held_[i].Open(PathOf(season), RecordFile::Mode::ReadOnly);
+  const bool open = heldWritable_[i] || held_[i].Open(PathOf(season), RecordFile::Mode::ReadOnly);
+  if (open) held_[i].KeepInMemory(LayoutExtent(Layout(season)));
+  return open;
 }
 
 bool GameDatabase::OpenForReading(Season season) {
   const int i = Index(season);
   if (held_[i].IsOpen()) return true;
   heldWritable_[i] = false;
-  return held_[i].Open(PathOf(season), RecordFile::Mode::ReadOnly);
+  const bool open = held_[i].Open(PathOf(season), RecordFile::Mode::ReadOnly);
+  if (open) held_[i].KeepInMemory(LayoutExtent(Layout(season)));
+  return open;
 }
 
 void GameDatabase::Close(Season season) {

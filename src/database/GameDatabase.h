@@ -2,7 +2,9 @@
 // season), read and rewritten record by record in the layout of the season's geometry.
 //
 // Every operation opens the season's file, reads or writes the records it names and closes
-// it again, unless the file has been opened with Open for a run of operations. Nothing
+// it again, unless the file has been opened with Open for a run of operations: a file held
+// open is read once, as far as its layout goes, its reads are served from that copy, and
+// its writes go to the file record by record and into the copy. Nothing
 // read from a file is trusted: slots, weeks, bowls and teams outside the layout read as
 // zero records and are never written, records past the end of a short file read as zeros,
 // and no write grows a file. The previous season is never written.

@@ -19,4 +19,8 @@ struct SeasonCalendar {
 // The first week whose date is not before today; the postseason once the season is over.
 int WeekOfDate(const SeasonCalendar& calendar, const SeasonFacts& facts);
 
+// Whether "Last Year's Stats" is on when the program starts in week: on before week 7,
+// when a team has too few games of its own for a rating.
+inline bool LastYearStatsAtStart(int week) { return week < 7; }
+
 }  // namespace gs

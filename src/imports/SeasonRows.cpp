@@ -85,4 +85,47 @@ std::optional<ScheduledGame> RowGame(const ImportSeason& season, const CsvSource
   return std::nullopt;
 }
 
+std::optional<int> ParsePoints(std::string_view text) {
+  const std::size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  std::string_view tenth =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  if (point != std::string_view::npos && (tenth.size() != 1 || tenth[0] < '0' || tenth[0] > '9'))
+    return std::nullopt;
+  const bool negative = !whole.empty() && whole.front() == '-';
+  if (whole == "-" || whole == "+" || whole.empty()) {
+    if (point == std::string_view::npos) return std::nullopt;
+    whole = "0";
+  }
+  std::optional<long> points = ParseInteger(whole);
+  if (!points || *points < -3277 || *points > 3277) return std::nullopt;
+  const long magnitude =
+      (*points < 0 ? -*points : *points) * 10 + (tenth.empty() ? 0 : tenth[0] - '0');
+  const long tenths = negative ? -magnitude : magnitude;
+  if (tenths < INT16_MIN || tenths > INT16_MAX) return std::nullopt;
+  return static_cast<int>(tenths);
+}
+
+std::string PointsText(int tenths) {
+  const int magnitude = tenths < 0 ? -tenths : tenths;
+  std::string text = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
+  if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
+  return text;
+}
+
+std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::string_view column,
+                               int min, int max, bool blankAllowed, bool& ok) {
+  const std::string_view text = csv.Text(row, column);
+  if (text.empty() && blankAllowed) return std::nullopt;
+  std::optional<int> value = ParsePoints(text);
+  if (!value || *value < min || *value > max) {
+    csv.Error(row, column,
+              "\"" + std::string(text) + "\" is not a line in points from " + PointsText(min) +
+                  " to " + PointsText(max) + " with at most one decimal");
+    ok = false;
+    return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace gs

@@ -73,4 +73,15 @@ std::optional<Season> RowSeason(const SeasonFacts& facts, const CsvSource& csv, 
 std::optional<ScheduledGame> RowGame(const ImportSeason& season, const CsvSource& csv,
                                      const CsvRow& row, bool previousAllowed);
 
+inline constexpr int kMaxTotal = 1999;  // tenths: no total reaches 200 points
+
+// Points with at most one decimal ("45", "45.5", "-3") in tenths, or nullopt.
+std::optional<int> ParsePoints(std::string_view text);
+std::string PointsText(int tenths);
+
+// A line field of a CSV row in tenths, in min..max; a blank field is none when blankAllowed.
+// A bad field is reported on the row and clears ok.
+std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::string_view column,
+                               int min, int max, bool blankAllowed, bool& ok);
+
 }  // namespace gs

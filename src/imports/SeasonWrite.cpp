@@ -36,11 +36,17 @@ std::filesystem::path SeasonFileSet::Working(std::initializer_list<std::string> 
 
 bool SeasonFileSet::WriteSpread(Season season, int week, int visitor, int home,
                                 std::int16_t spread) {
-  GameDatabase db(directory_, facts_);
-  const std::filesystem::path staging = Working(db.Layout(season).fileName);
+  const std::filesystem::path staging = Working(LayoutOf(facts_, season).fileName);
   if (staging.empty()) return false;
-  db = GameDatabase(staging, facts_);
-  if (season == Season::CurrentSeason) return db.WriteGameSpread(week, visitor, home, spread) > 0;
+  GameDatabase db(staging, facts_);
+  // Every copy the season holds must take the spread: a copy left with the old one, or a
+  // game with none at all, is a failed write.
+  int copies = 0;
+  for (int team : {home, visitor})
+    if (db.FindGameOfWeek(season, team, week)) ++copies;
+  if (copies == 0) return false;
+  if (season == Season::CurrentSeason)
+    return db.WriteGameSpread(week, visitor, home, spread) == copies;
   RecordFile file;
   if (!file.Open(db.PathOf(season), RecordFile::Mode::ReadWrite)) return false;
   int written = 0;
@@ -54,7 +60,7 @@ bool SeasonFileSet::WriteSpread(Season season, int week, int visitor, int home,
     written +=
         file.WriteRecord(db.SlotRecordNumber(season, *slot), bytes, kGameRecordLength) ? 1 : 0;
   }
-  return written > 0;
+  return written == copies;
 }
 
 bool SeasonFileSet::Stage(const std::string& name, std::string_view contents) {

@@ -28,7 +28,7 @@ class SeasonFileSet {
 
   // Stores a spread into both copies of a game of either season, as the program stores
   // one (the previous season's file, which the program only reads, through the same
-  // record layout). false when no copy could be written.
+  // record layout). false unless every copy of the game took it.
   bool WriteSpread(Season season, int week, int visitor, int home, std::int16_t spread);
 
   // Replaces a whole file with new contents.

@@ -2,6 +2,7 @@
 
 #include "core/Cp437.h"
 #include "core/RecordFile.h"
+#include "imports/ShortNames.h"
 #include "imports/TeamNames.h"
 
 namespace gs {
@@ -51,6 +52,10 @@ bool TeamMatcher::LoadAliases(const std::filesystem::path& path, Diagnostics& di
 
 std::set<int> TeamMatcher::Candidates(std::string_view utf8) const {
   auto it = ids_.find(FoldedName(utf8));
+  // A team's public name is an alias of the shorter name it is stored as.
+  if (const Cp437Text name = SourceUtf8ToCp437(utf8); it == ids_.end() && name.ok())
+    if (const std::optional<std::string> stored = StoredTeamName(name.text))
+      it = ids_.find(FoldedName(Cp437ToSourceUtf8(*stored)));
   return it == ids_.end() ? std::set<int>{} : it->second;
 }
 

@@ -1,6 +1,7 @@
 // Matching the team names of imported files to the season's team ids. A name matches a
-// team when it is the team's stored name or one of its aliases (aliases.csv: alias,school),
-// compared without regard to capitals or repeated blanks. Nothing else is tried: a name
+// team when it is the team's stored name, the public name that is stored shortened as that
+// name (ShortNames.h), or one of its aliases (aliases.csv: alias,school), compared without
+// regard to capitals or repeated blanks. Nothing else is tried: a name
 // that matches no team is unknown, one that matches two teams is ambiguous, and neither is
 // ever guessed at.
 #pragma once

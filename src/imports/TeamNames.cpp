@@ -2,6 +2,7 @@
 
 #include "core/Cp437.h"
 #include "core/Csv.h"
+#include "imports/ShortNames.h"
 
 namespace gs {
 
@@ -25,6 +26,10 @@ std::optional<int> TeamNames::Resolve(std::string_view utf8, std::string& proble
   }
   Cp437Text name = SourceUtf8ToCp437(utf8);
   auto it = name.ok() ? ids_.find(name.text) : ids_.end();
+  // A team's public name names it as well as the shorter name it is stored as.
+  if (it == ids_.end() && name.ok())
+    if (const std::optional<std::string> stored = StoredTeamName(name.text))
+      it = ids_.find(*stored);
   if (it == ids_.end()) {
     problem = "unknown team \"" + std::string(utf8) + "\"";
     return std::nullopt;

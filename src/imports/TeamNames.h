@@ -10,8 +10,9 @@
 
 namespace gs {
 
-// Team references in the game tables: a team's name as stored (without trailing blanks),
-// or "#id" for any id; an empty field is no team (0).
+// Team references in the game tables: a team's name as stored (without trailing blanks) or
+// the public name it is stored shortened from (ShortNames.h), or "#id" for any id; an empty
+// field is no team (0).
 class TeamNames {
  public:
   explicit TeamNames(const SeasonData& data);

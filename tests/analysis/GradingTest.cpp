@@ -86,7 +86,7 @@ TEST(Grading, BetsOfTheGameByMargin) {
   for (const Case& c : cases) {
     for (int team : {kHome, kVisitor}) {
       const std::optional<BetRecord> graded =
-          GradedBet(c.bet, Final(c.homePoints, c.visitorPoints), team);
+          GradedBet(Season1996(), c.bet, Final(c.homePoints, c.visitorPoints), team);
       ASSERT_TRUE(graded.has_value()) << c.what;
       BetRecord want = c.bet;
       want.result = c.result;
@@ -105,14 +105,21 @@ TEST(Grading, BetsThatAreNotTheGamesAreLeftAlone) {
   BetRecord otherTeams = SideBet(BetSide::Home, -70);
   otherTeams.team = 11;
   otherTeams.otherTeam = 12;
+  BetRecord tooLarge = SideBet(BetSide::Home, -70);  // damaged: left as it is
+  tooLarge.amount = 32767;
+  BetRecord sideOnTotal = SideBet(BetSide::Home, -70);
+  sideOnTotal.side = BetSide::Total;
   struct Case {
     const char* what;
     BetRecord bet;
   } cases[] = {{"deleted", deleted},
                {"of another week", SideBet(BetSide::Home, -70, 4)},
                {"naming other teams", otherTeams},
-               {"of a kind no grading knows", damagedType}};
-  for (const Case& c : cases) EXPECT_FALSE(GradedBet(c.bet, Final(24, 17), kHome)) << c.what;
+               {"of a kind no grading knows", damagedType},
+               {"damaged: an amount above $32,750", tooLarge},
+               {"damaged: a side bet on the total", sideOnTotal}};
+  for (const Case& c : cases)
+    EXPECT_FALSE(GradedBet(Season1996(), c.bet, Final(24, 17), kHome)) << c.what;
 }
 
 TEST(Grading, PicksGetThePlayedTeamsPointsFirst) {
@@ -126,9 +133,17 @@ TEST(Grading, PicksGetThePlayedTeamsPointsFirst) {
       {"withdrawn pick", Pick(PickSide::NoPlay), std::nullopt},
       {"another week", Pick(PickSide::Home, 2), std::nullopt},
       {"a side no reader takes for a play", Pick(static_cast<PickSide>(5)), std::nullopt},
+      {"damaged: a visitor playing itself",
+       [] {
+         PickRecord p = Pick(PickSide::Visitor);
+         p.otherTeam = p.team;
+         return p;
+       }(),
+       std::nullopt},
   };
   for (const Case& c : cases) {
-    const std::optional<PickRecord> scored = ScoredPick(c.pick, Final(24, 17), kVisitor);
+    const std::optional<PickRecord> scored =
+        ScoredPick(Season1996(), c.pick, Final(24, 17), kVisitor);
     ASSERT_EQ(scored.has_value(), c.scores.has_value()) << c.what;
     if (!scored) continue;
     PickRecord want = c.pick;

@@ -139,6 +139,51 @@ TEST(RateMatchup, HfaInsideAndTurnoverAdjustmentOutsideTheSumAvgRounding) {
   EXPECT_EQ(s.turnoverAdjustment, 16);
 }
 
+// A step that passes what 16 bits hold stays at the nearest end with its sign: wrapping
+// turned a visitor's Pts/Yd of 168832 into -27776 and flipped the pick to no play.
+TEST(RateMatchup, AStepBeyond16BitsKeepsItsSignAtTheNearestEnd) {
+  // 5276 points without a yard gained, 32 yards expected: 5276 x 32 = 168832.
+  const TeamTotals bigScorer = Totals(1, 5276, 0, 0, 0, 0, 0, 0, 0);
+  const TeamTotals allows64 = Totals(1, 0, 0, 0, 64, 0, 0, 0, 0);
+  // 32767 giveaways against 32767 takeaways in one game each: TO = 4 x (-32767 - 32767).
+  const TeamTotals givesAway = Totals(1, 10, 10, 100, 100, 100, 100, 32767, 0);
+  const TeamTotals takesAway = Totals(1, 10, 10, 100, 100, 100, 100, 0, 32767);
+  struct Case {
+    TeamTotals home, visitor;
+    int (*field)(const MatchupRating&, const RatingSteps&);
+    int expected;
+    const char* why;
+  };
+  const Case cases[] = {
+      {allows64, bigScorer,
+       [](const MatchupRating& r, const RatingSteps&) -> int { return r.visitorPtsYd; }, 32767,
+       "visitor Pts/Yd 168832 (wrapped: -27776)"},
+      {allows64, bigScorer,
+       [](const MatchupRating& r, const RatingSteps&) -> int { return r.visitorSumAvg; }, 32767,
+       "visitor Sum/Avg in the millions"},
+      {givesAway, takesAway,
+       [](const MatchupRating&, const RatingSteps& s) -> int { return s.turnoverAdjustment; },
+       -32768, "TO -262136 (wrapped: +8)"},
+      {givesAway, takesAway,
+       [](const MatchupRating& r, const RatingSteps&) -> int { return r.homePtsYd; }, -32768 + 10,
+       "home Pts/Yd: 10 + TO at the bottom end (wrapped: 18)"},
+      {givesAway, takesAway,
+       [](const MatchupRating& r, const RatingSteps&) -> int { return r.homeSumAvg; }, -32768 + 10,
+       "home Sum/Avg: 10 + TO at the bottom end (wrapped: 18)"},
+      {givesAway, takesAway,
+       [](const MatchupRating& r, const RatingSteps&) -> int { return r.predictedTotal; }, 16404,
+       "R((|TO| x K at the top end + 40 points) / 2 games)"},
+  };
+  for (const Case& c : cases) {
+    RatingSteps s;
+    const MatchupRating r = RateMatchup(c.home, c.visitor, 0, 4, &s);
+    EXPECT_EQ(c.field(r, s), c.expected) << c.why;
+  }
+  // Both methods still see the visitor far ahead, so the pick stays on the visitor.
+  const MatchupRating r = RateMatchup(allows64, bigScorer, 0, 4);
+  EXPECT_EQ(SidePick(r, -7), (SidePlay{PickSide::Visitor, 7})) << r;
+}
+
 TEST(SidePick, EdgeCases) {
   struct Case {
     int homePY, visitorPY, homeSA, visitorSA;

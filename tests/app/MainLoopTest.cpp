@@ -135,6 +135,46 @@ TEST(MenuDefinitionTest, HelpTopicOfEachPlace) {
     EXPECT_EQ(MenuHelpTopic(c.row, c.column), c.topic) << c.row << "," << c.column;
 }
 
+// Which item's command a choice runs: the bar titles without a pull-down and Analysis from
+// any row, every other item from its own place only, nothing from a separator or a blank.
+TEST(MenuDefinitionTest, CommandOfEachPlace) {
+  struct Case {
+    int row, column;
+    const char* item;  // nullptr: nothing runs
+  } cases[] = {
+      {0, 0, "F1=Help"},
+      {3, 0, "F1=Help"},
+      {1, 1, "Data Entry..."},
+      {5, 1, "View Database..."},
+      {6, 1, nullptr},
+      {7, 1, "Import Data..."},
+      {8, 1, nullptr},
+      {0, 1, nullptr},
+      {1, 2, "Picks..."},
+      {4, 2, "Picks..."},
+      {2, 3, "Print..."},
+      {3, 3, nullptr},
+      {5, 4, "Last Year's Stats   "},
+      {8, 4, "Current Settings"},
+      {3, 5, "DOS Access"},
+      {4, 5, nullptr},
+      {0, 6, "F10=Quit"},
+      {2, 6, "F10=Quit"},
+      {1, 7, nullptr},
+  };
+  for (const Case& c : cases) {
+    const MenuItem* item = MenuCommandAt(c.row, c.column);
+    if (c.item == nullptr) {
+      EXPECT_EQ(item, nullptr) << c.row << "," << c.column << " runs " << item->text;
+    } else {
+      ASSERT_NE(item, nullptr) << c.row << "," << c.column;
+      EXPECT_STREQ(item->text, c.item) << c.row << "," << c.column;
+    }
+  }
+  EXPECT_EQ(MenuCommandAt(7, 4)->after, AfterCommand::RebuildMenu);
+  EXPECT_EQ(MenuCommandAt(8, 4)->after, AfterCommand::Resume);
+}
+
 // ---------------------------------------------------------------- the loop
 
 TEST_F(MainLoopTest, LoopStartsOnTheHelpTitleWithTheBarDrawn) {

@@ -129,6 +129,48 @@ TEST_F(RecordFileTest, OnlyARegularFileOpens) {
   EXPECT_EQ(created.Size(), 0);
 }
 
+// A copy kept in memory answers as the file does: the bytes inside it, the end of a short
+// file, what a write stored (and nothing a refused write did not), and a truncation; bytes
+// past the copy's limit still come from the file.
+TEST_F(RecordFileTest, AKeptCopyAnswersAsTheFileDoes) {
+  RecordFile file = TenBytes();
+  ASSERT_TRUE(file.KeepInMemory(8));
+  // The copy holds bytes 1..8; the file changed behind it is not read again for them.
+  test::WriteFile(path, "\x01\x02\x03\x04\x05\x06\x07\x08\x19\x1A");
+  Record r = Filled(0xEE);
+  EXPECT_TRUE(file.ReadRecord(2, r.data(), r.size()));
+  EXPECT_EQ(r, (Record{5, 6, 7, 8}));
+  r = Filled(0xEE);
+  EXPECT_FALSE(file.ReadRecord(3, r.data(), r.size()));  // past the limit: from the file
+  EXPECT_EQ(r, (Record{0x19, 0x1A, 0, 0}));
+
+  const Record written = Filled(0x55);
+  EXPECT_TRUE(file.WriteAt(6, written.data(), written.size()));
+  EXPECT_FALSE(file.WriteRecord(3, written.data(), written.size()));  // would grow: refused
+  r = Filled(0xEE);
+  EXPECT_TRUE(file.ReadAt(4, r.data(), r.size()));
+  EXPECT_EQ(r, (Record{5, 6, 0x55, 0x55}));
+  EXPECT_EQ(test::ReadFile(path), "\x01\x02\x03\x04\x05\x06\x55\x55\x55\x55");
+
+  ASSERT_TRUE(file.Truncate(5));
+  r = Filled(0xEE);
+  EXPECT_FALSE(file.ReadRecord(2, r.data(), r.size()));
+  EXPECT_EQ(r, (Record{5, 0, 0, 0}));
+
+  // A copy of a whole short file ends where the file does; after Close nothing is kept.
+  RecordFile whole = TenBytes(RecordFile::Mode::ReadOnly);
+  ASSERT_TRUE(whole.KeepInMemory(1000));
+  r = Filled(0xEE);
+  EXPECT_FALSE(whole.ReadRecord(3, r.data(), r.size()));
+  EXPECT_EQ(r, (Record{9, 10, 0, 0}));
+  EXPECT_FALSE(whole.WriteRecord(1, written.data(), written.size()));
+  EXPECT_TRUE(whole.ReadRecord(1, r.data(), r.size()));
+  EXPECT_EQ(r, (Record{1, 2, 3, 4}));
+  whole.Close();
+  EXPECT_FALSE(whole.ReadRecord(1, r.data(), r.size()));
+  EXPECT_EQ(r, Filled(0));
+}
+
 TEST_F(RecordFileTest, ReadWholeFileGivesEveryByteOrNothing) {
   TenBytes();
   EXPECT_EQ(ReadWholeFile(path), "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A");

@@ -141,5 +141,26 @@ TEST(Backtest, CsvRowPerGame) {
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
+// A game without a total has no over/under pick and no distance to a line: its total
+// columns stay blank, while its side plays keep their edges.
+TEST(Backtest, AGameWithoutATotalHasNoTotalEdge) {
+  ImportFolder folder(ThreeWeekSeason());
+  gs::test::WriteFile(folder / "TOTALS.CSV",
+                      "season,week,away_team,home_team,over_under\n"
+                      "1996,2,Team 3,Team 1,48\n1996,2,Team 4,Team 2,42.5\n"
+                      "1996,3,Team 3,Team 2,33\n");
+  BacktestOptions options = Options();
+  options.csv = folder / "games.csv";
+  const CommandRun run = RunCommand([&](std::ostream& out, std::ostream& err) {
+    return BacktestCommand(folder.path(), options, out, err);
+  });
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string csv = gs::test::ReadFile(folder / "games.csv");
+  EXPECT_NE(csv.find("\n3,Team 4,Team 1,-3.5,,17,20,20,30,28,39,45,home,lost,6.5,home,lost,6.5,"
+                     "home,lost,7.5,,,\n"),
+            std::string::npos)
+      << csv;
+}
+
 }  // namespace
 }  // namespace gs::datatool

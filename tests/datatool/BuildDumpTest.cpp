@@ -569,3 +569,67 @@ TEST(BuildDump, ConferenceSizesOtherThanTheStandingsShowAreOnlyWarnings) {
 
 }  // namespace
 }  // namespace gs::datatool
+
+namespace gs::datatool {
+namespace {
+
+// A public name longer than a stored name is stored shortened, and the sources may name the
+// team by it; the dump writes the stored name, which builds the same bytes again.
+TEST(BuildDump, ALongPublicNameIsStoredShortened) {
+  TempDir dir;
+  SeasonData data = testing::SmallSeason();
+  data.teamName[1] = "Louisiana Monroe";
+  data.otherName[5] = "Youngstown State";
+  WriteSmallSources(dir / "src", data);
+  std::string messages;
+  ASSERT_EQ(Build(dir / "src", dir / "out", &messages), 0) << messages;
+  const TeamDirectory teams = LoadTeamDirectory(dir / "out" / "TEAMS96C.DAT");
+  EXPECT_EQ(teams.TeamName[1], "UL Monroe     ");
+  EXPECT_EQ(teams.OtherTeamName[5], "Youngstown St ");
+  std::ostringstream err;
+  ASSERT_EQ(DumpCommand(dir / "out", dir / "dump", err), 0) << err.str();
+  EXPECT_NE(ReadFile(dir / "dump" / "teams.csv").find("\n1,UL Monroe,"), std::string::npos);
+  ASSERT_EQ(Build(dir / "dump", dir / "again"), 0);
+  ExpectSameFiles(dir / "out", dir / "again", kDataFiles, std::size(kDataFiles));
+}
+
+// A name that cannot be shortened, or that shortens to the name of another team, is refused
+// on its line, and nothing is written.
+TEST(BuildDump, ANameThatCannotBeStoredIsRefused) {
+  struct Case {
+    const char* what;
+    void (*change)(SeasonData&);
+    std::string expected;
+  } cases[] = {
+      {"shortens to a tracked team's name",
+       [](SeasonData& d) {
+         d.teamName[1] = "Mississippi State";
+         d.teamName[2] = "Mississippi St";
+       },
+       "teams.csv:2: \"Mississippi State\" would be stored as \"Mississippi St\", already the "
+       "name of team 2; give one of them another name\n"},
+      {"an opponent shortens to a tracked team's name",
+       [](SeasonData& d) {
+         d.teamName[3] = "Youngstown St";
+         d.otherName[1] = "Youngstown State";
+       },
+       "opponents.csv:2: \"Youngstown State\" would be stored as \"Youngstown St\", already "
+       "the name of team 3; give one of them another name\n"},
+      {"no short name", [](SeasonData& d) { d.otherName[2] = "Stephen F. Austin State"; },
+       "opponents.csv:3:2: school: \"Stephen F. Austin State\" is longer than 14 characters, and "
+       "short_names.csv gives it no short name\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    SeasonData data = testing::SmallSeason();
+    c.change(data);
+    WriteSmallSources(dir / "src", data);
+    std::string messages;
+    EXPECT_EQ(Build(dir / "src", dir / "out", &messages), 1) << c.what;
+    EXPECT_EQ(messages.substr(0, c.expected.size()), c.expected) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out" / "TEAMS96C.DAT")) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace gs::datatool

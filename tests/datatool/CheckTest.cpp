@@ -9,6 +9,7 @@
 #include "datatool/SeasonBuild.h"
 #include "datatool/SmallSeason.h"
 #include "support/ChildCheck.h"
+#include "support/LedgerRecords.h"
 
 namespace gs::datatool {
 namespace {
@@ -203,6 +204,86 @@ TEST(Check, AFileCutShortIsReportedOnceNotOnceARecord) {
     Write(dir.path(), files);
     EXPECT_EQ(Errors(dir.path()), std::vector<std::string>{c.expected}) << c.what;
   }
+}
+
+// The ledgers are read too: a record the program could not have written is named with its
+// number, and so is a file that ends in part of a record. Sound records say nothing.
+TEST(Check, ReadsTheLedgersAndNamesEachDamagedRecord) {
+  TempDir dir;
+  Write(dir.path(), SmallFiles());
+  BetRecord won = MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100, BetResult::Won, 1);
+  BetRecord weekMinus5 = won;
+  weekMinus5.week = -5;
+  weekMinus5.amount = 32767;
+  BetRecord bigAmount = won;
+  bigAmount.amount = 32767;
+  BetRecord oddType = won;
+  oddType.type = static_cast<BetType>(7);
+  BetRecord oddResult = won;
+  oddResult.result = static_cast<BetResult>(-3);
+  BetRecord unknownTeam = won;
+  unknownTeam.otherTeam = 141;
+  BetRecord itself = won;
+  itself.otherTeam = 1;
+  BetRecord sideOnTotal = won;
+  sideOnTotal.side = BetSide::Total;
+  BetRecord overOnTeam = MakeBet(BetType::Over, BetSide::Visitor, 1, 2, 450, 50);
+  BetRecord hugeVig = won;
+  hugeVig.vig = 5000;
+  const BetRecord deleted = MakeBet(BetType::Deleted, BetSide::Visitor, 2, 1, 70, 20);
+  const BetRecord total = MakeBet(BetType::Under, BetSide::Total, 1, 2, 455, 32750);
+  std::string bets;
+  for (const BetRecord& b : {won, weekMinus5, bigAmount, oddType, oddResult, unknownTeam, itself,
+                             sideOnTotal, overOnTeam, hugeVig, deleted, total}) {
+    unsigned char bytes[kBetRecordLength];
+    b.Encode(bytes);
+    bets.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  }
+  WriteFile(dir / "BETS96C.DAT", bets + "xyz");
+  PickRecord pick = MakePick(PickSide::Visitor, 2, 1, 70, 0, 0, 16);
+  PickRecord oddSide = pick;
+  oddSide.side = static_cast<PickSide>(2);
+  PickRecord week17 = pick;
+  week17.week = 17;
+  std::string picks;
+  for (const PickRecord& p : {pick, oddSide, week17}) {
+    unsigned char bytes[kPickRecordLength];
+    p.Encode(bytes);
+    picks.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  }
+  WriteFile(dir / "PICKS96C.DAT", picks);
+
+  std::ostringstream report;
+  EXPECT_EQ(CheckCommand(dir.path(), report), 1);
+  std::string errors;  // the small season's help has warnings of its own
+  std::istringstream lines(report.str());
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(": warning: ") == std::string::npos) errors += line + "\n";
+  const std::string left = "; it is left out of the reports and their totals\n";
+  EXPECT_EQ(errors,
+            "PICKS96C.DAT: 20-byte record 2 (pick 2): side 2 is not -1..1" + left +
+                "PICKS96C.DAT: 20-byte record 3 (pick 3): week 17 is not 1..16" + left +
+                "BETS96C.DAT: is 267 bytes, not whole 22-byte records: the last 3 bytes are "
+                "no record\n"
+                "BETS96C.DAT: 22-byte record 2 (bet 2): week -5 is not 1..16" +
+                left + "BETS96C.DAT: 22-byte record 3 (bet 3): amount 32767 is not 0..32750" +
+                left + "BETS96C.DAT: 22-byte record 4 (bet 4): type 7 is not -1..2" + left +
+                "BETS96C.DAT: 22-byte record 5 (bet 5): result -3 is not -1..2" + left +
+                "BETS96C.DAT: 22-byte record 6 (bet 6): other team 141 is not 1..140" + left +
+                "BETS96C.DAT: 22-byte record 7 (bet 7): team 1 plays itself" + left +
+                "BETS96C.DAT: 22-byte record 8 (bet 8): a side bet on the total" + left +
+                "BETS96C.DAT: 22-byte record 9 (bet 9): a total bet on one team's side" + left +
+                "BETS96C.DAT: 22-byte record 10 (bet 10): vig 5000 is not 0..1000" + left);
+
+  // Sound ledgers, and none at all, pass.
+  WriteFile(dir / "BETS96C.DAT", bets.substr(0, kBetRecordLength));
+  WriteFile(dir / "PICKS96C.DAT", picks.substr(0, kPickRecordLength));
+  std::ostringstream clean;
+  EXPECT_EQ(CheckCommand(dir.path(), clean), 0) << clean.str();
+  std::filesystem::remove(dir / "BETS96C.DAT");
+  std::filesystem::remove(dir / "PICKS96C.DAT");
+  EXPECT_EQ(CheckCommand(dir.path(), clean), 0) << clean.str();
+  EXPECT_FALSE(std::filesystem::exists(dir / "BETS96C.DAT"));
 }
 
 TEST(Check, HugeHelpIndexAndOpeningScreenAreReadOnlyAsFarAsTheirLayouts) {

@@ -8,19 +8,19 @@ namespace {
 
 BetRecord Bet(int week, BetType type, BetResult result, int amount, int vig = 100) {
   const BetSide side = type == BetType::Side ? BetSide::Home : BetSide::Total;
-  BetRecord bet = test::MakeBet(type, side, 0, 0, 0, amount, result, week);
+  BetRecord bet = test::MakeBet(type, side, 1, 2, 0, amount, result, week);
   bet.vig = static_cast<std::int16_t>(vig);
   return bet;
 }
 
 // Rows 5..9 of the report for the sums of these bets at week 5.
 std::vector<std::string> Rows(const std::vector<BetRecord>& bets, int week = 5) {
-  const std::vector<std::string> lines = YearToDateLines(AddUpYearToDate(bets, week));
+  const std::vector<std::string> lines = YearToDateLines(AddUpYearToDate(Season1996(), bets, week));
   return {lines.begin() + 4, lines.end()};
 }
 
 TEST(YearToDateLines, HeadingAndNoBets) {
-  const std::vector<std::string> lines = YearToDateLines(AddUpYearToDate({}, 5));
+  const std::vector<std::string> lines = YearToDateLines(AddUpYearToDate(Season1996(), {}, 5));
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "                             Gridsage",
                        "                          Year To Date Betting Results",
@@ -61,9 +61,20 @@ TEST(YearToDateSums, WhatCountsToDate) {
       {"a deleted bet", Bet(3, BetType::Deleted, BetResult::NotGraded, 70), 0, 0, 0},
       {"a lost bet of the largest amount at 10 %", Bet(5, BetType::Over, BetResult::Lost, 32750), 0,
        32750, 3275},
+      // Damaged records (database/LedgerRules.h) count nowhere.
+      {"a won bet of week -5 for $32,767", Bet(-5, BetType::Side, BetResult::Won, 32767), 0, 0, 0},
+      {"a won bet above the largest amount", Bet(2, BetType::Over, BetResult::Won, 32751), 0, 0, 0},
+      {"a lost bet at 500 % vigorish", Bet(2, BetType::Under, BetResult::Lost, 100, 5000), 0, 0, 0},
+      {"a won side bet on the total",
+       [] {
+         BetRecord bet = Bet(2, BetType::Side, BetResult::Won, 100);
+         bet.side = BetSide::Total;
+         return bet;
+       }(),
+       0, 0, 0},
   };
   for (const Case& c : cases) {
-    const YtdSums sums = AddUpYearToDate({c.bet}, 5);
+    const YtdSums sums = AddUpYearToDate(Season1996(), {c.bet}, 5);
     const int place = std::max(YtdPlace(c.bet.type), 0);
     const auto p = static_cast<std::size_t>(place);
     EXPECT_EQ(sums.Won[p], c.won) << c.what;
@@ -80,7 +91,7 @@ TEST(YearToDateSums, AStrangeTypeOrResultIsLeftOut) {
   BetRecord strange = Bet(2, static_cast<BetType>(7), BetResult::Won, 10);
   BetRecord deletedButGraded = Bet(2, BetType::Deleted, BetResult::Won, 10);
   BetRecord oddResult = Bet(2, BetType::Side, static_cast<BetResult>(9), 10);
-  const YtdSums sums = AddUpYearToDate({strange, deletedButGraded, oddResult}, 5);
+  const YtdSums sums = AddUpYearToDate(Season1996(), {strange, deletedButGraded, oddResult}, 5);
   EXPECT_EQ(sums.Won[kYtdTotalPlace] + sums.Lost[kYtdTotalPlace] + sums.Vig[kYtdTotalPlace], 0.0f);
 }
 

@@ -1,0 +1,23 @@
+#include "datatool/cli/Subcommands.h"
+
+namespace gs::datatool {
+
+namespace {
+
+constexpr Subcommand kTool[] = {
+    {"build", SetUpBuild},   {"dump", SetUpDump},     {"check", SetUpCheck},
+    {"sample", SetUpSample}, {"import", SetUpImport}, {"backtest", SetUpBacktest},
+    {"export", SetUpExport}, {"season", SetUpSeason}, {"picks", SetUpPicks},
+};
+
+constexpr Subcommand kImport[] = {
+    {"results", SetUpImportResults},
+    {"lines", SetUpImportLines},
+};
+
+}  // namespace
+
+std::span<const Subcommand> ToolSubcommands() { return kTool; }
+std::span<const Subcommand> ImportSubcommands() { return kImport; }
+
+}  // namespace gs::datatool

@@ -22,7 +22,7 @@
 #include "datatool/SeasonBuild.h"
 #include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
-#include "datatool/TotalsFile.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

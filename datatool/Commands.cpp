@@ -13,8 +13,8 @@
 #include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/Sources.h"
-#include "datatool/TotalsFile.h"
 #include "imports/TeamMatcher.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

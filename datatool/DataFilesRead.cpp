@@ -9,9 +9,9 @@
 #include "datatool/FileIo.h"
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
-#include "datatool/TotalsFile.h"
 #include "imports/SeasonRead.h"
 #include "imports/TeamMatcher.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "core/Diagnostics.h"
-#include "datatool/TotalsFile.h"
 #include "imports/SeasonData.h"
 #include "imports/SeasonRead.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

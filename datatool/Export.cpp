@@ -14,7 +14,7 @@
 #include "datatool/LedgerWords.h"
 #include "datatool/OutputFiles.h"
 #include "datatool/SpreadsheetCsv.h"
-#include "datatool/TotalsFile.h"
+#include "imports/TotalsFile.h"
 #include "reports/WeeklyReport.h"
 #include "reports/YearToDate.h"
 

@@ -2,7 +2,7 @@
 
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"
-#include "datatool/TotalsFile.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

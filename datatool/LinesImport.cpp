@@ -8,9 +8,9 @@
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
-#include "datatool/TotalsFile.h"
 #include "imports/ProviderChoice.h"
 #include "imports/SeasonWrite.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

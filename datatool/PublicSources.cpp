@@ -3,9 +3,9 @@
 #include "core/Csv.h"
 #include "datatool/Fields.h"
 #include "datatool/SampleTexts.h"
-#include "datatool/TotalsFile.h"
 #include "imports/SeasonRows.h"
 #include "imports/TeamMatcher.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

@@ -10,12 +10,9 @@
 
 #include "datatool/Sources.h"
 #include "imports/PublicSeason.h"
+#include "imports/SeasonUpdate.h"
 
 namespace gs::datatool {
-
-// The public game ids of the stored games, for `update` to find the game a team
-// statistics row names (id,week,bowl,away_team,home_team; week or bowl blank).
-inline constexpr const char* kGameIdsFile = "GAME_IDS.CSV";
 
 std::vector<SourceText> PublicSources(const PublicSeason& season);
 

@@ -10,9 +10,9 @@
 #include "datatool/HelpSource.h"
 #include "datatool/OpeningSource.h"
 #include "datatool/OutputFiles.h"
-#include "datatool/TotalsFile.h"
 #include "imports/ShortNames.h"
 #include "imports/TeamMatcher.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

@@ -10,7 +10,7 @@
 #include "datatool/PickEdges.h"
 #include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
-#include "datatool/TotalsFile.h"
+#include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 

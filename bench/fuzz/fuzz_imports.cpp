@@ -15,8 +15,8 @@
 #include "datatool/Check.h"
 #include "datatool/LinesImport.h"
 #include "datatool/ResultsImport.h"
-#include "datatool/TotalsFile.h"
 #include "imports/TeamMatcher.h"
+#include "imports/TotalsFile.h"
 
 namespace {
 

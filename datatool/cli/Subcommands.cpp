@@ -7,7 +7,8 @@ namespace {
 constexpr Subcommand kTool[] = {
     {"build", SetUpBuild},   {"dump", SetUpDump},     {"check", SetUpCheck},
     {"sample", SetUpSample}, {"import", SetUpImport}, {"backtest", SetUpBacktest},
-    {"export", SetUpExport}, {"season", SetUpSeason}, {"picks", SetUpPicks},
+    {"export", SetUpExport}, {"season", SetUpSeason}, {"update", SetUpUpdate},
+    {"picks", SetUpPicks},
 };
 
 constexpr Subcommand kImport[] = {

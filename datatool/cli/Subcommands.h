@@ -18,6 +18,7 @@ SubcommandRun SetUpImportLines(CLI::App& command);
 SubcommandRun SetUpBacktest(CLI::App& command);
 SubcommandRun SetUpExport(CLI::App& command);
 SubcommandRun SetUpSeason(CLI::App& command);
+SubcommandRun SetUpUpdate(CLI::App& command);
 SubcommandRun SetUpPicks(CLI::App& command);
 
 // The tool's subcommands, and those of its import command.

@@ -14,6 +14,7 @@
 #include "core/NumberText.h"
 #include "core/SeasonFiles.h"
 #include "core/TextPieces.h"
+#include "imports/TypedTotal.h"
 
 namespace gs {
 
@@ -26,6 +27,7 @@ struct Entries {
   float spread = 0;
   bool spreadEmpty = false;
   float line = 0;
+  bool lineEmpty = false;
   std::string lineText;
   int betLimit = 3;
   int vig = 0;  // tenths of a percent
@@ -113,12 +115,11 @@ class AnalysisWindow {
     PrintText(screen_, 8, 19, homeSpread_);
 
     PrintText(screen_, kPromptRow, kPromptColumn, "Enter The Under/Over (Totals) Line:       ");
-    bool lineEmpty = false;
-    const std::optional<float> line = Field(44, 4, -1, lineEmpty);
+    const std::optional<float> line = Field(44, 4, -1, e.lineEmpty);
     if (!line) return std::nullopt;
     e.line = *line;
-    e.lineText = lineEmpty ? " No Line" : NumberText(e.line);
-    e.betLimit = BetLimit(!lineEmpty);
+    e.lineText = e.lineEmpty ? " No Line" : NumberText(e.line);
+    e.betLimit = BetLimit(!e.lineEmpty);
     PrintText(screen_, 9, 18, e.lineText);
 
     std::string vigText = "%  (Auto Vig)";
@@ -158,6 +159,17 @@ class AnalysisWindow {
     if (!written) ReportFailedWrite(screen_, FileNamesOf(s_.season.facts).schedule);
   }
 
+  // The typed over/under goes where the backtest reads the season's totals. A bowl has no
+  // row there, and a line no totals file can hold (none, or below 0.1 or above 199.9
+  // points) is not kept.
+  void StoreTotal(const Entries& e) {
+    const int tenths = TenthsWord(e.line);
+    if (e.lineEmpty || s_.Week() == s_.season.facts.BowlWeek() || !IsStorableTotal(tenths)) return;
+    if (!StoreTypedTotal(s_.season.workDir, s_.season.facts, s_.Week(), game_.visitor, game_.home,
+                         tenths))
+      ReportFailedWrite(screen_, kTotalsFile);
+  }
+
   void Rate(const Entries& e) {
     screen_.HelpTopic = 190;
     lines_[5] = lines_[5].substr(0, 10) + e.lineText;
@@ -167,6 +179,7 @@ class AnalysisWindow {
     const std::string visitorSpread = VisitorSpreadText(visitorStored_, e.spread);
 
     WriteSpread(e.spread);
+    StoreTotal(e);
     const TotalsRules rules{s_.Week(), s_.season.settings.PreviousGamesUsed,
                             s_.season.UseLastYearStats != 0};
     const GameAnalysis a =

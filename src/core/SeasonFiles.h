@@ -10,5 +10,7 @@ inline constexpr const char* kHelpTextFileName = "GSG.TXT";
 inline constexpr const char* kHelpIndexFileName = "GSG.IDX";
 inline constexpr const char* kConfigFileName = "CONFIG.DAT";
 inline constexpr const char* kPrinterFileName = "PRINTER.TXT";
+// The over/under lines of the season's games, which the game files have no room for.
+inline constexpr const char* kTotalsFile = "TOTALS.CSV";
 
 }  // namespace gs

@@ -36,6 +36,8 @@ class SeasonFileSet {
 
   bool Commit() { return staged_.Commit(); }
 
+  const SeasonFacts& Facts() const { return facts_; }
+
  private:
   std::filesystem::path directory_;
   SeasonFacts facts_;

@@ -5,6 +5,8 @@
 #include "commands/Commands.h"
 #include "core/SeasonFiles.h"
 #include "database/LedgerFile.h"
+#include "imports/SeasonRead.h"
+#include "imports/TotalsFile.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/FileSizeLimit.h"
 #include "support/LedgerRecords.h"
@@ -421,6 +423,51 @@ TEST_F(PicksCommandTest, AnalysingAgainReplacesThePickAndBetsAddUp) {
   term.Press("\r");
   ASSERT_FALSE(Run());
   EXPECT_EQ(RowText(9, 50, 59), "BTW:  $ 40");
+}
+
+// The over/under typed for a game is kept in TOTALS.CSV, where the backtest reads the
+// season's totals: the game's row gets the typed line (its opening lines kept, the provider
+// cleared), other rows stay, an empty line changes nothing, and a file with a faulty row is
+// kept as it is, with the failed write said.
+TEST_F(PicksCommandTest, TheTypedOverUnderIsStoredWhereTheBacktestFindsIt) {
+  const std::string header =
+      "season,week,away_team,home_team,over_under,spread_open,over_under_open,provider\n";
+  WriteFile(dir / "TOTALS.CSV", header + "1996,5,Team 02,Team 01,44,-6.5,43,consensus\n" +
+                                    "1996,5,Team 03,Team 04,50,-6,49.5,consensus\n");
+  auto analyse = [&](const char* line) {
+    Start();
+    term.Press("\r").Type("-7").Press("\r").Type(line).Press("\r").Type("10").Press("\r");
+    term.Type("y").Type("n").Press("\x1b");
+    return Run();
+  };
+  ASSERT_TRUE(analyse("45.5"));
+  const std::string stored = header + "1996,5,Team 02,Team 01,45.5,-6.5,43,\n" +
+                             "1996,5,Team 03,Team 04,50,-6,49.5,consensus\n";
+  EXPECT_EQ(ReadFile(dir / "TOTALS.CSV"), stored);
+  SeasonData data;
+  ReadTeamsAndGames(dir.path(), Season1996(), data);
+  Diagnostics problems;
+  const std::optional<std::vector<TotalLine>> totals =
+      ReadTotals(dir / "TOTALS.CSV", data, problems);
+  ASSERT_TRUE(totals) << ::testing::PrintToString(problems.problems().size());
+  EXPECT_EQ(totals->front().Key(), std::tuple(1996, kWeek, kVisitor, kHome));
+  EXPECT_EQ(totals->front().overUnder, 455);
+
+  ASSERT_TRUE(analyse(""));  // no line: nothing to keep
+  EXPECT_EQ(ReadFile(dir / "TOTALS.CSV"), stored);
+
+  std::filesystem::remove(dir / "TOTALS.CSV");
+  ASSERT_TRUE(analyse("38"));  // a folder without the file gets one
+  EXPECT_EQ(ReadFile(dir / "TOTALS.CSV"), header + "1996,5,Team 02,Team 01,38,,,\n");
+
+  const std::string faulty = header + "1996,5,Team 02,Team 01,forty,,,\n";
+  WriteFile(dir / "TOTALS.CSV", faulty);
+  Start();
+  term.Press("\r").Type("-7").Press("\r").Type("45").Press("\r").Type("10").Press("\r");
+  term.Type("y");
+  ASSERT_FALSE(Run());
+  EXPECT_EQ(RowText(23, 8, 46), "TOTALS.CSV Could Not Be Written!   < Pr");
+  EXPECT_EQ(ReadFile(dir / "TOTALS.CSV"), faulty);
 }
 
 }  // namespace

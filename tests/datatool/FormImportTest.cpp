@@ -9,6 +9,7 @@
 #include "commands/Commands.h"
 #include "database/LedgerFile.h"
 #include "datatool/ResultsImport.h"
+#include "datatool/UpdateCommand.h"
 #include "support/LedgerRecords.h"
 
 namespace gs::datatool {
@@ -74,6 +75,43 @@ TEST_F(FormImportTest, ImportAndFormLeaveTheSameFiles) {
   ASSERT_TRUE(bets.OpenIn(imported.path()));
   EXPECT_EQ(bets.ReadAll()[0].result, BetResult::Won);
   EXPECT_EQ(bets.ReadAll()[2].result, BetResult::Lost);
+}
+
+// The weekly update from the public team statistics export, which names its game only by
+// the id that GAME_IDS.CSV keeps, enters and grades as the form does.
+TEST_F(FormImportTest, UpdateAndFormLeaveTheSameFiles) {
+  Load({{1, {MakeGame(1, 2, 1, -70)}}, {2, {MakeGame(1, 2, 1, -70)}}});
+  {
+    BetsFile bets;
+    PicksFile picks;
+    ASSERT_TRUE(bets.OpenIn(dir.path()) && picks.OpenIn(dir.path()));
+    for (const BetRecord& b : {Bet(BetType::Side, BetSide::Home, 1, 2, -70),
+                               Bet(BetType::Over, BetSide::Total, 1, 2, 400)})
+      ASSERT_GT(bets.Append(b), 0);
+    ASSERT_GT(picks.Append(MakePick(PickSide::Visitor, 2, 1, -70, 0, 0, 1)), 0);
+  }
+  TempDir updated;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    std::filesystem::copy_file(entry.path(), updated / entry.path().filename().string());
+  WriteFile(updated / "GAME_IDS.CSV",
+            "id,week,bowl,away_team,home_team\n4017,1,,Team 02,Team 01\n");
+
+  EnterInForm(1, {"180", "150", "120", "200", "25", "17", "1", "2"});
+  EnterInForm(2, {"120", "200", "180", "150", "17", "25", "2", "1"});
+
+  TempDir source;
+  WriteFile(source / "stats.csv",
+            "gameId,school,conference,homeAway,points,rushingTDs,rushingYards,netPassingYards,"
+            "totalYards,turnovers,possessionTime\r\n"
+            "4017,Team 01,X,home,25,2,180,150,330,1,31:00\r\n"
+            "4017,Team 02,X,away,17,1,120,200,320,2,29:00\r\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(UpdateCommand(updated.path(), {source / "stats.csv"}, {}, out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("entered week 1 Team 02 17 at Team 01 25\n1 games entered"),
+            std::string::npos)
+      << out.str();
+  for (const char* name : {"SCHED96C.DAT", "BETS96C.DAT", "PICKS96C.DAT"})
+    EXPECT_EQ(ReadBytes(updated / name), ReadBytes(dir / name)) << name;
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "datatool/Fields.h"
 #include "datatool/ImportFolder.h"
 #include "datatool/Sample.h"
-#include "datatool/TotalsFile.h"
 #include "datatool/WeekPicks.h"
+#include "imports/TotalsFile.h"
 #include "platform/HeadlessTerminal.h"
 #include "support/ScriptRun.h"
 

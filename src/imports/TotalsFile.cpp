@@ -1,13 +1,13 @@
-#include "datatool/TotalsFile.h"
+#include "imports/TotalsFile.h"
 
 #include <algorithm>
 #include <set>
 #include <tuple>
 
 #include "core/Csv.h"
-#include "datatool/Fields.h"
+#include "imports/TeamNames.h"
 
-namespace gs::datatool {
+namespace gs {
 
 std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& path,
                                                  const SeasonData& data, Diagnostics& diagnostics,
@@ -82,4 +82,4 @@ std::string TotalsText(std::vector<TotalLine> totals, const SeasonData& data) {
   return text;
 }
 
-}  // namespace gs::datatool
+}  // namespace gs

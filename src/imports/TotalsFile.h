@@ -1,6 +1,7 @@
 // The over/under lines of a season's games. The game files have no room for them, so they
 // are kept beside them in a side file of the season folder, TOTALS.CSV, which the lines
-// import writes and the backtest reads; the sample's come from the source totals.csv. Both
+// import and the Picks screen write and the backtest reads; the sample's come from the
+// source totals.csv. Both
 // have the same columns (docs/import-formats.md):
 //   season,week,away_team,home_team,over_under,spread_open,over_under_open,provider
 // Teams are written as in schedule.csv; the lines in points with at most one decimal; the
@@ -14,12 +15,12 @@
 
 #include "core/Csv.h"
 #include "core/Diagnostics.h"
+#include "core/SeasonFiles.h"
 #include "imports/SeasonData.h"
 #include "imports/SeasonRows.h"
 
-namespace gs::datatool {
+namespace gs {
 
-inline constexpr const char* kTotalsFile = "TOTALS.CSV";
 inline constexpr const char* kTotalsSource = "totals.csv";
 
 // What a faulty row of a totals file does to the whole: it is refused (a build), or only
@@ -36,4 +37,4 @@ std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& pa
 // The text of a totals file, in season, week and team order.
 std::string TotalsText(std::vector<TotalLine> totals, const SeasonData& data);
 
-}  // namespace gs::datatool
+}  // namespace gs

@@ -24,7 +24,11 @@ const char* const kExportColumnsHelp =
     "bets.csv: record, week, date, type (side, under, over), team, other_team, side (home, "
     "away, total), line, amount, vig_percent, result (won, lost, push, blank when not graded), "
     "team_score, other_score, dollars (after vigorish), year_to_date (yes when the "
-    "year-to-date results count it). picks.csv: record, week, date, picked_team, other_team, "
+    "year-to-date results count it), close_line (the closing line of the bet's game in the "
+    "bet's terms, blank when it has none), clv (the points gained against the close, "
+    "signed in the bettor's favour), key_numbers (3 and/or 7: final margins at which the "
+    "move between the two lines changes the bet's outcome). picks.csv: record, week, date, "
+    "picked_team, other_team, "
     "side (home, away), spread, team_score, other_score, outcome (won, lost, push, blank). "
     "results.csv: kind (Team, Under, Over, Total), won, lost, vig, net.";
 
@@ -47,22 +51,26 @@ std::string DollarText(float dollars) {
   return std::string(text) == "-0.00" ? "0.00" : text;
 }
 
-std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek) {
+std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek,
+                    const SeasonLines& lines) {
   const TeamNames names(data);
-  std::string text = SpreadsheetLine({"record", "week", "date", "type", "team", "other_team",
-                                      "side", "line", "amount", "vig_percent", "result",
-                                      "team_score", "other_score", "dollars", "year_to_date"});
+  std::string text =
+      SpreadsheetLine({"record", "week", "date", "type", "team", "other_team", "side", "line",
+                       "amount", "vig_percent", "result", "team_score", "other_score", "dollars",
+                       "year_to_date", "close_line", "clv", "key_numbers"});
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetRecord& bet = bets[i];
     if (bet.type == BetType::Deleted || !IsSound(bet, data.facts)) continue;
-    text += SpreadsheetLine({std::to_string(i + 1), std::to_string(bet.week),
-                             WeekDateText(data, bet.week), TypeWord(bet.type),
-                             TeamText(data.facts, names, bet.team),
-                             TeamText(data.facts, names, bet.otherTeam), SideWord(bet.side),
-                             PointsText(bet.line), std::to_string(bet.amount), PointsText(bet.vig),
-                             ResultWord(bet.result), std::to_string(bet.teamScore),
-                             std::to_string(bet.otherScore), DollarText(GradedDollars(bet)),
-                             CountsToDate(data.facts, bet, currentWeek) ? "yes" : "no"});
+    const std::optional<LineValue> value = ValueOf(bet, lines);
+    text += SpreadsheetLine(
+        {std::to_string(i + 1), std::to_string(bet.week), WeekDateText(data, bet.week),
+         TypeWord(bet.type), TeamText(data.facts, names, bet.team),
+         TeamText(data.facts, names, bet.otherTeam), SideWord(bet.side), PointsText(bet.line),
+         std::to_string(bet.amount), PointsText(bet.vig), ResultWord(bet.result),
+         std::to_string(bet.teamScore), std::to_string(bet.otherScore),
+         DollarText(GradedDollars(bet)), CountsToDate(data.facts, bet, currentWeek) ? "yes" : "no",
+         value ? PointsText(value->close) : "", value ? PointsGainedText(value->points) : "",
+         value ? KeyNumbersText(value->keyNumbers) : ""});
   }
   return text;
 }
@@ -100,8 +108,38 @@ std::string ResultsCsv(const std::vector<BetRecord>& bets, const SeasonData& dat
   return text;
 }
 
+std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory, const SeasonFacts& facts,
+                                   Diagnostics& diagnostics) {
+  Ledgers ledgers;
+  std::error_code error;
+  const SeasonFileNames names = FileNamesOf(facts);
+  if (std::filesystem::exists(directory / names.bets, error)) {
+    BetsFile file;
+    if (!file.Open(directory / names.bets)) {
+      diagnostics.Error(names.bets, 0, 0, "cannot be read");
+      return std::nullopt;
+    }
+    ledgers.bets = file.ReadAll();
+  }
+  if (std::filesystem::exists(directory / names.picks, error)) {
+    PicksFile file;
+    if (!file.Open(directory / names.picks)) {
+      diagnostics.Error(names.picks, 0, 0, "cannot be read");
+      return std::nullopt;
+    }
+    ledgers.picks = file.ReadAll();
+  }
+  Diagnostics damage;
+  CheckLedgers(directory, facts, damage);
+  for (Problem p : damage.problems()) {
+    p.severity = Problem::Severity::Warning;
+    diagnostics.Add(p);
+  }
+  return ledgers;
+}
+
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
-                  std::optional<int> week, std::ostream& err) {
+                  std::optional<int> week, std::ostream& err, const LinesSource& linesSource) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
@@ -113,37 +151,15 @@ int ExportCommand(const std::filesystem::path& directory, const std::filesystem:
                           std::to_string(data->facts.BowlWeek()) + " (the last the bowls)");
     return report.Finish(1);
   }
-  // The ledgers are read, never created: a folder without one has no bets or no picks.
-  std::vector<BetRecord> bets;
-  std::vector<PickRecord> picks;
-  std::error_code error;
-  const SeasonFileNames names = FileNamesOf(data->facts);
-  if (std::filesystem::exists(directory / names.bets, error)) {
-    BetsFile file;
-    if (!file.Open(directory / names.bets)) {
-      diagnostics.Error(names.bets, 0, 0, "cannot be read");
-      return report.Finish(1);
-    }
-    bets = file.ReadAll();
-  }
-  if (std::filesystem::exists(directory / names.picks, error)) {
-    PicksFile file;
-    if (!file.Open(directory / names.picks)) {
-      diagnostics.Error(names.picks, 0, 0, "cannot be read");
-      return report.Finish(1);
-    }
-    picks = file.ReadAll();
-  }
   // Damaged records are left out of every file, and named.
-  Diagnostics damage;
-  CheckLedgers(directory, data->facts, damage);
-  for (Problem p : damage.problems()) {
-    p.severity = Problem::Severity::Warning;
-    diagnostics.Add(p);
-  }
-  const std::string betsCsv = BetsCsv(bets, *data, currentWeek);
-  const std::string picksCsv = PicksCsv(picks, *data);
-  const std::string resultsCsv = ResultsCsv(bets, *data, currentWeek);
+  const std::optional<Ledgers> ledgers = ReadLedgers(directory, data->facts, diagnostics);
+  if (!ledgers) return report.Finish(1);
+  const std::optional<SeasonLines> lines =
+      LoadSeasonLines(directory, *data, linesSource, diagnostics);
+  if (!lines) return report.Finish(1);
+  const std::string betsCsv = BetsCsv(ledgers->bets, *data, currentWeek, *lines);
+  const std::string picksCsv = PicksCsv(ledgers->picks, *data);
+  const std::string resultsCsv = ResultsCsv(ledgers->bets, *data, currentWeek);
   const bool written = WriteOutputFiles(
       out, {{kBetsExport, betsCsv}, {kPicksExport, picksCsv}, {kResultsExport, resultsCsv}},
       diagnostics);

@@ -14,6 +14,7 @@
 
 #include "database/BetRecord.h"
 #include "database/PickRecord.h"
+#include "datatool/ClosingLines.h"
 #include "imports/SeasonData.h"
 
 namespace gs::datatool {
@@ -25,7 +26,19 @@ inline constexpr const char* kResultsExport = "results.csv";
 // The columns of the three files, for the command's help.
 extern const char* const kExportColumnsHelp;
 
-std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek);
+// The ledgers of a season folder, read and never created: a folder without one has no bets
+// or no picks. Damaged records are named as warnings (the callers leave them out); nullopt
+// when a ledger cannot be read.
+struct Ledgers {
+  std::vector<BetRecord> bets;
+  std::vector<PickRecord> picks;
+};
+std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory, const SeasonFacts& facts,
+                                   Diagnostics& diagnostics);
+
+// bets.csv, with each bet's value against the closing line of lines.
+std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek,
+                    const SeasonLines& lines);
 std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& data);
 std::string ResultsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek);
 
@@ -33,8 +46,10 @@ std::string ResultsCsv(const std::vector<BetRecord>& bets, const SeasonData& dat
 std::string DollarText(float dollars);
 
 // Writes the three files of the season folder directory into out (all or none).
-// currentWeek limits the year-to-date figures as the program's CurrentWeek does.
+// week limits the year-to-date figures as the program's CurrentWeek does (by default the
+// season's postseason week, the whole season). lines: where the closing lines of the bets'
+// games come from.
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
-                  std::optional<int> week, std::ostream& err);
+                  std::optional<int> week, std::ostream& err, const LinesSource& lines = {});
 
 }  // namespace gs::datatool

@@ -67,7 +67,7 @@ std::string GamesTable(const PublicSeason& season, const PublicSeasonPart& part,
 std::vector<SourceText> PublicSources(const PublicSeason& season) {
   auto name = [&season](int id) { return season.teams[static_cast<std::size_t>(id) - 1].name; };
   std::vector<std::vector<std::string>> conferences, teams, opponents, homeField, weeks, bowls,
-      totals, aliases;
+      totals;
   for (std::size_t c = 0; c < season.conferences.size(); ++c)
     conferences.push_back({std::to_string(c + 1), season.conferences[c]});
   for (int id = 1; id <= static_cast<int>(season.teams.size()); ++id) {
@@ -78,7 +78,6 @@ std::vector<SourceText> PublicSources(const PublicSeason& season) {
     } else {
       opponents.push_back({std::to_string(id), t.name});
     }
-    if (FoldedName(t.publicName) != FoldedName(t.name)) aliases.push_back({t.publicName, t.name});
   }
   const PublicSeasonPart* previous = season.previous ? &*season.previous : nullptr;
   for (const PublicSeasonPart* part : {&season.current, previous}) {
@@ -131,7 +130,6 @@ std::vector<SourceText> PublicSources(const PublicSeason& season) {
       {kTotalsSource, Table({"season", "week", "away_team", "home_team", "over_under",
                              "spread_open", "over_under_open", "provider"},
                             totals)},
-      {kAliasesSource, Table({"alias", "school"}, aliases)},
       {kHelpSource, std::string(SampleHelpSource())},
       {kOpeningSource, std::string(SampleOpeningSource())},
   };

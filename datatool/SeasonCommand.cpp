@@ -108,8 +108,15 @@ int SeasonCommand(const std::filesystem::path& folder, const SeasonExports& expo
     return finish();
   }
   finish();
-  const int status = BuildCommand(sources.path(), folder, err, exports.force,
-                                  {{kGameIdsFile, GameIdsText(*season)}});
+  // Beside the data files: the game ids for `update`, and the provider order it then takes.
+  std::vector<std::pair<std::string, std::string>> sideFiles = {
+      {kGameIdsFile, GameIdsText(*season)}};
+  if (!exports.providers.empty()) {
+    std::string order;
+    for (const std::string& p : exports.providers) order += (order.empty() ? "" : ",") + p;
+    sideFiles.emplace_back(kProvidersFile, order + "\n");
+  }
+  const int status = BuildCommand(sources.path(), folder, err, exports.force, sideFiles);
   if (status == 0) Describe(*season, out);
   return status;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "datatool/Export.h"
+#include "datatool/cli/LinesOptions.h"
 #include "datatool/cli/Subcommands.h"
 
 namespace gs::datatool {
@@ -11,6 +12,7 @@ SubcommandRun SetUpExport(CLI::App& command) {
   struct Values {
     std::string directory, folder;
     std::optional<int> week;
+    LinesOptionValues lines;
   };
   auto values = std::make_shared<Values>();
   command.description(std::string("Write the betting ledger of a season folder for a "
@@ -24,10 +26,11 @@ SubcommandRun SetUpExport(CLI::App& command) {
                   "The current week the year-to-date figures run to, as in the program (1..16 "
                   "in 1996, 16 the bowls); by default the bowls, the whole season")
       ->check(CLI::Range(1, kMaxWeeks + 1));
+  AddLinesOptions(command, values->lines);
   return [values] {
     return ExportCommand(values->directory,
                          values->folder.empty() ? values->directory : values->folder, values->week,
-                         std::cerr);
+                         std::cerr, values->lines.Source());
   };
 }
 

@@ -8,7 +8,7 @@ constexpr Subcommand kTool[] = {
     {"build", SetUpBuild},   {"dump", SetUpDump},     {"check", SetUpCheck},
     {"sample", SetUpSample}, {"import", SetUpImport}, {"backtest", SetUpBacktest},
     {"export", SetUpExport}, {"season", SetUpSeason}, {"update", SetUpUpdate},
-    {"picks", SetUpPicks},
+    {"picks", SetUpPicks},   {"clv", SetUpClv},
 };
 
 constexpr Subcommand kImport[] = {

@@ -20,6 +20,7 @@ SubcommandRun SetUpExport(CLI::App& command);
 SubcommandRun SetUpSeason(CLI::App& command);
 SubcommandRun SetUpUpdate(CLI::App& command);
 SubcommandRun SetUpPicks(CLI::App& command);
+SubcommandRun SetUpClv(CLI::App& command);
 
 // The tool's subcommands, and those of its import command.
 std::span<const Subcommand> ToolSubcommands();

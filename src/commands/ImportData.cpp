@@ -9,6 +9,7 @@
 #include "core/Diagnostics.h"
 #include "imports/ResultsImport.h"
 #include "imports/SeasonRead.h"
+#include "imports/SeasonUpdate.h"
 
 namespace gs {
 
@@ -35,54 +36,112 @@ void AddProblems(const Diagnostics& diagnostics, std::vector<std::string>& lines
 std::vector<std::string> NoFileLines(const std::filesystem::path& folder) {
   std::error_code error;
   const std::filesystem::path where = std::filesystem::absolute(folder, error);
-  return {std::string("There is no ") + kImportFileName + " in the season folder",
-          (error ? folder : where).lexically_normal().string(), "",
-          "Put the results to import there as a CSV file named " + std::string(kImportFileName),
-          "and choose Import Data again; F1 tells the columns it takes."};
+  return {
+      std::string("There is no ") + kImportFileName + " in the season folder",
+      (error ? folder : where).lexically_normal().string(),
+      "",
+      "Put the results to import there as a CSV file named " + std::string(kImportFileName) + ",",
+      std::string("or the public data exports as CSV files in a folder ") + kImportFolderName +
+          " there,",
+      "and choose Import Data again; F1 tells the columns it takes."};
 }
 
-// What became of the file after a clean import.
-std::string FileFateLine(bool deleteFile, bool deleted) {
-  const std::string name = kImportFileName;
-  if (!deleteFile) return name + " is kept (Delete Import File is off).";
-  return deleted ? name + " has been deleted." : name + " could not be deleted.";
+// The CSV files of the folder IMPORT beside the data files, by name.
+std::vector<std::filesystem::path> ExportFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / kImportFolderName, error)) {
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    if (extension == ".csv" && entry.is_regular_file(error)) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// An import's report: what it entered, its problems, and what became of the files it read
+// (deleted after a clean import when Delete Import File is on, kept otherwise).
+ImportDataResult Report(ImportDataResult::Outcome outcome, const std::string& source,
+                        const std::string& printed, const Diagnostics& diagnostics, bool deleteFile,
+                        const std::vector<std::filesystem::path>& files) {
+  ImportDataResult result;
+  result.outcome = outcome;
+  const std::string kept = source == kImportFileName ? source + " is kept" : "its files are kept";
+  if (outcome == ImportDataResult::Outcome::Imported) {
+    result.lines.push_back("Imported from " + source + ":");
+    for (const std::string& line : SplitLines(printed)) result.lines.push_back(line);
+    AddProblems(diagnostics, result.lines);
+    result.lines.push_back("");
+    if (!deleteFile) {
+      result.lines.push_back(kept + " (Delete Import File is off).");
+      return result;
+    }
+    std::error_code error;
+    result.fileDeleted = true;
+    for (const std::filesystem::path& f : files)
+      result.fileDeleted = std::filesystem::remove(f, error) && !error && result.fileDeleted;
+    if (source == kImportFileName) {
+      result.lines.push_back(
+          source + (result.fileDeleted ? " has been deleted." : " could not be deleted."));
+    } else {
+      result.lines.push_back(std::string("Its files ") + (result.fileDeleted
+                                                              ? "have been deleted."
+                                                              : "could not all be deleted."));
+    }
+    return result;
+  }
+  result.lines.push_back(outcome == ImportDataResult::Outcome::Refused ? "Refused:"
+                                                                       : "Not imported:");
+  AddProblems(diagnostics, result.lines);
+  if (source != kImportFileName) {
+    for (const std::string& line : SplitLines(printed)) result.lines.push_back(line);
+  }
+  result.lines.push_back("");
+  result.lines.push_back(NothingImportedText(diagnostics.ErrorCount()) + "; " + kept + ".");
+  return result;
 }
 
 }  // namespace
 
 ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool deleteFile) {
-  ImportDataResult result;
   const std::filesystem::path file = folder / kImportFileName;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
+  const bool single = std::filesystem::is_regular_file(file, error);
+  const std::vector<std::filesystem::path> exports = ExportFiles(folder);
+  if (!single && exports.empty()) {
+    ImportDataResult result;
     result.lines = NoFileLines(folder);
     return result;
   }
   Diagnostics diagnostics;
-  std::ostringstream entered;
-  std::unique_ptr<ImportSeason> season = ReadImportSeason(folder, diagnostics);
-  const ResultsImportOutcome outcome =
-      season ? ImportResults(*season, file, folder, {}, entered, diagnostics)
-             : ResultsImportOutcome::Failed;
-  if (outcome == ResultsImportOutcome::Imported && !diagnostics.HasErrors()) {
-    result.outcome = ImportDataResult::Outcome::Imported;
-    result.lines.push_back("Imported from " + std::string(kImportFileName) + ":");
-    for (const std::string& line : SplitLines(entered.str())) result.lines.push_back(line);
-    AddProblems(diagnostics, result.lines);
-    if (deleteFile) result.fileDeleted = std::filesystem::remove(file, error) && !error;
-    result.lines.push_back("");
-    result.lines.push_back(FileFateLine(deleteFile, result.fileDeleted));
-    return result;
+  if (single && !exports.empty()) {
+    diagnostics.Error(kImportFileName, 0, 0,
+                      std::string("and the folder ") + kImportFolderName +
+                          " are both there: import one of them at a time");
+    return Report(ImportDataResult::Outcome::Failed, kImportFileName, "", diagnostics, false, {});
   }
-  result.outcome = outcome == ResultsImportOutcome::Refused ? ImportDataResult::Outcome::Refused
-                                                            : ImportDataResult::Outcome::Failed;
-  result.lines.push_back(result.outcome == ImportDataResult::Outcome::Refused ? "Refused:"
-                                                                              : "Not imported:");
-  AddProblems(diagnostics, result.lines);
-  result.lines.push_back("");
-  result.lines.push_back(NothingImportedText(diagnostics.ErrorCount()) + "; " + kImportFileName +
-                         " is kept.");
-  return result;
+  std::ostringstream printed;
+  std::unique_ptr<ImportSeason> season = ReadImportSeason(folder, diagnostics);
+  using Outcome = ImportDataResult::Outcome;
+  if (single) {
+    const ResultsImportOutcome outcome =
+        season ? ImportResults(*season, file, folder, {}, printed, diagnostics)
+               : ResultsImportOutcome::Failed;
+    const Outcome shown = outcome == ResultsImportOutcome::Imported && !diagnostics.HasErrors()
+                              ? Outcome::Imported
+                          : outcome == ResultsImportOutcome::Refused ? Outcome::Refused
+                                                                     : Outcome::Failed;
+    return Report(shown, kImportFileName, printed.str(), diagnostics, deleteFile, {file});
+  }
+  const UpdateOutcome outcome =
+      season ? UpdateSeason(*season, exports, folder, {}, printed, diagnostics)
+             : UpdateOutcome::Failed;
+  const Outcome shown = outcome == UpdateOutcome::Updated   ? Outcome::Imported
+                        : outcome == UpdateOutcome::Refused ? Outcome::Refused
+                                                            : Outcome::Failed;
+  return Report(shown, std::string(kImportFolderName) + "/", printed.str(), diagnostics, deleteFile,
+                exports);
 }
 
 std::vector<std::string> WrapLines(const std::vector<std::string>& utf8Lines, std::size_t width) {

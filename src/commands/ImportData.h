@@ -1,6 +1,6 @@
 // Data > Import Data: the results of IMPORT.CSV in the season folder imported through the
-// data tool's own import of results, and a window that lists what was entered and what was
-// refused.
+// data tool's own import of results, or the public exports in the folder IMPORT through its
+// own update, and a window that lists what was entered and what was refused.
 #pragma once
 
 #include <filesystem>
@@ -11,12 +11,14 @@
 
 namespace gs {
 
-// The file Import Data reads from the season folder.
+// The file Import Data reads from the season folder, and the folder of public data exports
+// it reads instead (every CSV file in it, in one all-or-nothing update).
 inline constexpr const char* kImportFileName = "IMPORT.CSV";
+inline constexpr const char* kImportFolderName = "IMPORT";
 
 struct ImportDataResult {
   enum class Outcome {
-    NoFile,    // the folder has no IMPORT.CSV
+    NoFile,    // the folder has neither IMPORT.CSV nor IMPORT
     Imported,  // every row was sound and the games were entered
     Refused,   // rows were faulty: nothing was written
     Failed,    // the file could not be read or the new files not put in place
@@ -26,8 +28,9 @@ struct ImportDataResult {
   bool fileDeleted = false;
 };
 
-// Imports IMPORT.CSV of folder. With deleteFile the file is deleted after a clean import,
-// and only then; a refused or failed import leaves it for correcting.
+// Imports IMPORT.CSV of folder, or updates it from the CSV files of its folder IMPORT. With
+// deleteFile the files are deleted after a clean import, and only then; a refused or failed
+// import leaves them for correcting.
 ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool deleteFile);
 
 // The lines in code page 437, each cut into pieces of at most width characters (at a blank

@@ -121,7 +121,7 @@ void ExportFile::Error(Diagnostics& diagnostics, int line, std::string_view colu
                        const std::string& message) const {
   auto it = columns.find(column);
   diagnostics.Error(file, line, it == columns.end() ? 0 : it->second,
-                    std::string(column) + ": " + message);
+                    column.empty() ? message : std::string(column) + ": " + message);
 }
 
 std::optional<bool> ParseFlag(std::string_view text) {

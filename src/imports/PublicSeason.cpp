@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/Cp437.h"
+#include "imports/ShortNames.h"
 #include "imports/TeamMatcher.h"
 
 namespace gs {
@@ -489,18 +490,26 @@ bool CheckOthers(const std::string& file, const PublicSeason& season, const Seas
   return false;
 }
 
-// Stored names: shortened where too long, and unique.
-bool NameTeams(PublicSeason& season, const std::string& file, Diagnostics& d) {
+// Stored names: shortened where too long (ShortNames.h), and unique.
+bool NameTeams(PublicSeason& season, const ExportFile& file, Diagnostics& d) {
   std::map<std::string, std::size_t> taken;
   bool ok = true;
   for (std::size_t i = 0; i < season.teams.size(); ++i) {
     SeasonTeam& t = season.teams[i];
-    t.name = StoredTeamName(t.publicName);
+    std::optional<std::string> stored = StoredTeamName(Utf8ToCp437(t.publicName));
+    if (!stored) {
+      file.Error(d, 0, "",
+                 t.publicName + " is longer than 14 characters, and " + kShortNamesSource +
+                     " gives it no short name");
+      ok = false;
+      continue;
+    }
+    t.name = Cp437ToSourceUtf8(*stored);
     auto [it, added] = taken.emplace(FoldedName(t.name), i);
     if (added) continue;
-    d.Error(file, 0, 0,
-            t.publicName + " and " + season.teams[it->second].publicName +
-                " would both be stored as \"" + t.name + "\"");
+    file.Error(d, 0, "",
+               t.publicName + " and " + season.teams[it->second].publicName +
+                   " would both be stored as \"" + t.name + "\"");
     ok = false;
   }
   return ok;
@@ -546,15 +555,6 @@ std::string PostseasonName(const std::string& notes, int number) {
   return FirstCharacters(name, 12);
 }
 
-std::string StoredTeamName(const std::string& publicName) {
-  constexpr std::size_t kLength = 14;
-  if (Characters(publicName) <= kLength) return publicName;
-  std::string name = publicName;
-  while (Characters(name) > kLength && name.find(' ') != std::string::npos)
-    name.erase(name.rfind(' '));
-  return FirstCharacters(name.empty() ? publicName : name, kLength);
-}
-
 std::optional<PublicSeason> MakePublicSeason(const PublicGames& games, const PublicTeamStats* stats,
                                              const PublicLines* lines,
                                              const PublicSeasonOptions& options,
@@ -570,7 +570,7 @@ std::optional<PublicSeason> MakePublicSeason(const PublicGames& games, const Pub
   if (!regular) return std::nullopt;
   if (!MakePostseason(games, stats, lines, options, season, ids, diagnostics)) return std::nullopt;
   if (!CheckOthers(games.file, season, options.limits, diagnostics)) return std::nullopt;
-  if (!NameTeams(season, games.file, diagnostics)) return std::nullopt;
+  if (!NameTeams(season, games, diagnostics)) return std::nullopt;
   return season;
 }
 
@@ -593,7 +593,7 @@ bool AddPreviousSeason(PublicSeason& season, const PublicGames& games, const Pub
   previous.limits = limits;
   if (!MakePart(games, stats, nullptr, previous, season, ids, true, part, diagnostics))
     return false;
-  if (!NameTeams(season, games.file, diagnostics)) return false;
+  if (!NameTeams(season, games, diagnostics)) return false;
   // Its week dates follow on a week apart where it had fewer weeks (a year before the
   // current season's when it has none of the tracked teams' games).
   if (part.weeks.days.empty() && !season.current.weeks.days.empty())

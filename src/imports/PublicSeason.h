@@ -33,7 +33,7 @@ struct SeasonLimits {
 
 struct SeasonTeam {
   std::string name;        // the stored name (UTF-8, at most 14 characters)
-  std::string publicName;  // as the exports spell it; an alias when it differs from name
+  std::string publicName;  // as the exports spell it, which still names the team
   std::string conference;  // tracked teams only
 };
 
@@ -106,9 +106,5 @@ long SaturdayOf(long day);
 // The postseason game's name as the bowl list stores it: the notes without the word "Bowl"
 // and what follows a sponsor's "presented by", at most 12 characters; "Bowl N" without notes.
 std::string PostseasonName(const std::string& notes, int number);
-
-// A public team name as it is stored: the name itself when it fits in 14 characters, else
-// shortened (words dropped from the end, then cut).
-std::string StoredTeamName(const std::string& publicName);
 
 }  // namespace gs

@@ -1,9 +1,11 @@
 #include "imports/SeasonUpdate.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include "core/SeasonFiles.h"
 #include "database/GameDatabase.h"
@@ -433,6 +435,20 @@ bool Updater::Apply(std::ostream& out, StagingInterrupts& interrupts) {
 
 }  // namespace
 
+ProviderChoice StoredProviders(const std::filesystem::path& directory) {
+  ProviderChoice choice;
+  std::ifstream file(directory / kProvidersFile);
+  std::string line;
+  if (!std::getline(file, line)) return choice;
+  std::istringstream names(line);
+  for (std::string name; std::getline(names, name, ',');) {
+    while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    if (!name.empty()) choice.providers.push_back(name);
+  }
+  return choice;
+}
+
 std::string UpdateSummary(const UpdateCounts& c, bool dryRun) {
   const std::string would = dryRun ? "would be " : "";
   return std::to_string(c.entered) + " games " + would + "entered, " +
@@ -472,7 +488,9 @@ UpdateOutcome UpdateSeason(const ImportSeason& season,
   }
   if (diagnostics.HasErrors()) return UpdateOutcome::Failed;
 
-  Updater updater(season, directory, options, diagnostics);
+  UpdateOptions chosen = options;
+  if (chosen.providers.providers.empty()) chosen.providers = StoredProviders(directory);
+  Updater updater(season, directory, chosen, diagnostics);
   for (const PublicGames& g : games) updater.ReadGames(g);
   for (const PublicTeamStats& s : stats) updater.ReadStatistics(s);
   for (const PublicLines& l : lines) updater.ReadLines(l);

@@ -26,8 +26,12 @@ namespace gs {
 // only by id, finds them.
 inline constexpr const char* kGameIdsFile = "GAME_IDS.CSV";
 
+// The order of line providers a season takes when none is given: one line, the names
+// comma-separated, as `season --provider` wrote it.
+inline constexpr const char* kProvidersFile = "PROVIDERS.TXT";
+
 struct UpdateOptions {
-  ProviderChoice providers;
+  ProviderChoice providers;  // empty: the order of the folder's PROVIDERS.TXT, if any
   bool dryRun = false;
 };
 
@@ -58,6 +62,9 @@ UpdateOutcome UpdateSeason(const ImportSeason& season,
                            const std::filesystem::path& directory, const UpdateOptions& options,
                            std::ostream& out, Diagnostics& diagnostics,
                            StagingInterrupts& interrupts = NoStagingInterrupts());
+
+// The provider order of a season folder's PROVIDERS.TXT (none without the file).
+ProviderChoice StoredProviders(const std::filesystem::path& directory);
 
 // The counts' lines as `update` and Import Data print them.
 std::string UpdateSummary(const UpdateCounts& counts, bool dryRun);

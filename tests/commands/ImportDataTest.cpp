@@ -113,11 +113,12 @@ TEST_F(ImportDataTest, EachOutcomeWithDeleteImportFileOffAndOn) {
 
 TEST_F(ImportDataTest, WithoutTheFileItSaysSoAndWhereToPutIt) {
   const ImportDataResult result = ImportDataFile(dir.path(), false);
-  ASSERT_EQ(result.lines.size(), 5u);
+  ASSERT_EQ(result.lines.size(), 6u);
   EXPECT_EQ(result.lines[0], "There is no IMPORT.CSV in the season folder");
   EXPECT_EQ(result.lines[1], std::filesystem::absolute(dir.path()).lexically_normal().string());
-  EXPECT_EQ(result.lines[3], "Put the results to import there as a CSV file named IMPORT.CSV");
-  EXPECT_EQ(result.lines[4], "and choose Import Data again; F1 tells the columns it takes.");
+  EXPECT_EQ(result.lines[3], "Put the results to import there as a CSV file named IMPORT.CSV,");
+  EXPECT_EQ(result.lines[4], "or the public data exports as CSV files in a folder IMPORT there,");
+  EXPECT_EQ(result.lines[5], "and choose Import Data again; F1 tells the columns it takes.");
 }
 
 // A game entered before with other figures is refused like any faulty row.

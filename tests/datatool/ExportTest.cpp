@@ -88,11 +88,11 @@ TEST(Export, AGradedWeekAgreesWithTheYearToDateReport) {
   // they must be.
   EXPECT_EQ(gs::test::ReadFile(folder / "out/bets.csv"),
             "record,week,date,type,team,other_team,side,line,amount,vig_percent,result,"
-            "team_score,other_score,dollars,year_to_date\n"
-            "1,3,1996-09-21,side,Team 1,Team 80,home,-7,100,10,push,27,20,0.00,yes\n"
-            "2,3,1996-09-21,over,Team 1,Team 80,total,45,50,10,won,27,20,50.00,yes\n"
-            "3,3,1996-09-21,under,Team 1,Team 80,total,45,20,10,lost,27,20,-22.00,yes\n"
-            "4,3,1996-09-21,side,Team 80,Team 1,away,7.5,30,10,won,20,27,30.00,yes\n");
+            "team_score,other_score,dollars,year_to_date,close_line,clv,key_numbers\n"
+            "1,3,1996-09-21,side,Team 1,Team 80,home,-7,100,10,push,27,20,0.00,yes,,,\n"
+            "2,3,1996-09-21,over,Team 1,Team 80,total,45,50,10,won,27,20,50.00,yes,,,\n"
+            "3,3,1996-09-21,under,Team 1,Team 80,total,45,20,10,lost,27,20,-22.00,yes,,,\n"
+            "4,3,1996-09-21,side,Team 80,Team 1,away,7.5,30,10,won,20,27,30.00,yes,,,\n");
 }
 
 TEST(Export, PicksWithTheirOutcomes) {
@@ -202,9 +202,9 @@ TEST(Export, FormulaLookingTeamNamesAreText) {
   ASSERT_EQ(ExportCommand(folder.path(), folder / "out", std::nullopt, err), 0) << err.str();
   EXPECT_EQ(gs::test::ReadFile(folder / "out/bets.csv"),
             "record,week,date,type,team,other_team,side,line,amount,vig_percent,result,"
-            "team_score,other_score,dollars,year_to_date\n"
+            "team_score,other_score,dollars,year_to_date,close_line,clv,key_numbers\n"
             "1,3,1996-09-21,side,\"'=SUM(A1:A9)\",\"'@Tech\",home,-3.5,100,10,lost,0,0,-110.00,"
-            "yes\n");
+            "yes,,,\n");
   EXPECT_EQ(gs::test::ReadFile(folder / "out/picks.csv"),
             "record,week,date,picked_team,other_team,side,spread,team_score,other_score,outcome\n"
             "1,15,1996-12-14,\"'+Plus\",\"'-State\",away,-3.5,0,0,\n");

@@ -72,7 +72,6 @@ TEST(PublicSources, TheTablesOfTheSeasonInItsOwnWeekNumbers) {
        "home_passing_yards,home_turnovers,neutral"},
       {"totals.csv", "2026,0,Notre Dame,Alabama,51,-6.5,50,consensus"},
       {"GAME_IDS.CSV", "401800100,0,,Notre Dame,Alabama"},
-      {"aliases.csv", "alias,school"},
   };
   for (const auto& e : expected) {
     EXPECT_TRUE(HasLine(s[e.file], e.line)) << e.file << " lacks\n"

@@ -3,6 +3,7 @@
 // leaving every file byte-identical.
 #include <gtest/gtest.h>
 
+#include "commands/ImportData.h"
 #include "database/GameDatabase.h"
 #include "datatool/ImportFolder.h"
 #include "datatool/UpdateCommand.h"
@@ -171,6 +172,65 @@ TEST_F(UpdateTest, AContradictionIsRefusedAndNothingChanges) {
     EXPECT_NE(run.err.find(c.expected), std::string::npos) << c.name << "\n" << run.err;
     EXPECT_EQ(folder_.Snapshot(), before) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace gs::datatool::testing
+
+namespace gs::datatool::testing {
+namespace {
+
+// The regular files of a folder with their bytes (a folder in it left out).
+std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file())
+      files[entry.path().filename().string()] = gs::test::ReadFile(entry.path());
+  return files;
+}
+
+// Import Data on the same exports in the folder IMPORT does what `update` does, with the
+// provider order of PROVIDERS.TXT, and lists it in its window.
+TEST_F(UpdateTest, ImportDataTakesTheExportsOfTheImportFolder) {
+  ImportFolder program;
+  for (const std::filesystem::path* folder : {&folder_.path(), &program.path()})
+    gs::test::WriteFile(*folder / "PROVIDERS.TXT", "consensus, sportsbook\r\n");
+  std::filesystem::create_directory(program / "IMPORT");
+  gs::test::WriteFile(program / "IMPORT" / "games.CSV", WeekThreeGames());
+  gs::test::WriteFile(program / "IMPORT" / "stats.csv", WeekThreeStats());
+  gs::test::WriteFile(program / "IMPORT" / "lines.csv", kLines);
+  gs::test::WriteFile(program / "IMPORT" / "notes.txt", "not read");
+
+  const CommandRun run = RunCommand([&](std::ostream& out, std::ostream& err) {
+    return UpdateCommand(folder_.path(),
+                         {Write("games.csv", WeekThreeGames()),
+                          Write("stats.csv", WeekThreeStats()), Write("lines.csv", kLines)},
+                         {}, out, err);
+  });
+  ASSERT_EQ(run.status, 0) << run.err;
+  const ImportDataResult result = ImportDataFile(program.path(), true);
+  EXPECT_EQ(result.outcome, ImportDataResult::Outcome::Imported);
+  ASSERT_GE(result.lines.size(), 4u);
+  EXPECT_EQ(result.lines[0], "Imported from IMPORT/:");
+  EXPECT_EQ(result.lines[1], "entered week 3 Team 80 14 at Team 1 21");
+  EXPECT_EQ(result.lines.back(), "Its files have been deleted.");
+  EXPECT_EQ(Files(program.path()), Files(folder_.path()));
+  EXPECT_TRUE(std::filesystem::exists(program / "IMPORT" / "notes.txt"));
+  EXPECT_FALSE(std::filesystem::exists(program / "IMPORT" / "stats.csv"));
+
+  // A contradicting export is refused in the window too, and nothing changes.
+  gs::test::WriteFile(program / "IMPORT" / "games.csv", WeekThreeGames("24"));
+  gs::test::WriteFile(program / "IMPORT" / "stats.csv", WeekThreeStats("24"));
+  const auto before = Files(program.path());
+  const ImportDataResult refused = ImportDataFile(program.path(), true);
+  EXPECT_EQ(refused.outcome, ImportDataResult::Outcome::Refused);
+  ASSERT_GE(refused.lines.size(), 2u);
+  EXPECT_NE(refused.lines[1].find("stats.csv:2:5: points: Team 80 14 at Team 1 24, but"),
+            std::string::npos)
+      << refused.lines[1];
+  EXPECT_EQ(refused.lines.back(), "nothing was imported: 1 problem; its files are kept.");
+  EXPECT_EQ(Files(program.path()), before);
+  EXPECT_TRUE(std::filesystem::exists(program / "IMPORT" / "stats.csv"));
 }
 
 }  // namespace

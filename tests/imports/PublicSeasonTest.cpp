@@ -203,11 +203,7 @@ TEST(PublicSeason, ThePreviousSeasonAddsItsNewOpponents) {
       << Problems(wrongYear);
 }
 
-TEST(PublicSeason, NamesAreShortenedToFourteenCharactersAndPostseasonNamesToTwelve) {
-  EXPECT_EQ(StoredTeamName("Ohio State"), "Ohio State");
-  EXPECT_EQ(StoredTeamName("Louisiana Monroe"), "Louisiana");
-  EXPECT_EQ(StoredTeamName("San José State"), "San José State");  // 14 characters
-  EXPECT_EQ(StoredTeamName("Massachusetts-Lowell"), "Massachusetts-");
+TEST(PublicSeason, PostseasonNamesAreShortenedToTwelveCharacters) {
   EXPECT_EQ(PostseasonName("", 7), "Bowl 7");
   EXPECT_EQ(PostseasonName("College Football Playoff Semifinal at the Sugar Bowl", 1),
             "CFP SF Sugar");
@@ -264,6 +260,12 @@ TEST(PublicSeason, BadExportsAreRefusedWithFileLineAndColumn) {
        header + "1,2026,1,regular,2026-09-05T16:00Z,false,A,X,fbs,,B,X,fbs,\n",
        {"Ivy"},
        "--track Ivy: no team, conference or division of this name plays in it"},
+      {"a name that cannot be stored",
+       header + "1,2026,1,regular,2026-09-05T16:00Z,false,A Very Long School Name,X,fbs,,B,X,"
+                "fbs,\n",
+       {},
+       "games.csv: A Very Long School Name is longer than 14 characters, and "
+       "short_names.csv gives it no short name"},
       {"repeated id",
        header + "1,2026,1,regular,2026-09-05T16:00Z,false,A,X,fbs,,B,X,fbs,\n"
                 "1,2026,2,regular,2026-09-12T16:00Z,false,A,X,fbs,,C,X,fbs,\n",

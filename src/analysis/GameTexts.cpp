@@ -74,7 +74,8 @@ std::string PlayLine(const std::string& playedSpreadText) {
   return line;
 }
 
-std::string TotalLine(std::int16_t predictedTotal, TotalPlay play, std::int16_t homeAdvantage) {
+std::string TotalLine(std::int16_t predictedTotal, TotalPlay play, std::int16_t homeAdvantage,
+                      bool neutralSite) {
   const std::string head = " U/O: " + NumberText(predictedTotal);
   const bool isPlay = play != TotalPlay::None;
   const std::string verdict = !isPlay                   ? "    (No Play)"
@@ -83,12 +84,12 @@ std::string TotalLine(std::int16_t predictedTotal, TotalPlay play, std::int16_t 
   const int w = isPlay ? 14 : 17;
   const int blanks = w - static_cast<int>(head.size()) + 9;
   return head + verdict + std::string(static_cast<std::size_t>(std::max(blanks, 0)), ' ') +
-         "HFA: " + NumberText(homeAdvantage);
+         "HFA: " + (neutralSite ? std::string("Neutral") : NumberText(homeAdvantage));
 }
 
 AnalysisTable AnalysisTableRows(const MatchupRating& r, const std::string& visitorName,
                                 const std::string& homeName, const std::string& playedSpreadText,
-                                TotalPlay totalPlay) {
+                                TotalPlay totalPlay, bool neutralSite) {
   return {
       "  Team           Pts/Yd     Sum/Avg       #GMS       Net TO",
       "  ----           ------     -------       ----       ------",
@@ -97,7 +98,7 @@ AnalysisTable AnalysisTableRows(const MatchupRating& r, const std::string& visit
       "",
       PlayLine(playedSpreadText),
       "",
-      TotalLine(r.predictedTotal, totalPlay, r.homeAdvantage),
+      TotalLine(r.predictedTotal, totalPlay, r.homeAdvantage, neutralSite),
   };
 }
 

@@ -43,14 +43,16 @@ std::string RightJustify(float v, std::size_t w);
 
 // "Play:  None" or "Play:  " and the played team's spread text, blank-padded to 46.
 std::string PlayLine(const std::string& playedSpreadText);
-// " U/O: " and the predicted total, the play or "(No Play)", and "HFA: " at position 40.
-std::string TotalLine(std::int16_t predictedTotal, TotalPlay play, std::int16_t homeAdvantage);
+// " U/O: " and the predicted total, the play or "(No Play)", and "HFA: " at position 40 with
+// the home-field advantage, or "Neutral" for a game at a neutral site.
+std::string TotalLine(std::int16_t predictedTotal, TotalPlay play, std::int16_t homeAdvantage,
+                      bool neutralSite = false);
 
 // Rows 13..20 of the analysis window (element 0 is row 13); rows 17 and 19 are empty.
 // playedSpreadText is the played team's spread text, empty for no side play.
 using AnalysisTable = std::array<std::string, 8>;
 AnalysisTable AnalysisTableRows(const MatchupRating& rating, const std::string& visitorName,
                                 const std::string& homeName, const std::string& playedSpreadText,
-                                TotalPlay totalPlay);
+                                TotalPlay totalPlay, bool neutralSite = false);
 
 }  // namespace gs

@@ -74,7 +74,8 @@ MatchupTotals GatherTeamTotals(GameDatabase& db, const TeamIndex& index, const T
                                int home, int visitor) {
   MatchupTotals result;
   HeldOpen current(db, Season::CurrentSeason);
-  if (rules.week < db.Facts().BowlWeek()) result.homeAdvantage = db.ReadHomeAdvantage(home);
+  if (rules.week < db.Facts().BowlWeek() && !rules.neutralSite)
+    result.homeAdvantage = db.ReadHomeAdvantage(home);
   result.home = CurrentSeasonTotals(db, index, rules, home);
   result.visitor = CurrentSeasonTotals(db, index, rules, visitor);
   if (rules.useLastYearStats && !(IsFull(result.home, rules) && IsFull(result.visitor, rules))) {

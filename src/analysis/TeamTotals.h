@@ -34,12 +34,14 @@ struct TotalsRules {
   int week = 1;                   // the week being rated (CurrentWeek, 1..16; 16 the bowls)
   int previousGamesUsed = 11;     // a team is full at this many games
   bool useLastYearStats = false;  // top up a team that is not full from the previous season
+  bool neutralSite = false;       // at a neutral site: no home-field advantage for either team
 };
 
 struct MatchupTotals {
   TeamTotals home;
   TeamTotals visitor;
-  std::int16_t homeAdvantage = 0;  // the home team's stored word; 0 in the bowl week
+  // The home team's stored word; 0 in the bowl week and for a game at a neutral site.
+  std::int16_t homeAdvantage = 0;
 
   friend bool operator==(const MatchupTotals&, const MatchupTotals&) = default;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "commands/DatabaseBrowsing.h"
 #include "database/TeamGames.h"
 #include "reports/TeamScheduleReport.h"
@@ -8,6 +10,10 @@ namespace {
 
 constexpr int kLeft = 27, kBottom = 24, kRight = 76;
 constexpr int kSumsRow = 23, kPointsForEnd = 54;
+// The game lines start 6 rows below the window's top, and the last one shown lands on row
+// 21: a window from row 1 holds 15 of them, and a longer season is shown 15 at a time.
+constexpr int kFirstGameOffset = 6, kLastGameRow = 21;
+constexpr int kGamesPerWindow = kLastGameRow - kFirstGameOffset;
 
 }  // namespace
 
@@ -21,11 +27,17 @@ void TeamSchedule(ScreenState& screen, SeasonState& season, int seasonChoice) {
   const SlotRange range =
       current ? TeamSlots(season.teamIndex, team, db.Layout(file)) : db.ReadTeamSlots(file, team);
   const WeekDateTable dates = current ? season.calendar.WeekDate : db.ReadWeekDates(file);
-  const TeamScheduleLines report = TeamScheduleReport(ReadTeamGames(db, file, range), team,
-                                                      season.teams, dates, season.facts, file);
+  // The whole season: the regular games, then the postseason ones.
+  std::vector<GameRecord> games = ReadTeamGames(db, file, range);
+  if (current)
+    for (const GameRecord& game : ReadTeamPostseasonGames(db, team)) games.push_back(game);
+  const TeamScheduleLines report =
+      TeamScheduleReport(games, team, season.teams, dates, season.facts, file);
   db.Close();
 
-  const int n = range.count, top = 16 - n;  // the last game lands on row 21
+  const int n = static_cast<int>(games.size());
+  const int rows = std::min(n, kGamesPerWindow);
+  const int top = kLastGameRow - kFirstGameOffset + 1 - rows;
   Console& con = screen.con;
   screen.windows.OpenWindow(top, kLeft, kBottom, kRight);
   con.Locate(top, 34, 0);
@@ -51,11 +63,19 @@ void TeamSchedule(ScreenState& screen, SeasonState& season, int seasonChoice) {
     con.Locate(t.row, t.column);
     con.PrintDirect(t.text, screen.scheme.TextAttr);
   }
-  for (int i = 0; i < n; ++i) {
-    con.Locate(top + 6 + i, 29);
-    con.PrintDirect(report.games[static_cast<std::size_t>(i)], screen.scheme.TextAttr);
-  }
-  screen.windows.WaitKey();
+  // One window's worth of games at a time; a key shows the next ones, and after the last
+  // the window closes.
+  const int firstRow = top + kFirstGameOffset;
+  int shown = 0;
+  do {
+    if (shown > 0)
+      con.ClearRegion(firstRow, kLeft + 1, kLastGameRow, kRight - 1, screen.scheme.FrameAttr);
+    for (int k = 0; k < rows && shown < n; ++k, ++shown) {
+      con.Locate(firstRow + k, 29);
+      con.PrintDirect(report.games[static_cast<std::size_t>(shown)], screen.scheme.TextAttr);
+    }
+    screen.windows.WaitKey();
+  } while (shown < n);
   screen.windows.CloseWindow(top, kLeft, kBottom, kRight);
 }
 

@@ -9,6 +9,18 @@ std::vector<GameRecord> ReadTeamGames(const GameDatabase& db, Season season,
   return games;
 }
 
+std::vector<GameRecord> ReadTeamPostseasonGames(const GameDatabase& db, int t) {
+  std::vector<GameRecord> games;
+  if (t == 0) return games;
+  for (int b = 1; b <= db.Facts().postseasonGames; ++b) {
+    GameRecord game = db.ReadBowlGame(b);
+    if (game.home != t && game.visitor != t) continue;
+    game.week = static_cast<std::int16_t>(db.Facts().BowlWeek());
+    games.push_back(game);
+  }
+  return games;
+}
+
 std::vector<int> TeamsMissingResults(const GameDatabase& db, const TeamIndex& index, int week) {
   std::vector<int> teams;
   const SeasonLayout& layout = db.Layout(Season::CurrentSeason);

@@ -77,6 +77,31 @@ TEST(RateMatchup, WorkedExampleTableRowsToTheCharacter) {
   EXPECT_EQ(rows[7].find("HFA:"), 39u);  // position 40
 }
 
+// The worked example at a neutral site, worked by hand: without the 3 points the home team's
+// Pts/Yd is R(28.833 + .5) + 8 = 37, its Sum/Avg R(200 / 8 x 1.2777778) + 8 = R(31.94) + 8
+// = 40, and the total (32 + 360) / 8 = 49; the visitor's figures do not change. The table
+// says the site instead of an advantage.
+TEST(RateMatchup, ANeutralSiteGameHasNoHomeFieldAdvantage) {
+  const MatchupRating r = RateMatchup(kHome, kVisitor, 0, 4);
+  const std::string homeName = "Home Tech     ";
+  const std::string played = HomeSpreadText(homeName, -7, false);
+  const SidePlay side = SidePick(r, -7);
+  EXPECT_EQ(side, (SidePlay{PickSide::Home, -7}));  // 37 - 24 - 7 and 40 - 27 - 7 both cover
+  const AnalysisTable rows =
+      AnalysisTableRows(r, "Visitor State ", homeName, played, TotalPick(r, 45), true);
+  const AnalysisTable expected = {
+      "  Team           Pts/Yd     Sum/Avg       #GMS       Net TO",
+      "  ----           ------     -------       ----       ------",
+      "Visitor State      24          27           4          -2",
+      "HOME TECH          37          40           4           7",
+      "",
+      std::string("Play:  HOME TECH \0-7", 20) + std::string(26, ' '),
+      "",
+      " U/O:  49    (Play Over)               HFA: Neutral",
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << 13 + i;
+}
+
 // Pts/Yd: 0.5 is added before the rounding to even, so an exact even quotient stays and an
 // odd one goes up; with no yards gained it is points times the expected yards.
 TEST(RateMatchup, PointsPerYardRounding) {

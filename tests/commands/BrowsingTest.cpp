@@ -130,6 +130,36 @@ TEST_F(BrowsingTest, TeamScheduleWindowOfTwelveGames) {
   EXPECT_EQ(Row(con, 24, 27, 27), "╚");
 }
 
+// The whole season: team 5's 15 regular games and its two postseason games (won 31-14 as
+// the visitor, and lost to team 1) fill a window from row 1 and then show on a second page;
+// the record and the sums count them all.
+TEST_F(BrowsingTest, TeamScheduleShowsThePostseasonAndPagesALongSeason) {
+  GameDatabase db(dir.path());
+  ASSERT_TRUE(db.WriteBowlGame(2, WithScore(MakeGame(0, 5, 7, 35), 31, 14, 100)));
+  ASSERT_TRUE(db.WriteBowlGame(9, WithScore(MakeGame(0, 5, 1, -20), 3, 28, 90)));
+  season.SelectedTeam = 5;
+  std::vector<std::vector<std::string>> pages;
+  term.onWait = [&] {
+    const std::vector<std::string> page = Rows(con, 1, 29, 24, 74);
+    if (pages.empty() || pages.back() != page) pages.push_back(page);
+  };
+  term.Idle(1).Type("x").Idle(1);
+  EXPECT_FALSE(Run([&] { TeamSchedule(screen, season, 1); }));
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0][0], "═════╡     1996 Schedule For Team 05    ╞═════");
+  EXPECT_EQ(pages[0][1], "          Record:  1- 1- 0  (50%)             ");
+  EXPECT_EQ(pages[0][5], " ----    --------       --   --   ------   ---");
+  EXPECT_EQ(pages[0][6], "09/07  OTHER 1           0    0      NL       ");
+  EXPECT_EQ(pages[0][20], "12/14  OTHER 15          0    0      NL       ");  // row 21
+  EXPECT_EQ(pages[0][21], "                       ---  ---               ");
+  EXPECT_EQ(pages[0][22], "                        34   42               ");
+  // The second page: the same window with the postseason games in place of the first 15.
+  for (std::size_t r : {0u, 1u, 2u, 4u, 5u, 21u, 22u}) EXPECT_EQ(pages[1][r], pages[0][r]) << r;
+  EXPECT_EQ(pages[1][6], "Bowls  TEAM 07          31   14    -3.5    W  ");
+  EXPECT_EQ(pages[1][7], "Bowls  TEAM 01           3   28       2      L");
+  for (std::size_t r = 8; r <= 20; ++r) EXPECT_EQ(pages[1][r], std::string(46, ' ')) << r;
+}
+
 TEST_F(BrowsingTest, TeamScheduleOfThePreviousSeasonUsesItsFile) {
   Bytes stats = ReadBytes(dir / "STATS95C.DAT");
   stats.resize(PreviousSlotOffset(3), 0);

@@ -113,5 +113,20 @@ TEST_F(ReportsPrint, YearToDateInItsWindow) {
   EXPECT_EQ(Changed(), std::vector<std::string>{});
 }
 
+// A damaged bet (a "won" bet of week -5 for $32,767) adds nothing to the figures shown.
+TEST_F(ReportsPrint, ADamagedBetIsLeftOutOfTheYearToDateFigures) {
+  WriteBets({MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100, BetResult::Lost, 1),
+             MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 32767, BetResult::Won, -5),
+             MakeBet(BetType::Under, BetSide::Total, 1, 2, 455, 50, BetResult::Won, 2)});
+  ShootRows(10, 12, 18, 69);
+  term.Extended(Key::End).Press("\r");
+  Shoot();
+  term.Type("x");
+  ASSERT_TRUE(View());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].rows[3], "║ Team         0.00      100.00       10.00     -$110.00 ║");
+  EXPECT_EQ(shots[0].rows[7], "║ Total      $50.00     $100.00      $10.00      -$60.00 ║");
+}
+
 }  // namespace
 }  // namespace gs

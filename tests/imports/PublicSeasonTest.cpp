@@ -288,6 +288,27 @@ TEST(PublicSeason, BadExportsAreRefusedWithFileLineAndColumn) {
   }
 }
 
+// A file of a million rows, or of more than 64 MB, is refused before its rows are read.
+TEST(PublicExports, FilesBeyondAnySeasonAreRefused) {
+  gs::test::TempDir dir;
+  std::string rows = "game_id,team,home_away,points,rushing_yards,net_passing_yards,turnovers\n";
+  rows.reserve(rows.size() + 7000000);
+  for (int i = 0; i < 1000000; ++i) rows += ",,,,,,\n";
+  gs::test::WriteFile(dir.path() / "stats.csv", rows);
+  Diagnostics d;
+  EXPECT_FALSE(ReadPublicTeamStats(dir.path() / "stats.csv", d));
+  EXPECT_EQ(Problems(d),
+            "stats.csv:100002:1: more than 100000 rows, more than any season's export has\n");
+
+  std::string big = "id,provider,spread\n";
+  big.resize(64 * 1024 * 1024 + 1, '\n');
+  gs::test::WriteFile(dir.path() / "lines.csv", big);
+  Diagnostics tooBig;
+  EXPECT_FALSE(ReadPublicLines(dir.path() / "lines.csv", tooBig));
+  EXPECT_NE(Problems(tooBig).find("lines.csv"), std::string::npos) << Problems(tooBig);
+  EXPECT_EQ(tooBig.ErrorCount(), 1) << Problems(tooBig);
+}
+
 TEST(PublicSeason, StatisticsAndLinesThatContradictTheGamesAreRefused) {
   gs::test::TempDir dir;
   const std::string games =

@@ -57,6 +57,7 @@ std::string ReplacementProblem(const std::filesystem::path& out, const SeasonFac
 void AddErrors(const Diagnostics& from, Diagnostics& to) {
   for (const Problem& p : from.problems())
     if (p.severity == Problem::Severity::Error) to.Add(p);
+  to.AddOmitted(from.OmittedErrorCount(), Problem::Severity::Error);
 }
 
 // The errors of from, as warnings whose message starts with prefix; those already told
@@ -73,6 +74,7 @@ void AddAsWarnings(const Diagnostics& from, const std::string& prefix, Diagnosti
     p.message = prefix + p.message;
     to.Add(p);
   }
+  to.AddOmitted(from.OmittedErrorCount(), Problem::Severity::Warning);
 }
 
 // The rows of freshly dumped sources that build would refuse, as warnings.

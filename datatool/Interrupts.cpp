@@ -24,6 +24,7 @@ extern "C" void OnInterrupt(int signal) {
 }  // namespace
 
 void CatchInterrupts() {
+  std::signal(SIGXFSZ, SIG_IGN);
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   action.sa_flags = SA_RESTART;

@@ -125,11 +125,12 @@ std::optional<SeasonFacts> ReadSeasonFacts(const std::filesystem::path& dir, Dia
       d.Error(season->file(), season->headerLine() + 1, 0,
               std::to_string(season->rows().size()) + " rows; the season is one row");
     } else {
-      const CsvRow& row = season->rows().front();
-      std::optional<int> year = season->Integer(row, "year", kFirstSeasonYear, kLastSeasonYear);
-      std::optional<int> first = season->Integer(row, "first_week", 0, 1);
-      if (year) facts.year = *year;
-      if (first) facts.firstWeek = *first;
+      for (const CsvRow& row : season->rows()) {
+        std::optional<int> year = season->Integer(row, "year", kFirstSeasonYear, kLastSeasonYear);
+        std::optional<int> first = season->Integer(row, "first_week", 0, 1);
+        if (year) facts.year = *year;
+        if (first) facts.firstWeek = *first;
+      }
     }
   }
   if (!hasConferences) {
@@ -202,10 +203,10 @@ std::optional<int> ReadSpreadField(const CsvSource& csv, const CsvRow& row) {
   std::optional<int> spread = ParseSpread(text);
   if (!spread) {
     csv.Error(row, "spread",
-              "\"" + text + "\" is not a spread in points with at most one decimal, or NL");
+              QuotedField(text) + " is not a spread in points with at most one decimal, or NL");
   } else if (*spread < -kNoLine || *spread > kNoLine) {
     // No game has a line beyond 100 points; 100 itself is the no-line mark.
-    csv.Error(row, "spread", "\"" + text + "\" is beyond 100 points");
+    csv.Error(row, "spread", QuotedField(text) + " is beyond 100 points");
     spread.reset();
   }
   return spread;
@@ -292,7 +293,7 @@ void ReadTeams(const std::filesystem::path& dir, SeasonData& data,
     const int conference = ConferenceOf(facts, conferenceText);
     if (conference == 0) {
       csv->Error(row, "conference",
-                 "unknown conference \"" + std::string(conferenceText) + "\"" +
+                 "unknown conference " + QuotedField(conferenceText) +
                      (facts.hasFactsFile ? ": conferences.csv has no such code or name" : ""));
     }
     if (!id || !name || conference == 0) continue;
@@ -366,8 +367,7 @@ void ReadWeeks(const std::filesystem::path& dir, SeasonData& data, Diagnostics& 
     std::optional<int> week = ReadWeekNumber(*csv, row, facts);
     std::optional<std::string> date = StoredDateOf(csv->Text(row, "date"));
     if (!date)
-      csv->Error(row, "date",
-                 "\"" + std::string(csv->Text(row, "date")) + "\" is not a date YYYY-MM-DD");
+      csv->Error(row, "date", QuotedField(csv->Text(row, "date")) + " is not a date YYYY-MM-DD");
     if (!year || !week || !date) continue;
     SeasonGames& games =
         data.games(*year == facts.year ? Season::CurrentSeason : Season::PreviousSeason);

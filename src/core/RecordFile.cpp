@@ -109,6 +109,15 @@ bool RecordFile::ReadAt(std::int64_t offset, void* dest, std::size_t length) con
   return true;
 }
 
+std::int64_t RecordFile::ReadUpTo(std::int64_t offset, void* dest, std::size_t length) const {
+  if (fd_ < 0 || offset < 0) return -1;
+  ssize_t n;
+  do {
+    n = ::pread(fd_, dest, length, static_cast<off_t>(offset));
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
 bool RecordFile::WriteAt(std::int64_t offset, const void* src, std::size_t length, bool mayGrow) {
   if (fd_ < 0 || offset < 0) return false;
   if (!mayGrow && offset + static_cast<std::int64_t>(length) > Size()) return false;

@@ -41,6 +41,8 @@ class RecordFile {
   // Reads or writes bytes at an absolute offset, with the same rules.
   bool ReadAt(std::int64_t offset, void* dest, std::size_t length) const;
   bool WriteAt(std::int64_t offset, const void* src, std::size_t length, bool mayGrow = false);
+  // Reads up to length bytes at an offset: the number read, 0 at the end, -1 on failure.
+  std::int64_t ReadUpTo(std::int64_t offset, void* dest, std::size_t length) const;
   bool Truncate(std::int64_t size);
 
  private:

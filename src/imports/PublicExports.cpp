@@ -113,8 +113,16 @@ constexpr std::size_t kMaxExportRows = 100000;
 
 bool FewEnoughRows(const CsvSource& csv, Diagnostics& diagnostics) {
   if (csv.rows().size() <= kMaxExportRows) return true;
+  int line = 0;  // of the first row too many
+  std::size_t row = 0;
+  for (const CsvRow& r : csv.rows()) {
+    if (row++ == kMaxExportRows) {
+      line = r.line;
+      break;
+    }
+  }
   diagnostics.Error(
-      csv.file(), csv.rows()[kMaxExportRows].line, 1,
+      csv.file(), line, 1,
       "more than " + std::to_string(kMaxExportRows) + " rows, more than any season's export has");
   return false;
 }

@@ -55,8 +55,8 @@ class ResultsReader {
       : season_(season), csv_(csv), options_(options), diagnostics_(diagnostics) {}
 
   bool CheckHeader() const;
-  void ReadGameRows();
-  void ReadStatisticsRows();
+  void ReadGameRows(const CsvProgress& progress);
+  void ReadStatisticsRows(const CsvProgress& progress);
   void CheckComplete();
   std::map<GameKey, ImportedGame>& games() { return games_; }
 
@@ -125,8 +125,8 @@ bool ResultsReader::WeekWanted(const CsvRow& row, int week) const {
   return false;
 }
 
-void ResultsReader::ReadGameRows() {
-  for (const CsvRow& row : csv_.rows()) {
+void ResultsReader::ReadGameRows(const CsvProgress& progress) {
+  for (const CsvRow& row : csv_.rows(progress)) {
     if (!IsGameRow(row)) continue;
     const int errors = diagnostics_.ErrorCount();
     std::optional<ScheduledGame> game = RowGame(season_, csv_, row, false);
@@ -170,7 +170,7 @@ std::optional<GameKey> ResultsReader::StatisticsGame(const CsvRow& row, int team
       return it->second;
     }
     if (csv_.Text(row, "week").empty()) {
-      csv_.Error(row, "game_id", "\"" + id + "\" is the id of no game row of this file");
+      csv_.Error(row, "game_id", QuotedField(id) + " is the id of no game row of this file");
       return std::nullopt;
     }
   }
@@ -195,8 +195,8 @@ std::optional<GameKey> ResultsReader::StatisticsGame(const CsvRow& row, int team
   return GameKey{*week, found.front()->game.visitor, found.front()->game.home};
 }
 
-void ResultsReader::ReadStatisticsRows() {
-  for (const CsvRow& row : csv_.rows()) {
+void ResultsReader::ReadStatisticsRows(const CsvProgress& progress) {
+  for (const CsvRow& row : csv_.rows(progress)) {
     if (IsGameRow(row)) continue;
     const int errors = diagnostics_.ErrorCount();
     std::optional<int> team = season_.matcher.Resolve(csv_, row, SchoolColumn());
@@ -211,7 +211,7 @@ void ResultsReader::ReadStatisticsRows() {
     std::transform(side.begin(), side.end(), side.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
     if (side != "home" && side != "away") {
-      csv_.Error(row, "home_away", "\"" + side + "\" is neither home nor away");
+      csv_.Error(row, "home_away", QuotedField(side) + " is neither home nor away");
       ok = false;
     }
     if (!team) continue;
@@ -229,7 +229,7 @@ void ResultsReader::ReadStatisticsRows() {
     const bool isHome = *team == home;
     if (ok && (side == "home") != isHome) {
       csv_.Error(row, "home_away",
-                 "\"" + side + "\", but the schedule has " + season_.matcher.NameOf(*team) +
+                 QuotedField(side) + ", but the schedule has " + season_.matcher.NameOf(*team) +
                      (isHome ? " at home" : " away") + " in this game");
     }
     SideFigures& figures = isHome ? entry.home : entry.away;
@@ -296,12 +296,28 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
        {"season", "week", "id", "game_id", "home_team", "away_team", "home_points", "away_points",
         "school", "team", "home_away", "points", "rushing_yards", "net_passing_yards", "turnovers"})
     columns.push_back({name, false});
-  std::optional<CsvSource> csv = CsvSource::Load(file, columns, diagnostics, kImportHeaderRule);
+  // The file is read three times, each a third of the progress: through once as it is
+  // loaded, then for its game rows, then for its statistics rows.
+  std::error_code sizeError;
+  const std::uintmax_t fileSize = std::filesystem::file_size(file, sizeError);
+  const std::int64_t size = sizeError || fileSize == 0 ? 1 : static_cast<std::int64_t>(fileSize);
+  bool stopped = false;
+  auto pass = [&](int n) -> CsvProgress {
+    if (!options.progress) return {};
+    return [&options, &stopped, n, size](std::int64_t bytes) {
+      const auto done = std::min(bytes, size) + n * size;
+      stopped = !options.progress(static_cast<int>(done * 100 / (3 * size)));
+      return !stopped;
+    };
+  };
+  std::optional<CsvSource> csv =
+      CsvSource::Load(file, columns, diagnostics, kImportHeaderRule, pass(0));
   if (!csv) return kFailed;
   ResultsReader reader(season, *csv, options, diagnostics);
   if (!reader.CheckHeader()) return kFailed;
-  reader.ReadGameRows();
-  reader.ReadStatisticsRows();
+  reader.ReadGameRows(pass(1));
+  if (!stopped) reader.ReadStatisticsRows(pass(2));
+  if (stopped) return kFailed;
   reader.CheckComplete();
 
   // The copies to enter; a copy entered before must hold the same figures.

@@ -120,8 +120,8 @@ std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::str
   std::optional<int> value = ParsePoints(text);
   if (!value || *value < min || *value > max) {
     csv.Error(row, column,
-              "\"" + std::string(text) + "\" is not a line in points from " + PointsText(min) +
-                  " to " + PointsText(max) + " with at most one decimal");
+              QuotedField(text) + " is not a line in points from " + PointsText(min) + " to " +
+                  PointsText(max) + " with at most one decimal");
     ok = false;
     return std::nullopt;
   }

@@ -74,12 +74,12 @@ std::optional<int> TeamMatcher::Resolve(const CsvSource& source, const CsvRow& r
   }
   if (ids.empty()) {
     source.Error(row, column,
-                 "unknown team \"" + std::string(name) + "\"; add it to " + kAliasesSource);
+                 "unknown team " + QuotedField(name) + "; add it to " + kAliasesSource);
     return std::nullopt;
   }
   std::string teams;
   for (int id : ids) teams += (teams.empty() ? "" : ", ") + NameOf(id);
-  source.Error(row, column, "\"" + std::string(name) + "\" may be any of " + teams);
+  source.Error(row, column, QuotedField(name) + " may be any of " + teams);
   return std::nullopt;
 }
 

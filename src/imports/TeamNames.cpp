@@ -21,7 +21,7 @@ std::optional<int> TeamNames::Resolve(std::string_view utf8, std::string& proble
     std::optional<long> id = ParseInteger(utf8.substr(1));
     const int last = data_->facts.LastTeamId();
     if (id && *id >= 1 && *id <= last) return static_cast<int>(*id);
-    problem = "\"" + std::string(utf8) + "\" is not a team id 1.." + std::to_string(last);
+    problem = QuotedField(utf8) + " is not a team id 1.." + std::to_string(last);
     return std::nullopt;
   }
   Cp437Text name = SourceUtf8ToCp437(utf8);
@@ -31,11 +31,11 @@ std::optional<int> TeamNames::Resolve(std::string_view utf8, std::string& proble
     if (const std::optional<std::string> stored = StoredTeamName(name.text))
       it = ids_.find(*stored);
   if (it == ids_.end()) {
-    problem = "unknown team \"" + std::string(utf8) + "\"";
+    problem = "unknown team " + QuotedField(utf8);
     return std::nullopt;
   }
   if (it->second < 0) {
-    problem = "more than one team is called \"" + std::string(utf8) + "\"; write \"#id\"";
+    problem = "more than one team is called " + QuotedField(utf8) + "; write \"#id\"";
     return std::nullopt;
   }
   return it->second;

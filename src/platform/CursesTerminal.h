@@ -71,6 +71,7 @@ class CursesTerminal final : public Terminal {
   void Beep() override;
   PrinterStatus Print(const std::string& bytes) override;
   PrinterStatus PrinterReady() override;
+  void PrinterAbandon() override { printer_.Abandon(); }
   bool RunShell() override;
   void KeepRowsOnExit(int fromRow, int toRow) override;
   void SetNumLock(bool on) override;

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "analysis/BetRules.h"
+#include "analysis/GameAnalysis.h"
 #include "analysis/Grading.h"
 #include "analysis/TeamTotals.h"
 #include "core/Csv.h"
@@ -175,8 +176,10 @@ std::vector<ReplayedGame> ReplaySeason(GameDatabase& db,
   });
   for (ReplayedGame& g : games) {
     const TotalsRules rules{g.week, options.previousGames, options.lastYear};
-    const MatchupTotals m = GatherTeamTotals(db, index, rules, g.game.home, g.game.visitor);
-    g.rating = RateMatchup(m.home, m.visitor, m.homeAdvantage, options.previousGames);
+    const float spread = static_cast<float>(g.game.spread) / 10.0f;
+    const float line = g.overUnder ? static_cast<float>(*g.overUnder) / 10.0f : 0.0f;
+    // Rated as the Picks screen rates it; each kind of pick is then taken from the rating.
+    g.rating = AnalyseGame(db, index, rules, g.game.home, g.game.visitor, spread, line).rating;
     for (PickKind kind : kPickKinds) g.plays[kind] = Play(facts, g, kind, options.vig);
   }
   return games;

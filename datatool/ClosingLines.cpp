@@ -5,6 +5,7 @@
 
 #include "core/SeasonFiles.h"
 #include "datatool/ImportSeason.h"
+#include "imports/SeasonRead.h"
 
 namespace gs::datatool {
 
@@ -176,7 +177,7 @@ std::optional<SeasonLines> LoadSeasonLines(const std::filesystem::path& director
                                            Diagnostics& diagnostics) {
   if (source.files.empty()) return StoredLines(data);
   const std::unique_ptr<ImportSeason> season =
-      LoadImportSeason(directory, source.aliases, diagnostics);
+      ReadImportSeason(directory, diagnostics, source.aliases);
   if (!season) return std::nullopt;
   return ExportLines(source.files, *season, source.providers, diagnostics);
 }

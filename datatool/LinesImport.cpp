@@ -9,6 +9,7 @@
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
 #include "imports/ProviderChoice.h"
+#include "imports/SeasonRead.h"
 #include "imports/SeasonWrite.h"
 #include "imports/TotalsFile.h"
 
@@ -105,8 +106,14 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
                        const LinesImportOptions& options, std::ostream& out, std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
-  std::unique_ptr<ImportSeason> season = LoadImportSeason(directory, options.aliases, diagnostics);
+  std::unique_ptr<ImportSeason> season = ReadImportSeason(directory, diagnostics, options.aliases);
   if (!season) return report.Finish(1);
+  // The lines import rewrites TOTALS.CSV, so it starts from the file as it is, and only
+  // from a sound one.
+  std::optional<std::vector<TotalLine>> stored =
+      ReadTotals(directory / kTotalsFile, season->data, diagnostics);
+  if (!stored) return report.Finish(1);
+  season->data.totals = std::move(*stored);
   std::optional<CsvSource> csv = CsvSource::Load(file,
                                                  {{"season"},
                                                   {"week"},

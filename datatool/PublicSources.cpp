@@ -65,7 +65,9 @@ std::string GamesTable(const PublicSeason& season, const PublicSeasonPart& part,
 }  // namespace
 
 std::vector<SourceText> PublicSources(const PublicSeason& season) {
-  auto name = [&season](int id) { return season.teams[static_cast<std::size_t>(id) - 1].name; };
+  auto name = [&season](int id) {
+    return id == 0 ? std::string() : season.teams[static_cast<std::size_t>(id) - 1].name;
+  };
   std::vector<std::vector<std::string>> conferences, teams, opponents, homeField, weeks, bowls,
       totals;
   for (std::size_t c = 0; c < season.conferences.size(); ++c)
@@ -141,8 +143,10 @@ std::string GameIdsText(const PublicSeason& season) {
   for (const SeasonGame& g : season.current.games)
     rows.push_back({g.id, std::to_string(g.week - 1 + season.current.weeks.firstWeek), "",
                     name(g.visitor), name(g.home)});
-  for (const SeasonGame& g : season.postseason)
-    rows.push_back({g.id, "", std::to_string(g.week), name(g.visitor), name(g.home)});
+  for (const SeasonGame& g : season.postseason) {
+    if (!g.id.empty())
+      rows.push_back({g.id, "", std::to_string(g.week), name(g.visitor), name(g.home)});
+  }
   return Table({"id", "week", "bowl", "away_team", "home_team"}, rows);
 }
 

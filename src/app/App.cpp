@@ -57,8 +57,7 @@ bool App::Startup(const std::string& commandLine) {
   con.Locate(16, 15);
   std::string message;
   Files& files = files_;
-  if (!files.DiskWritable(std::string(1, static_cast<char>(files.CurrentDrive())) + ":"))
-    message = "Disk Is Write Protected.  Please Correct ...";
+  if (!files.DiskWritable()) message = "Disk Is Write Protected.  Please Correct ...";
   // An import killed while it put its new files in place is finished (or undone) before
   // anything is read, so that the season is the whole old set or the whole new one.
   RecoverStagedFiles(season_.workDir);

@@ -7,6 +7,7 @@
 #include "analysis/ResultEntry.h"
 #include "core/SeasonFiles.h"
 #include "database/GameDatabase.h"
+#include "imports/GameEntry.h"
 #include "imports/SeasonWrite.h"
 
 namespace gs {
@@ -273,12 +274,6 @@ std::string Score(const ImportSeason& season, const GameRecord& g) {
          season.matcher.NameOf(g.home) + " " + std::to_string(g.homePoints);
 }
 
-// One stored copy to be entered: the tracked team whose copy it is and its slot.
-struct CopyEntry {
-  int team = 0;
-  int slot = 0;
-};
-
 }  // namespace
 
 std::string NothingImportedText(int problems) {
@@ -323,14 +318,14 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
   // The copies to enter; a copy entered before must hold the same figures.
   const SeasonFacts& facts = season.data.facts;
   GameDatabase original(directory, facts);
-  std::vector<std::pair<GameRecord, std::vector<CopyEntry>>> entries;
+  std::vector<GameToEnter> entries;
   int alreadyEntered = 0;
   for (auto& [key, entry] : reader.games()) {
     if (entry.bad) continue;
     GameRecord game = entry.game.row->game;
     SetHomeBlock(game, *entry.home.block);
     SetVisitorBlock(game, *entry.away.block);
-    std::vector<CopyEntry> copies;
+    std::vector<GameToEnter::Copy> copies;
     for (int team : {entry.game.home, entry.game.visitor}) {
       std::optional<int> slot =
           original.FindGameOfWeek(Season::CurrentSeason, team, entry.game.week);
@@ -350,7 +345,7 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
     if (copies.empty()) {
       ++alreadyEntered;
     } else {
-      entries.emplace_back(game, copies);
+      entries.push_back({game, copies});
     }
   }
   const bool faults = diagnostics.HasErrors();
@@ -359,41 +354,15 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
   // Every game is entered into copies of the files, graded there, and the set is put in
   // place whole.
   SeasonFileSet files(directory, facts, interrupts);
-  const SeasonFileNames names = FileNamesOf(facts);
-  const std::filesystem::path staging = files.Working({names.schedule, names.bets, names.picks});
-  GameDatabase db(staging, facts);
-  BetsFile bets;
-  PicksFile picks;
-  if (staging.empty() || !db.Open(Season::CurrentSeason) || !bets.OpenIn(staging, facts) ||
-      !picks.OpenIn(staging, facts)) {
-    diagnostics.Error(directory.string(), 0, 0,
-                      "the season's files cannot be copied for the import");
-    return kFailed;
-  }
-  GradingOutcome graded;
-  for (const auto& [game, copies] : entries) {
-    for (const CopyEntry& copy : copies) {
-      const GameRecord stored = db.ReadGame(Season::CurrentSeason, copy.slot);
-      const EntryOutcome outcome =
-          EnterTeamResult(db, bets, picks, copy.slot, stored, copy.team, OwnBlock(game, copy.team),
-                          OpponentBlock(game, copy.team));
-      if (!outcome.written || outcome.grading.failedWrites > 0) {
-        diagnostics.Error(directory.string(), 0, 0, "the import could not be written");
-        return kFailed;
-      }
-      graded.betsGraded += outcome.grading.betsGraded;
-      graded.picksScored += outcome.grading.picksScored;
-    }
-    out << (options.dryRun ? "would enter " : "entered ") << "week " << facts.WeekLabel(game.week)
-        << " " << Score(season, game) << "\n";
-  }
+  EntryTotals graded;
+  if (!EnterGames(files, entries, directory, graded, diagnostics)) return kFailed;
+  for (const GameToEnter& entry : entries)
+    out << (options.dryRun ? "would enter " : "entered ") << "week "
+        << facts.WeekLabel(entry.game.week) << " " << Score(season, entry.game) << "\n";
   out << entries.size() << " games " << (options.dryRun ? "would be entered" : "entered") << ", "
       << alreadyEntered << " already entered, " << graded.betsGraded << " bets graded, "
       << graded.picksScored << " picks scored"
       << (faults ? ", the games of the rows above left out" : "") << "\n";
-  db.Close();
-  bets.Close();
-  picks.Close();
   if (options.dryRun || entries.empty()) return ResultsImportOutcome::Imported;
   if (!files.Commit()) {
     diagnostics.Error(directory.string(), 0, 0, "the new files cannot be put in place");

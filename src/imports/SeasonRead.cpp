@@ -84,8 +84,9 @@ void ReadTeamsAndGames(const std::filesystem::path& directory, const SeasonFacts
     data.games(season).games = ReadSeasonGames(directory, facts, season);
 }
 
-std::unique_ptr<ImportSeason> ReadImportSeason(const std::filesystem::path& directory,
-                                               Diagnostics& diagnostics) {
+std::unique_ptr<ImportSeason> ReadImportSeason(
+    const std::filesystem::path& directory, Diagnostics& diagnostics,
+    const std::optional<std::filesystem::path>& aliases) {
   RecoverStagedFiles(directory);
   const SeasonFound found = FindSeason(directory);
   if (found.outcome == SeasonFound::Outcome::TwoSeasons ||
@@ -95,7 +96,7 @@ std::unique_ptr<ImportSeason> ReadImportSeason(const std::filesystem::path& dire
   }
   const SeasonFileNames names = FileNamesOf(found.facts);
   bool complete = true;
-  for (const std::string& name : {names.schedule, names.teams}) {
+  for (const std::string& name : {names.schedule, names.stats, names.teams}) {
     if (!std::filesystem::is_regular_file(directory / name)) {
       diagnostics.Error(name, 0, 0, "not found in " + directory.string());
       complete = false;
@@ -107,7 +108,7 @@ std::unique_ptr<ImportSeason> ReadImportSeason(const std::filesystem::path& dire
   const int errors = diagnostics.ErrorCount();
   ReadAliases(directory / kAliasesFile, data, diagnostics);
   if (diagnostics.ErrorCount() > errors) return nullptr;
-  return MatchedSeason(std::move(data), directory, std::nullopt, diagnostics);
+  return MatchedSeason(std::move(data), directory, aliases, diagnostics);
 }
 
 }  // namespace gs

@@ -157,10 +157,12 @@ TEST(PublicSeason, TwoConferencesWithTheirOpponentsWeekZeroAndPostseason) {
 
   // The postseason in the order played, named from the notes; the game of two untracked
   // teams is left out.
-  ASSERT_EQ(season->postseason.size(), 3u);
+  // Then room for the postseason games not yet known, up to half the tracked teams.
+  ASSERT_EQ(season->postseason.size(), 4u);
   std::vector<std::string> names;
   for (const SeasonGame& g : season->postseason) names.push_back(g.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Citrus", "CFP Rd 1", "Rose"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Citrus", "CFP Rd 1", "Rose", "Bowl 4"}));
+  EXPECT_EQ(season->postseason[3].home, 0);
   EXPECT_TRUE(season->postseason[0].neutral);
   EXPECT_EQ(season->current.leftOut.postseason, 1);
 }
@@ -176,7 +178,7 @@ TEST(PublicSeason, EveryFbsTeamIsTrackedByDefault) {
   EXPECT_EQ(season->conferences,
             (std::vector<std::string>{"American Athletic", "Big Ten", "FBS Independents", "SEC"}));
   EXPECT_EQ(season->current.leftOut.untracked, 0);
-  EXPECT_EQ(season->postseason.size(), 4u);
+  EXPECT_EQ(season->postseason.size(), 5u);  // four known, room for one more
 }
 
 TEST(PublicSeason, ThePreviousSeasonAddsItsNewOpponents) {

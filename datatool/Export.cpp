@@ -1,6 +1,8 @@
 #include "datatool/Export.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <ostream>
 
 #include "core/Csv.h"
@@ -12,7 +14,9 @@
 #include "datatool/ImportSeason.h"
 #include "datatool/LedgerCheck.h"
 #include "datatool/LedgerWords.h"
+#include "datatool/LineChart.h"
 #include "datatool/OutputFiles.h"
+#include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
 #include "imports/TotalsFile.h"
 #include "reports/WeeklyReport.h"
@@ -108,6 +112,31 @@ std::string ResultsCsv(const std::vector<BetRecord>& bets, const SeasonData& dat
   return text;
 }
 
+std::string LedgerSvg(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                      int currentWeek) {
+  std::map<int, double> byWeek;
+  int lastWeek = 1;
+  for (const BetRecord& bet : bets) {
+    if (bet.type == BetType::Deleted || !IsSound(bet, facts) ||
+        !CountsToDate(facts, bet, currentWeek))
+      continue;
+    byWeek[bet.week] += GradedDollars(bet);
+    lastWeek = std::max(lastWeek, static_cast<int>(bet.week));
+  }
+  LineChart chart;
+  chart.title = "The ledger's running result in dollars, week by week";
+  chart.prefix = "$";
+  ChartSeries running{"result", {}};
+  double sum = 0;
+  for (int w = 1; w <= lastWeek; ++w) {
+    chart.xLabels.push_back(w == facts.BowlWeek() ? "bowls" : "week " + std::to_string(w));
+    sum += byWeek[w];
+    running.values.push_back(sum);
+  }
+  chart.series.push_back(running);
+  return LineChartSvg(chart);
+}
+
 std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory, const SeasonFacts& facts,
                                    Diagnostics& diagnostics) {
   Ledgers ledgers;
@@ -139,7 +168,8 @@ std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory, const
 }
 
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
-                  std::optional<int> week, std::ostream& err, const LinesSource& linesSource) {
+                  std::optional<int> week, std::ostream& err, const LinesSource& linesSource,
+                  const std::optional<std::filesystem::path>& svg) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
@@ -163,6 +193,9 @@ int ExportCommand(const std::filesystem::path& directory, const std::filesystem:
   const bool written = WriteOutputFiles(
       out, {{kBetsExport, betsCsv}, {kPicksExport, picksCsv}, {kResultsExport, resultsCsv}},
       diagnostics);
+  if (written && svg &&
+      !WriteOutputFile(*svg, LedgerSvg(data->facts, ledgers->bets, currentWeek), diagnostics))
+    return report.Finish(1);
   return report.Finish(written ? 0 : 1);
 }
 

@@ -47,9 +47,17 @@ std::string DollarText(float dollars);
 
 // Writes the three files of the season folder directory into out (all or none).
 // week limits the year-to-date figures as the program's CurrentWeek does (by default the
-// season's postseason week, the whole season). lines: where the closing lines of the bets'
-// games come from.
+// season's postseason week, the whole season).
+// The ledger's running result in dollars after each week, the bets the year-to-date
+// results count (so that the last figure is the Total net of results.csv), as an SVG chart
+// with the break-even line.
+std::string LedgerSvg(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                      int currentWeek);
+
+// lines: where the closing lines of the bets' games come from; svg: where to draw the
+// running result, if anywhere.
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
-                  std::optional<int> week, std::ostream& err, const LinesSource& lines = {});
+                  std::optional<int> week, std::ostream& err, const LinesSource& lines = {},
+                  const std::optional<std::filesystem::path>& svg = std::nullopt);
 
 }  // namespace gs::datatool

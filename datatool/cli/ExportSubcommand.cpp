@@ -10,7 +10,7 @@ namespace gs::datatool {
 
 SubcommandRun SetUpExport(CLI::App& command) {
   struct Values {
-    std::string directory, folder;
+    std::string directory, folder, svg;
     std::optional<int> week;
     LinesOptionValues lines;
   };
@@ -27,10 +27,14 @@ SubcommandRun SetUpExport(CLI::App& command) {
                   "in 1996, 16 the bowls); by default the bowls, the whole season")
       ->check(CLI::Range(1, kMaxWeeks + 1));
   AddLinesOptions(command, values->lines);
+  command.add_option("--svg", values->svg,
+                     "Draw the ledger's running result in dollars week by week, with the "
+                     "break-even line, into this SVG file");
   return [values] {
-    return ExportCommand(values->directory,
-                         values->folder.empty() ? values->directory : values->folder, values->week,
-                         std::cerr, values->lines.Source());
+    return ExportCommand(
+        values->directory, values->folder.empty() ? values->directory : values->folder,
+        values->week, std::cerr, values->lines.Source(),
+        values->svg.empty() ? std::nullopt : std::optional<std::filesystem::path>(values->svg));
   };
 }
 

@@ -4,12 +4,18 @@
 // export file as from the folder's own lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+
+#include "core/Csv.h"
 #include "core/SeasonFiles.h"
 #include "database/LedgerFile.h"
 #include "datatool/ClosingLines.h"
 #include "datatool/Clv.h"
 #include "datatool/Export.h"
 #include "datatool/ImportFolder.h"
+#include "datatool/LineChart.h"
+#include "datatool/SvgCheck.h"
 #include "datatool/ThreeWeekSeason.h"
 
 namespace gs::datatool {
@@ -184,6 +190,46 @@ TEST_F(ClvSeason, RefusedInputSaysWhyAndWritesNothing) {
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(std::filesystem::exists(out / "clv.csv"));
   }
+}
+
+// The ledger's drawing is well-formed SVG whose labelled figures are the export's: the
+// running sum of bets.csv's dollars (the bets the year-to-date results count) after each
+// week, and results.csv's Total net as the last.
+TEST_F(ClvSeason, TheLedgerDrawingLabelsTheExportsFigures) {
+  gs::test::TempDir out;
+  ASSERT_EQ(
+      ExportCommand(folder.path(), out.path(), std::nullopt, std::cerr, {}, out / "ledger.svg"), 0);
+  const std::string svg = gs::test::ReadFile(out / "ledger.svg");
+  EXPECT_EQ(testing::XmlFault(svg), "");
+  EXPECT_NE(testing::XmlFault("<svg><text></svg>"), "");  // the check does find faults
+  Diagnostics diagnostics;
+  const std::optional<CsvTable> bets =
+      ParseCsv(gs::test::ReadFile(out / "bets.csv"), "bets.csv", diagnostics);
+  ASSERT_TRUE(bets);
+  std::map<int, double> dollars;
+  int lastWeek = 0;
+  for (const CsvRow& row : bets->rows) {
+    if (row.fields[14] != "yes") continue;  // year_to_date
+    const int week = std::stoi(row.fields[1]);
+    dollars[week] += std::stod(row.fields[13]);
+    lastWeek = std::max(lastWeek, week);
+  }
+  ASSERT_EQ(lastWeek, 3);
+  const std::vector<std::string> titles = testing::ElementTexts(svg, "title");
+  double running = 0;
+  for (int w = 1; w <= lastWeek; ++w) {
+    running += dollars[w];
+    const std::string title =
+        "result, week " + std::to_string(w) + ": " + ChartFigure(running, 2, "$");
+    EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
+  }
+  const std::string results = gs::test::ReadFile(out / "results.csv");
+  const std::string net = results.substr(results.rfind(',') + 1);
+  const std::vector<std::string> texts = testing::ElementTexts(svg, "text");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "result: " + ChartFigure(std::stod(net), 2, "$")),
+            texts.end())
+      << net;
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "break-even"), texts.end());
 }
 
 }  // namespace

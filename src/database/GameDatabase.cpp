@@ -28,7 +28,7 @@ std::int16_t ReadWord(const RecordFile& file, std::int64_t record) {
 bool WriteWord(RecordFile& file, std::int64_t record, int value) {
   unsigned char word[2];
   PutInt16(word, value);
-  return file.WriteRecord(record, word, sizeof word);
+  return file.WriteRecord(record, word, sizeof word) && file.Sync();
 }
 
 TeamIndex ReadIndex(const RecordFile& file, int trackedTeams) {
@@ -66,7 +66,7 @@ GameRecord ReadRecordAt(const RecordFile& file, std::int64_t record) {
 bool WriteRecordAt(RecordFile& file, std::int64_t record, const GameRecord& game) {
   unsigned char bytes[kGameRecordLength];
   EncodeGame(game, bytes);
-  return file.WriteRecord(record, bytes, sizeof bytes);
+  return file.WriteRecord(record, bytes, sizeof bytes) && file.Sync();
 }
 
 GameRecord GameAt(const RecordFile& file, const SeasonLayout& layout, int slot) {

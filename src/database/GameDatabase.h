@@ -62,7 +62,8 @@ class GameDatabase {
   // The game of a slot when the file holds all of its 24 bytes; none for a slot outside
   // the layout or past the end of a short file.
   std::optional<GameRecord> ReadStoredGame(Season season, int slot) const;
-  // Rewrites one slot of the current season; false when refused or failed.
+  // Rewrites one slot of the current season; false when refused or failed. Every write
+  // here is flushed to the disk before it reports success.
   bool WriteGame(int slot, const GameRecord& game);
 
   // The slot of team t's game of week w: looks at the team's k-th slots for

@@ -7,7 +7,8 @@
 //
 // Every write is of one whole record. A write that fails reports false (or 0) and leaves
 // the file as it was: an append that stops part-way is cut back off, a rewrite that stops
-// part-way gets the old record back, so no reader ever sees half a record.
+// part-way gets the old record back, so no reader ever sees half a record. A write that
+// reports success has been flushed to the disk.
 //
 //   PicksFile picks;
 //   picks.OpenIn(directory);                       // creates PICKS96C.DAT when missing

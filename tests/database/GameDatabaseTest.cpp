@@ -2,6 +2,7 @@
 
 #include "database/GameDatabase.h"
 #include "database/GameFileFixture.h"
+#include "support/DiskSyncs.h"
 
 namespace gs {
 namespace {
@@ -125,7 +126,9 @@ TEST_F(GameDatabaseTest, WritingASpreadChangesBothCopiesAndNothingElse) {
   PutGame(schedule, CurrentSlotOffset(34), game);
   WriteSchedule(schedule);
 
+  DiskSyncs syncs;
   EXPECT_EQ(db.WriteGameSpread(5, 1, 4, -35), 2);
+  EXPECT_EQ(syncs.Count(dir / "SCHED96C.DAT"), 2) << "each copy flushed when written";
 
   Bytes after = Schedule();
   ASSERT_EQ(after.size(), schedule.size());

@@ -39,16 +39,17 @@ std::string Pad(const std::string& text, std::size_t width) {
 
 SeasonLines StoredLines(const SeasonData& data) {
   SeasonLines lines;
-  lines.source = "the spreads stored in " + std::string(kScheduleFileName) + " and " +
+  lines.source = "the spreads stored in " + FileNamesOf(data.facts).schedule + " and " +
                  "the over/under and opening lines of TOTALS.CSV";
   auto keep = [&](int week, const GameRecord& game) {
     if (game.visitor == 0 || game.home == 0 || IsNoLine(game.spread)) return;
     lines.games[{week, game.visitor, game.home}].spreadClose = game.spread;
   };
   for (const GameRow& row : data.current.games) keep(row.game.week, row.game);
-  for (int b = 1; b <= kBowls; ++b) keep(BowlWeek, data.bowls[static_cast<std::size_t>(b)].game);
+  for (std::size_t b = 1; b < data.bowls.size(); ++b)
+    keep(data.facts.BowlWeek(), data.bowls[b].game);
   for (const TotalLine& t : data.totals) {
-    if (t.year != kCurrentSeasonYear) continue;
+    if (t.year != data.facts.year) continue;
     GameLines& game = lines.games[{t.week, t.visitor, t.home}];
     game.totalClose = t.overUnder;
     game.spreadOpen = t.spreadOpen;
@@ -79,12 +80,13 @@ std::optional<SeasonLines> ExportLines(const std::vector<std::filesystem::path>&
       if (!choice.Wanted(l.provider)) continue;
       const std::optional<int> home = UniqueTeam(season.matcher, l.homeTeam);
       const std::optional<int> visitor = UniqueTeam(season.matcher, l.awayTeam);
-      const bool named = l.season == kCurrentSeasonYear && l.week && home && visitor;
+      const bool named = l.season == season.data.facts.year && l.week && home && visitor;
       const bool scheduled =
           named &&
           (FindScheduledGame(season.data.current, *l.week, *visitor, *home) ||
            std::any_of(season.data.bowls.begin(), season.data.bowls.end(), [&](const BowlRow& b) {
-             return *l.week == BowlWeek && b.game.home == *home && b.game.visitor == *visitor;
+             return *l.week == season.data.facts.BowlWeek() && b.game.home == *home &&
+                    b.game.visitor == *visitor;
            }));
       if (!scheduled) {
         ++lines.leftOut;

@@ -54,19 +54,14 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
                std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
-  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
-  if (!data) return report.Finish(1);
-  const std::optional<Ledgers> ledgers = ReadLedgers(directory, diagnostics);
-  if (!ledgers) return report.Finish(1);
-  const std::optional<SeasonLines> lines =
-      LoadSeasonLines(directory, *data, options.lines, diagnostics);
-  if (!lines) return report.Finish(1);
+  const std::optional<LedgerSeason> season =
+      ReadLedgerSeason(directory, options.lines, diagnostics);
+  if (!season) return report.Finish(1);
+  const Ledgers* ledgers = &season->ledgers;
+  const SeasonLines* lines = &season->lines;
   const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
-  const std::vector<std::string> names = TeamReferenceTable(*data);
-  auto name = [&](int id) {
-    return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)]
-                                                          : "#" + std::to_string(id);
-  };
+  const std::vector<std::string> names = TeamReferenceTable(season->data);
+  auto name = [&](int id) { return TeamReference(names, id); };
 
   std::vector<ValueRowText> rows;
   std::map<BetType, ValueTally> byType;

@@ -11,6 +11,7 @@
 #include "datatool/OutputFiles.h"
 #include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
+#include "datatool/SeasonWriter.h"
 #include "datatool/Sources.h"
 #include "imports/TeamMatcher.h"
 #include "imports/TotalsFile.h"
@@ -69,11 +70,19 @@ void NameRowsBuildRefuses(const std::filesystem::path& sources, Diagnostics& dia
 int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out,
                  std::ostream& err, bool force,
                  const std::vector<std::pair<std::string, std::string>>& moreSideFiles) {
-  RecoverStagedFiles(out);
   Diagnostics diagnostics;
+  // A run killed in OUT is finished or undone first, whatever becomes of this one.
+  std::optional<SeasonLock> lock = LockSeasonFolder(out, "build", diagnostics);
+  if (!lock) return Finish(diagnostics, err);
+  RecoverStagedFiles(out);
   std::optional<SeasonData> data = ReadSources(source, diagnostics);
   if (data) ValidateSeason(*data, diagnostics);
   if (!data || diagnostics.HasErrors()) return Finish(diagnostics, err);
+  if (!lock->taken()) {  // OUT is made only for sound sources
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (!(lock = LockSeasonFolder(out, "build", diagnostics))) return Finish(diagnostics, err);
+  }
   if (const char* held = SeasonFileIn(out); held && !force) {
     diagnostics.Error(
         out.string(), 0, 0,

@@ -8,6 +8,7 @@
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
+#include "datatool/SeasonWriter.h"
 #include "imports/ProviderChoice.h"
 #include "imports/SeasonRead.h"
 #include "imports/SeasonWrite.h"
@@ -106,6 +107,9 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
                        const LinesImportOptions& options, std::ostream& out, std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
+  std::optional<SeasonLock> lock;
+  if (!options.dryRun && !(lock = LockSeasonFolder(directory, "import lines", diagnostics)))
+    return report.Finish(1);
   std::unique_ptr<ImportSeason> season = ReadImportSeason(directory, diagnostics, options.aliases);
   if (!season) return report.Finish(1);
   // The lines import rewrites TOTALS.CSV, so it starts from the file as it is, and only

@@ -4,6 +4,7 @@
 
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
+#include "datatool/SeasonWriter.h"
 #include "imports/ResultsImport.h"
 #include "imports/SeasonRead.h"
 
@@ -13,6 +14,9 @@ int UpdateCommand(const std::filesystem::path& folder,
                   const std::vector<std::filesystem::path>& files, const UpdateOptions& options,
                   std::ostream& out, std::ostream& err) {
   CommandReport report(err);
+  std::optional<SeasonLock> lock;
+  if (!options.dryRun && !(lock = LockSeasonFolder(folder, "update", report.diagnostics)))
+    return report.Finish(1);
   std::unique_ptr<ImportSeason> season = ReadImportSeason(folder, report.diagnostics);
   if (!season) return report.Finish(1);
   const UpdateOutcome outcome =

@@ -9,6 +9,7 @@
 #include "analysis/Rounding.h"
 #include "commands/BetPlacement.h"
 #include "commands/KeyPrompt.h"
+#include "commands/ReadOnlyNotice.h"
 #include "console/Windows.h"
 #include "core/DateCodes.h"
 #include "core/NumberText.h"
@@ -156,7 +157,8 @@ class AnalysisWindow {
         if (s_.db.FindGameOfWeek(Season::CurrentSeason, team, s_.Week())) ++copies;
       written = s_.db.WriteGameSpread(s_.Week(), game_.visitor, game_.home, stored) == copies;
     }
-    if (!written) ReportFailedWrite(screen_, kScheduleFileName);
+    if (!written)
+      ReportFailedWrite(screen_, kScheduleFileName, s_.db.Replaced(Season::CurrentSeason));
   }
 
   // The typed over/under goes where the backtest reads the season's totals. A bowl has no
@@ -177,13 +179,18 @@ class AnalysisWindow {
     PrintText(screen_, 9, kLinesColumn, lines_[5]);
     const std::string visitorSpread = VisitorSpreadText(visitorStored_, e.spread);
 
-    WriteSpread(e.spread);
-    StoreTotal(e);
+    // Read-only, the game is rated all the same; the spread, the total, the pick and bets
+    // are not kept.
+    const bool writes = !RefusedAsReadOnly(screen_, s_.season);
+    if (writes) {
+      WriteSpread(e.spread);
+      StoreTotal(e);
+    }
     const TotalsRules rules{s_.Week(), s_.season.settings.PreviousGamesUsed,
                             s_.season.UseLastYearStats != 0};
     const GameAnalysis a =
         AnalyseGame(s_.db, s_.season.teamIndex, rules, game_.home, game_.visitor, e.spread, e.line);
-    RecordThePick(a.side, e.spread);
+    if (writes) RecordThePick(a.side, e.spread);
 
     const std::string played = a.side.side == PickSide::Home      ? homeSpread_
                                : a.side.side == PickSide::Visitor ? visitorSpread
@@ -198,7 +205,7 @@ class AnalysisWindow {
 
     const BetGame betGame{s_.Week(), game_.home, game_.visitor, e.spread, e.line, e.vig};
     const BetTexts texts{homeName_, visitorStored_, homeSpread_, visitorSpread, e.lineText};
-    BetPlacement(screen_, lines_, bets_, betGame, texts, e.betLimit, weekTotal_);
+    if (writes) BetPlacement(screen_, lines_, bets_, betGame, texts, e.betLimit, weekTotal_);
   }
 
   void RecordThePick(const SidePlay& play, float spread) {

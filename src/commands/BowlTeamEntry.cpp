@@ -2,6 +2,7 @@
 
 #include "analysis/GameTexts.h"
 #include "commands/KeyPrompt.h"
+#include "commands/ReadOnlyNotice.h"
 #include "console/Keys.h"
 #include "console/ListChoice.h"
 #include "core/SeasonFiles.h"
@@ -57,12 +58,14 @@ bool EnterBowlTeams(PicksSession& s, WeekGame& game) {
       continue;
     }
     if (KeyPrompt(screen, "", " YN") != "Y") continue;
+    if (RefusedAsReadOnly(screen, s.season)) break;
     GameRecord bowl = s.db.ReadBowlGame(game.bowl);
     bowl.visitor = static_cast<std::int16_t>(first);
     bowl.home = static_cast<std::int16_t>(second);
     bowl.spread = kNoLine;
     if (!s.db.WriteBowlGame(game.bowl, bowl)) {
-      ReportFailedWrite(screen, kScheduleFileName, kFailureSpot);
+      ReportFailedWrite(screen, kScheduleFileName, s.db.Replaced(Season::CurrentSeason),
+                        kFailureSpot);
       continue;
     }
     game.visitor = first;

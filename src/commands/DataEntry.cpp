@@ -5,6 +5,7 @@
 #include "analysis/ResultEntry.h"
 #include "commands/EntryForm.h"
 #include "commands/EntryWeeks.h"
+#include "commands/ReadOnlyNotice.h"
 #include "commands/SettingsLists.h"
 #include "console/Keys.h"
 #include "core/NumberText.h"
@@ -80,7 +81,9 @@ void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot,
   const EntryOutcome outcome =
       EnterTeamResult(db, bets, picks, slot, stored, team, HomeBlock(edited), VisitorBlock(edited));
   if (outcome.written && ledgersOpen && outcome.grading.failedWrites == 0) return;
-  ShowMessage(screen, outcome.written ? "Bets Not Graded!" : "DataBase Not Updated!");
+  ShowMessage(screen, outcome.written                      ? "Bets Not Graded!"
+                      : db.Replaced(Season::CurrentSeason) ? "DataBase Replaced: Not Updated!"
+                                                           : "DataBase Not Updated!");
   screen.windows.WaitKey();
 }
 
@@ -116,7 +119,7 @@ void EnterWeeklyData(ScreenState& screen, SeasonState& season) {
   if (form.FillRows()) {
     screen.HelpTopic = 200;
     form.Confirm();
-    Save(screen, season, db, slot, stored, team, edited);
+    if (!RefusedAsReadOnly(screen, season)) Save(screen, season, db, slot, stored, team, edited);
   }
   CloseForm(screen);
 }

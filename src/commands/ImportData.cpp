@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "commands/Commands.h"
+#include "commands/ReadOnlyNotice.h"
 #include "console/Keys.h"
 #include "core/Cp437.h"
 #include "core/Diagnostics.h"
@@ -216,6 +217,7 @@ void ShowImportReport(ScreenState& screen, const std::vector<std::string>& utf8L
 
 void ImportDataCommand(ScreenState& screen, SeasonState& season) {
   screen.HelpTopic = 150;
+  if (RefusedAsReadOnly(screen, season)) return;
   // A long import shows how far it has come, and the program keeps taking its input
   // meanwhile: keys wait in the queue, a request to end the program (a signal, a closed
   // terminal) ends it through the exit sequence, the import then written not at all.

@@ -65,7 +65,7 @@ void WeeklyReport(ScreenState& screen, SeasonState& season, ReportMode mode, Rep
   }
   std::function<void(int)> onEnter;
   if (choice == ReportChoice::Bets)
-    onEnter = [&](int line) { OfferBetDeletion(screen, season.workDir, report, line); };
+    onEnter = [&](int line) { OfferBetDeletion(screen, season, report, line); };
   ViewReport(screen, report, onEnter);
 }
 

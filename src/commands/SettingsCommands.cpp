@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/Commands.h"
+#include "commands/ReadOnlyNotice.h"
 #include "commands/SettingsLists.h"
 #include "console/ListChoice.h"
 #include "core/SeasonFiles.h"
@@ -88,10 +89,13 @@ void HomeFieldAdvantage(ScreenState& screen, SeasonState& season) {
   int item = was + 1;  // a stored value outside 0..9 starts the list on "0"
   // Esc does not cancel here: the highlighted value is stored all the same.
   if (values.Run(con, 7, 26, item) == kEscKey) con.RestoreRegion(7, 26, 19, 32, valueArea);
-  if (item - 1 != was && !db.WriteHomeAdvantage(team, item - 1)) {
+  if (item - 1 != was && RefusedAsReadOnly(screen, season)) {
+    // the advantage stays as it was
+  } else if (item - 1 != was && !db.WriteHomeAdvantage(team, item - 1)) {
+    const bool replaced = db.Replaced(Season::CurrentSeason);
     screen.windows.Notice(std::string(kScheduleFileName) +
-                          " cannot be written: the advantage stays " + std::to_string(was) +
-                          ".  Press any key.");
+                          (replaced ? " was replaced on disk" : " cannot be written") +
+                          ": the advantage stays " + std::to_string(was) + ".  Press any key.");
   }
 
   con.RestoreRegion(3, 4, 22, 23, teamArea);

@@ -15,7 +15,10 @@ RecordFile::~RecordFile() { Close(); }
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       kept_(std::exchange(other.kept_, false)),
-      copy_(std::move(other.copy_)) {
+      copy_(std::move(other.copy_)),
+      path_(std::move(other.path_)),
+      device_(other.device_),
+      inode_(other.inode_) {
   other.copy_.clear();
 }
 
@@ -26,6 +29,9 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     kept_ = std::exchange(other.kept_, false);
     copy_ = std::move(other.copy_);
     other.copy_.clear();
+    path_ = std::move(other.path_);
+    device_ = other.device_;
+    inode_ = other.inode_;
   }
   return *this;
 }
@@ -54,6 +60,9 @@ bool RecordFile::Open(const std::filesystem::path& path, Mode mode) {
     return false;
   }
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  path_ = path;
+  device_ = static_cast<std::uint64_t>(st.st_dev);
+  inode_ = static_cast<std::uint64_t>(st.st_ino);
   return true;
 }
 
@@ -121,6 +130,7 @@ std::int64_t RecordFile::ReadUpTo(std::int64_t offset, void* dest, std::size_t l
 bool RecordFile::WriteAt(std::int64_t offset, const void* src, std::size_t length, bool mayGrow) {
   if (fd_ < 0 || offset < 0) return false;
   if (!mayGrow && offset + static_cast<std::int64_t>(length) > Size()) return false;
+  if (Replaced()) return false;
   // One positioned write of the whole record.
   ssize_t n;
   do {
@@ -149,10 +159,18 @@ bool RecordFile::WriteRecord(std::int64_t r, const void* src, std::size_t length
 }
 
 bool RecordFile::Truncate(std::int64_t size) {
-  if (fd_ < 0 || size < 0 || ::ftruncate(fd_, static_cast<off_t>(size)) != 0) return false;
+  if (fd_ < 0 || size < 0 || Replaced() || ::ftruncate(fd_, static_cast<off_t>(size)) != 0)
+    return false;
   if (kept_ && size < static_cast<std::int64_t>(copy_.size()))
     copy_.resize(static_cast<std::size_t>(size));
   return true;
+}
+
+bool RecordFile::Replaced() const {
+  if (fd_ < 0) return false;
+  struct stat now {};
+  return ::stat(path_.c_str(), &now) != 0 || static_cast<std::uint64_t>(now.st_dev) != device_ ||
+         static_cast<std::uint64_t>(now.st_ino) != inode_;
 }
 
 std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {

@@ -1,9 +1,5 @@
 #include "core/StagedFiles.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <sstream>
 
@@ -101,20 +97,10 @@ bool MoveIntoPlace(const fs::path& directory, const fs::path& staging,
   return true;
 }
 
-// A lock on the staging folder itself, held while its tool runs; -1 when another holds it.
-int LockFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 void RecoverStaging(const fs::path& directory, const fs::path& staging) {
-  const int lock = LockFolder(staging);
-  if (lock < 0) return;
+  // A staging folder is locked by the run that writes it for as long as that run lives.
+  const FileLock lock = FileLock::Take(staging, FileLock::Target::Folder);
+  if (!lock.held()) return;
   if (std::optional<std::string> list = ReadWholeFile(staging / kCommitMarker)) {
     const std::vector<CommitEntry> entries = ParseCommitList(*list);
     if (Exists(staging / kRollbackMarker)) {
@@ -125,7 +111,6 @@ void RecoverStaging(const fs::path& directory, const fs::path& staging) {
   }
   std::error_code ignored;
   fs::remove_all(staging, ignored);
-  ::close(lock);
 }
 
 }  // namespace
@@ -173,7 +158,7 @@ StagedFiles::StagedFiles(std::filesystem::path directory, StagingInterrupts& int
   std::string pattern = (directory_ / (std::string(kStagingPrefix) + "XXXXXX")).string();
   if (!::mkdtemp(pattern.data())) return;
   staging_ = pattern;
-  lock_ = LockFolder(staging_);
+  lock_ = FileLock::Take(staging_, FileLock::Target::Folder);
   EndIfInterrupted();
 }
 
@@ -189,8 +174,7 @@ void StagedFiles::RemoveStaging() {
     std::filesystem::remove_all(staging_, ignored);
     staging_.clear();
   }
-  if (lock_ >= 0) ::close(lock_);
-  lock_ = -1;
+  lock_.Release();
 }
 
 // An interrupt caught while the folder is open ends the run here, the folder removed.

@@ -126,6 +126,8 @@ void GameDatabase::Close() {
 
 bool GameDatabase::IsOpen(Season season) const { return held_[Index(season)].IsOpen(); }
 
+bool GameDatabase::Replaced(Season season) const { return held_[Index(season)].Replaced(); }
+
 template <typename Result, typename Operation>
 Result GameDatabase::WithFile(Season season, Access access, Result fallback,
                               Operation operation) const {

@@ -33,6 +33,9 @@ class GameDatabase {
   void Close(Season season);
   void Close();
   bool IsOpen(Season season) const;
+  // Whether the season's held file is no longer the one its name gives (see
+  // RecordFile::Replaced): its writes are then refused.
+  bool Replaced(Season season) const;
 
   std::filesystem::path PathOf(Season season) const;
 

@@ -53,6 +53,8 @@ class LedgerFile {
   }
   void Close() { file_.Close(); }
   bool IsOpen() const { return file_.IsOpen(); }
+  // Whether the file is no longer the one its name gives (see RecordFile::Replaced).
+  bool Replaced() const { return file_.Replaced(); }
 
   // The number of whole records.
   std::int64_t Count() const { return file_.RecordCount(kLength); }

@@ -1,9 +1,10 @@
 // The season's part of the program state, plain data that every command reads and
 // changes: the settings, the season calendar, the team directory and index, the team last
-// picked and the folder that holds the season's files.
+// picked, the folder that holds the season's files and whether it is open read-only.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "database/GameDatabase.h"
 #include "database/SeasonCalendar.h"
@@ -20,6 +21,10 @@ struct SeasonState {
   TeamIndex teamIndex{};
   int SelectedTeam = 0;
   std::filesystem::path workDir = ".";
+  // Another writer held the season's lock at start-up and the user chose to read only:
+  // nothing is written, and holder names that writer.
+  bool readOnly = false;
+  std::string holder;
 };
 
 }  // namespace gs

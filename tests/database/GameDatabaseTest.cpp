@@ -299,13 +299,16 @@ TEST_F(GameDatabaseTest, HeldOpenFileServesARunOfOperations) {
   ASSERT_TRUE(db.Open(Season::CurrentSeason));
   ASSERT_TRUE(db.Open(Season::PreviousSeason));
   EXPECT_TRUE(db.IsOpen(Season::CurrentSeason));
-  // The files stay readable through the held handles even once their names are gone.
+  EXPECT_FALSE(db.Replaced(Season::CurrentSeason));
+  // The files stay readable through the held handles even once their names are gone, but
+  // a write into a file no one can open any more is refused, and said to be so.
   std::filesystem::remove(dir / "SCHED96C.DAT");
   std::filesystem::remove(dir / "STATS95C.DAT");
   EXPECT_EQ(db.FindGameOfWeek(Season::CurrentSeason, 1, 1), 1);
   EXPECT_EQ(db.FindGameOfWeek(Season::PreviousSeason, 1, 15), 10);
-  EXPECT_TRUE(db.WriteGame(2, MakeGame(2, 1, 3)));
-  EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 2), MakeGame(2, 1, 3));
+  EXPECT_TRUE(db.Replaced(Season::CurrentSeason));
+  EXPECT_FALSE(db.WriteGame(2, MakeGame(2, 1, 3)));
+  EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 2), GameRecord{});
   db.Close();
   EXPECT_FALSE(db.IsOpen(Season::CurrentSeason));
   EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 1), GameRecord{});

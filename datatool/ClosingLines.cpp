@@ -42,12 +42,12 @@ std::string Pad(const std::string& text, std::size_t width) {
 // row of another season, of a team not matched, of a game not in the schedule.
 std::optional<int> ScheduledWeek(const SeasonData& data, const PublicLine& l,
                                  std::optional<int> home, std::optional<int> visitor) {
-  if (!home || !visitor || (l.season && *l.season != kCurrentSeasonYear)) return std::nullopt;
+  if (!home || !visitor || (l.season && *l.season != data.facts.year)) return std::nullopt;
   std::set<int> weeks;
   for (const GameRow& r : data.current.games)
     if (r.game.visitor == *visitor && r.game.home == *home) weeks.insert(r.game.week);
   for (const BowlRow& b : data.bowls)
-    if (b.game.visitor == *visitor && b.game.home == *home) weeks.insert(BowlWeek);
+    if (b.game.visitor == *visitor && b.game.home == *home) weeks.insert(data.facts.BowlWeek());
   if (weeks.size() == 1) return *weeks.begin();
   if (l.week && weeks.count(*l.week)) return *l.week;
   return std::nullopt;
@@ -57,16 +57,17 @@ std::optional<int> ScheduledWeek(const SeasonData& data, const PublicLine& l,
 
 SeasonLines StoredLines(const SeasonData& data) {
   SeasonLines lines;
-  lines.source = "the spreads stored in " + std::string(kScheduleFileName) + " and " +
+  lines.source = "the spreads stored in " + FileNamesOf(data.facts).schedule + " and " +
                  "the over/under and opening lines of TOTALS.CSV";
   auto keep = [&](int week, const GameRecord& game) {
     if (game.visitor == 0 || game.home == 0 || IsNoLine(game.spread)) return;
     lines.games[{week, game.visitor, game.home}].spreadClose = game.spread;
   };
   for (const GameRow& row : data.current.games) keep(row.game.week, row.game);
-  for (int b = 1; b <= kBowls; ++b) keep(BowlWeek, data.bowls[static_cast<std::size_t>(b)].game);
+  for (std::size_t b = 1; b < data.bowls.size(); ++b)
+    keep(data.facts.BowlWeek(), data.bowls[b].game);
   for (const TotalLine& t : data.totals) {
-    if (t.year != kCurrentSeasonYear) continue;
+    if (t.year != data.facts.year) continue;
     GameLines& game = lines.games[{t.week, t.visitor, t.home}];
     game.totalClose = t.overUnder;
     game.spreadOpen = t.spreadOpen;

@@ -132,25 +132,28 @@ int WeekPicksCommand(const std::filesystem::path& directory, const WeekPicksOpti
                      std::ostream& out, std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
-  if (options.week < 1 || options.week > BowlWeek) {
-    diagnostics.Error(directory.string(), 0, 0,
-                      "week " + std::to_string(options.week) + " is not a week of the season (1.." +
-                          std::to_string(kWeeks) + ", " + std::to_string(BowlWeek) + " the bowls)");
-    return report.Finish(1);
-  }
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
   if (!data) return report.Finish(1);
+  const SeasonFacts& facts = data->facts;
+  if (options.week < 1 || options.week > facts.BowlWeek()) {
+    diagnostics.Error(directory.string(), 0, 0,
+                      "week " + std::to_string(options.week) + " is not a week of the season (1.." +
+                          std::to_string(facts.weeks) + ", " + std::to_string(facts.BowlWeek()) +
+                          " the bowls)");
+    return report.Finish(1);
+  }
   const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
-  GameDatabase db(directory);
+  const SeasonFileNames files = FileNamesOf(facts);
+  GameDatabase db(directory, facts);
   if (!db.OpenForReading(Season::CurrentSeason)) {
-    diagnostics.Error(kScheduleFileName, 0, 0, "cannot be read");
+    diagnostics.Error(files.schedule, 0, 0, "cannot be read");
     return report.Finish(1);
   }
   const TeamIndex index = db.ReadTeamIndex(Season::CurrentSeason);
-  const TeamDirectory teams = LoadTeamDirectory(directory / kTeamsFileName);
+  const TeamDirectory teams = LoadTeamDirectory(directory / files.teams, facts);
   const std::vector<RatedGame> games =
       RateWeek(db, index, teams, options.week, settings.RulesFor(options.week),
-               OverUndersOf(*data, kCurrentSeasonYear));
+               OverUndersOf(*data, facts.year));
   db.Close();
   const std::vector<std::string> names = TeamReferenceTable(*data);
   if (options.csv && !WriteOutputFile(*options.csv, WeekPicksCsv(games, names), diagnostics))

@@ -46,6 +46,9 @@ class RecordFile {
   // Reads up to length bytes at an offset: the number read, 0 at the end, -1 on failure.
   std::int64_t ReadUpTo(std::int64_t offset, void* dest, std::size_t length) const;
   bool Truncate(std::int64_t size);
+  // Flushes what was written (and the size it gave the file) to the disk: true once it
+  // is there.
+  bool Sync();
 
   // Whether the path the file was opened by now names another file or none (another
   // program renamed a new file over it, or removed it); writes are then refused, since they
@@ -59,6 +62,9 @@ class RecordFile {
   std::filesystem::path path_;  // and what it was opened as, for Replaced()
   std::uint64_t device_ = 0, inode_ = 0;
 };
+
+// Flushes a file or a folder (the names in it, after a rename) to the disk by its path.
+bool SyncPath(const std::filesystem::path& path);
 
 // The whole contents of a file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

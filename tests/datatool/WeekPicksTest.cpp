@@ -90,9 +90,9 @@ class AnalysisWindowRun {
     con_ = std::make_unique<Console>(term_);
     screen_ = std::make_unique<ScreenState>(*con_);
     season_.workDir = dir;
-    season_.teams = LoadTeamDirectory(dir / kTeamsFileName);
-    season_.teamIndex = LoadTeamIndex(dir / kScheduleFileName);
-    season_.calendar.WeekDate = LoadWeekDates(dir / kScheduleFileName);
+    season_.teams = LoadTeamDirectory(dir / FileNamesOf(Season1996()).teams);
+    season_.teamIndex = LoadTeamIndex(dir / FileNamesOf(Season1996()).schedule);
+    season_.calendar.WeekDate = LoadWeekDates(dir / FileNamesOf(Season1996()).schedule);
     season_.calendar.CurrentWeek = week;
     season_.settings = settings;
     season_.UseLastYearStats = LastYearStatsAtStart(week) ? -1 : 0;

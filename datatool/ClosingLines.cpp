@@ -113,10 +113,13 @@ std::optional<SeasonLines> ExportLines(const std::vector<std::filesystem::path>&
     if (!ChooseLines(game.rows, choice, *game.file, diagnostics, spread, total)) continue;
     // A game whose rows have an opening line but no closing one keeps the opening line
     // (of the first provider that has one): a pick made at it has no close to be valued by.
+    // (The rows by a name of their own: a lambda cannot take a structured binding in every
+    // compiler the fuzz build uses.)
+    const auto& rows = game.rows;
     auto opening = [&](const ChosenLine& chosen, std::optional<int> PublicLine::*field) {
       if (chosen.closing) return chosen.opening;
       const PublicLine* best = nullptr;
-      for (const PublicLine* l : game.rows) {
+      for (const PublicLine* l : rows) {
         if ((l->*field) && (!best || choice.Rank(l->provider) < choice.Rank(best->provider)))
           best = l;
       }

@@ -38,10 +38,7 @@ const char* TotalWord(TotalPlay play) {
 std::vector<std::string> Fields(const RatedGame& g, const std::vector<std::string>& names) {
   const MatchupRating& r = g.analysis.rating;
   const SidePlay& side = g.analysis.side;
-  auto name = [&](int id) {
-    return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)]
-                                                          : "#" + std::to_string(id);
-  };
+  auto name = [&](int id) { return TeamReference(names, id); };
   const bool sideRated = r.rated && g.HasSpread();
   const bool totalRated = r.rated && g.overUnder;
   return {std::to_string(g.week),

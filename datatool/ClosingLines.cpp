@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "core/SeasonFiles.h"
 #include "datatool/ImportSeason.h"
@@ -33,6 +34,23 @@ std::string Fixed(double value, int decimals) {
 
 std::string Pad(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// The week of the current season in which a lines row's visitor plays at its home team,
+// found as the season's update finds it: by the two teams, the export's own week number
+// deciding only between two such games (its weeks need not be the season's). None for a
+// row of another season, of a team not matched, of a game not in the schedule.
+std::optional<int> ScheduledWeek(const SeasonData& data, const PublicLine& l,
+                                 std::optional<int> home, std::optional<int> visitor) {
+  if (!home || !visitor || (l.season && *l.season != data.facts.year)) return std::nullopt;
+  std::set<int> weeks;
+  for (const GameRow& r : data.current.games)
+    if (r.game.visitor == *visitor && r.game.home == *home) weeks.insert(r.game.week);
+  for (const BowlRow& b : data.bowls)
+    if (b.game.visitor == *visitor && b.game.home == *home) weeks.insert(data.facts.BowlWeek());
+  if (weeks.size() == 1) return *weeks.begin();
+  if (l.week && weeks.count(*l.week)) return *l.week;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -80,19 +98,12 @@ std::optional<SeasonLines> ExportLines(const std::vector<std::filesystem::path>&
       if (!choice.Wanted(l.provider)) continue;
       const std::optional<int> home = UniqueTeam(season.matcher, l.homeTeam);
       const std::optional<int> visitor = UniqueTeam(season.matcher, l.awayTeam);
-      const bool named = l.season == season.data.facts.year && l.week && home && visitor;
-      const bool scheduled =
-          named &&
-          (FindScheduledGame(season.data.current, *l.week, *visitor, *home) ||
-           std::any_of(season.data.bowls.begin(), season.data.bowls.end(), [&](const BowlRow& b) {
-             return *l.week == season.data.facts.BowlWeek() && b.game.home == *home &&
-                    b.game.visitor == *visitor;
-           }));
-      if (!scheduled) {
+      const std::optional<int> week = ScheduledWeek(season.data, l, home, visitor);
+      if (!week) {
         ++lines.leftOut;
         continue;
       }
-      Rows& game = games[{*l.week, *visitor, *home}];
+      Rows& game = games[{*week, *visitor, *home}];
       if (!game.file) game.file = &file;
       game.rows.push_back(&l);
     }

@@ -54,26 +54,21 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
                std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
-  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
-  if (!data) return report.Finish(1);
-  const std::optional<Ledgers> ledgers = ReadLedgers(directory, data->facts, diagnostics);
-  if (!ledgers) return report.Finish(1);
-  const std::optional<SeasonLines> lines =
-      LoadSeasonLines(directory, *data, options.lines, diagnostics);
-  if (!lines) return report.Finish(1);
+  const std::optional<LedgerSeason> season =
+      ReadLedgerSeason(directory, options.lines, diagnostics);
+  if (!season) return report.Finish(1);
+  const Ledgers* ledgers = &season->ledgers;
+  const SeasonLines* lines = &season->lines;
   const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
-  const std::vector<std::string> names = TeamReferenceTable(*data);
-  auto name = [&](int id) {
-    return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)]
-                                                          : "#" + std::to_string(id);
-  };
+  const std::vector<std::string> names = TeamReferenceTable(season->data);
+  auto name = [&](int id) { return TeamReference(names, id); };
 
   std::vector<ValueRowText> rows;
   std::map<BetType, ValueTally> byType;
   ValueTally all;
   for (std::size_t i = 0; i < ledgers->bets.size(); ++i) {
     const BetRecord& bet = ledgers->bets[i];
-    if (bet.type == BetType::Deleted || !IsSound(bet, data->facts)) continue;
+    if (bet.type == BetType::Deleted || !IsSound(bet, season->data.facts)) continue;
     const std::optional<LineValue> value = ValueOf(bet, *lines);
     byType[bet.type].Add(value);
     all.Add(value);
@@ -84,7 +79,7 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
   // The program's side pick of every game between tracked teams with an opening spread,
   // rated in its week as the Picks screen would rate it.
   ValueTally picks;
-  const SeasonFacts& facts = data->facts;
+  const SeasonFacts& facts = season->data.facts;
   GameDatabase db(directory, facts);
   if (!db.OpenForReading(Season::CurrentSeason)) {
     diagnostics.Error(FileNamesOf(facts).schedule, 0, 0, "cannot be read");

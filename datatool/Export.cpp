@@ -167,34 +167,41 @@ std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory, const
   return ledgers;
 }
 
+std::optional<LedgerSeason> ReadLedgerSeason(const std::filesystem::path& directory,
+                                             const LinesSource& lines, Diagnostics& diagnostics) {
+  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
+  if (!data) return std::nullopt;
+  std::optional<Ledgers> ledgers = ReadLedgers(directory, data->facts, diagnostics);
+  if (!ledgers) return std::nullopt;
+  std::optional<SeasonLines> seasonLines = LoadSeasonLines(directory, *data, lines, diagnostics);
+  if (!seasonLines) return std::nullopt;
+  return LedgerSeason{std::move(*data), std::move(*ledgers), std::move(*seasonLines)};
+}
+
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
                   std::optional<int> week, std::ostream& err, const LinesSource& linesSource,
                   const std::optional<std::filesystem::path>& svg) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
-  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
-  if (!data) return report.Finish(1);
-  const int currentWeek = week.value_or(data->facts.BowlWeek());
-  if (currentWeek < 1 || currentWeek > data->facts.BowlWeek()) {
+  // Damaged records are left out of every file, and named.
+  const std::optional<LedgerSeason> season = ReadLedgerSeason(directory, linesSource, diagnostics);
+  if (!season) return report.Finish(1);
+  const SeasonFacts& facts = season->data.facts;
+  const int currentWeek = week.value_or(facts.BowlWeek());
+  if (currentWeek < 1 || currentWeek > facts.BowlWeek()) {
     diagnostics.Error(directory.string(), 0, 0,
                       "--week " + std::to_string(currentWeek) + ": the season's weeks are 1.." +
-                          std::to_string(data->facts.BowlWeek()) + " (the last the bowls)");
+                          std::to_string(facts.BowlWeek()) + " (the last the bowls)");
     return report.Finish(1);
   }
-  // Damaged records are left out of every file, and named.
-  const std::optional<Ledgers> ledgers = ReadLedgers(directory, data->facts, diagnostics);
-  if (!ledgers) return report.Finish(1);
-  const std::optional<SeasonLines> lines =
-      LoadSeasonLines(directory, *data, linesSource, diagnostics);
-  if (!lines) return report.Finish(1);
-  const std::string betsCsv = BetsCsv(ledgers->bets, *data, currentWeek, *lines);
-  const std::string picksCsv = PicksCsv(ledgers->picks, *data);
-  const std::string resultsCsv = ResultsCsv(ledgers->bets, *data, currentWeek);
+  const std::vector<BetRecord>& bets = season->ledgers.bets;
+  const std::string betsCsv = BetsCsv(bets, season->data, currentWeek, season->lines);
+  const std::string picksCsv = PicksCsv(season->ledgers.picks, season->data);
+  const std::string resultsCsv = ResultsCsv(bets, season->data, currentWeek);
   const bool written = WriteOutputFiles(
       out, {{kBetsExport, betsCsv}, {kPicksExport, picksCsv}, {kResultsExport, resultsCsv}},
       diagnostics);
-  if (written && svg &&
-      !WriteOutputFile(*svg, LedgerSvg(data->facts, ledgers->bets, currentWeek), diagnostics))
+  if (written && svg && !WriteOutputFile(*svg, LedgerSvg(facts, bets, currentWeek), diagnostics))
     return report.Finish(1);
   return report.Finish(written ? 0 : 1);
 }

@@ -36,6 +36,16 @@ struct Ledgers {
 std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory, const SeasonFacts& facts,
                                    Diagnostics& diagnostics);
 
+// A season folder with its ledgers and the closing lines of its games, as the export and
+// the closing-line value read them; nullopt when any cannot be read (the problems said).
+struct LedgerSeason {
+  SeasonData data;
+  Ledgers ledgers;
+  SeasonLines lines;
+};
+std::optional<LedgerSeason> ReadLedgerSeason(const std::filesystem::path& directory,
+                                             const LinesSource& lines, Diagnostics& diagnostics);
+
 // bets.csv, with each bet's value against the closing line of lines.
 std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek,
                     const SeasonLines& lines);

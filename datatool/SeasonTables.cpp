@@ -13,6 +13,11 @@ std::vector<std::string> TeamReferenceTable(const SeasonData& data) {
   return names;
 }
 
+std::string TeamReference(const std::vector<std::string>& names, int id) {
+  return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)]
+                                                        : "#" + std::to_string(id);
+}
+
 std::map<std::tuple<int, int, int>, int> OverUndersOf(const SeasonData& data, int year) {
   std::map<std::tuple<int, int, int>, int> totals;
   for (const TotalLine& t : data.totals) {

@@ -141,11 +141,12 @@ TEST_F(ClvSeason, EveryFigureOfAHandWorkedLedger) {
 
 TEST_F(ClvSeason, ALinesExportGivesTheSameFiguresAndCountsWhatItCannotUse) {
   // The closing lines as the public export gives them; 3 at 2 has a blank closing spread,
-  // and the row of a game the season does not have is left out.
+  // the export numbers the week of 3 at 1 otherwise than the season does (the teams find
+  // the game), and the row of a game the season does not have is left out.
   gs::test::WriteFile(folder / "lines.csv",
                       "id,season,week,home_team,away_team,provider,spread,spread_open,"
                       "over_under,over_under_open\n"
-                      "11,1996,2,Team 1,Team 3,book,-10,-8,48,\n"
+                      "11,1996,1,Team 1,Team 3,book,-10,-8,48,\n"
                       "12,1996,2,Team 2,Team 4,book,20,20,42.5,\n"
                       "13,1996,3,Team 1,Team 4,book,-3.5,-2.5,44,\n"
                       "14,1996,3,Team 2,Team 3,book,,-7,33,\n"

@@ -7,7 +7,7 @@ namespace gs {
 
 void MissingData(ScreenState& screen, SeasonState& season, MenuControl& menu) {
   screen.HelpTopic = 30;
-  GameDatabase db(season.workDir);
+  GameDatabase db(season.workDir, season.facts);
   db.Open(Season::CurrentSeason);
   const int lastWeek = season.calendar.CurrentWeek - 1;
   const std::vector<int> missing = TeamsMissingResults(db, season.teamIndex, lastWeek);

@@ -47,7 +47,8 @@ TEST(MissingDataGeometry, ASeasonOfAnotherLayoutHasNothingMissingAfterItsPlayedW
   };
   term.Idle(1).Type("x");
   ASSERT_TRUE(gs::test::RunScript([&] { MissingData(screen, season, menu); }));
-  EXPECT_EQ(shown, "║ All Data Entered For Week # 5  ║");
+  // Stored week 5 is the season's week 4.
+  EXPECT_EQ(shown, "║ All Data Entered For Week # 4  ║");
   EXPECT_EQ(menu.availability, std::vector<bool>{false});
 
   // A week later every tracked team that played in stored week 6 is missing its result, the

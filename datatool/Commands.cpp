@@ -7,6 +7,7 @@
 #include "datatool/Check.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"
+#include "datatool/GradingCheck.h"
 #include "datatool/LedgerCheck.h"
 #include "datatool/OutputFiles.h"
 #include "datatool/SampleTexts.h"
@@ -158,7 +159,10 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   // The side files name the teams and games of the data files, so they are read with them
   // once those are sound.
   if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
+  // The grading is checked against sound game files, its damaged records left out.
+  const bool gamesSound = !diagnostics.HasErrors();
   CheckLedgers(directory, diagnostics);
+  if (gamesSound) CheckGrading(directory, diagnostics);
   return Finish(diagnostics, report);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analysis/WholeEntry.h"
 #include "app/MainLoop.h"
 #include "app/NoSeason.h"
 #include "console/Keys.h"
@@ -62,7 +63,11 @@ bool App::Startup(const std::string& commandLine) {
   // writer. An import killed while it put its new files in place is finished (or undone)
   // before anything is read, so that the season is the whole old set or the whole new one.
   if (message.empty() && !TakeSeasonLock()) return false;
-  if (message.empty() && !season_.readOnly) RecoverStagedFiles(season_.workDir);
+  if (message.empty() && !season_.readOnly) {
+    RecoverStagedFiles(season_.workDir);
+    // A result whose grading a kill cut short is entered again, grading and all.
+    FinishRecordedEntries(season_.workDir);
+  }
   for (const char* name : kStartupFiles)
     if (!files.FileExists(name)) {
       message = std::string("File < ") + name + " > Is Not Found On Disk!";

@@ -46,6 +46,8 @@ class RecordFile {
   // Reads up to length bytes at an offset: the number read, 0 at the end, -1 on failure.
   std::int64_t ReadUpTo(std::int64_t offset, void* dest, std::size_t length) const;
   bool Truncate(std::int64_t size);
+  // Flushes what has been written to disk (fsync); false when it could not be.
+  bool Sync();
 
   // Whether the path the file was opened by now names another file or none (another
   // program renamed a new file over it, or removed it); writes are then refused, since they
@@ -59,6 +61,10 @@ class RecordFile {
   std::filesystem::path path_;  // and what it was opened as, for Replaced()
   std::uint64_t device_ = 0, inode_ = 0;
 };
+
+// A test's look at every write and truncation of a record file, just before it is made: the
+// kill tests end the process there, one write further each time. None in the programs.
+void SetRecordWriteWatch(void (*watch)());
 
 // The whole contents of a file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/SeasonFind.h"
 #include "database/GameDatabase.h"
 #include "database/LedgerFile.h"
 
@@ -16,19 +17,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int count = std::atoi(argv[2]);
-  GameDatabase db(argv[1]);
+  const SeasonFound found = FindSeason(argv[1]);
+  if (!found.Found()) {
+    std::fprintf(stderr, "make_bets: %s\n", found.message.c_str());
+    return 1;
+  }
+  const SeasonFacts& facts = found.facts;
+  GameDatabase db(argv[1], facts);
   if (!db.OpenForReading(Season::CurrentSeason)) return 1;
   std::vector<GameRecord> games;
-  for (int t = 1; t <= kTrackedTeams; ++t) {
+  for (int t = 1; t <= facts.trackedTeams; ++t) {
     for (int k = 1; k <= db.TeamGameCount(Season::CurrentSeason, t); ++k) {
       const GameRecord g =
           db.ReadGame(Season::CurrentSeason, db.TeamSlot(Season::CurrentSeason, t, k));
-      if (g.home == t && IsTrackedTeam(g.visitor) && !IsNoLine(g.spread)) games.push_back(g);
+      if (g.home == t && facts.IsTracked(g.visitor) && !IsNoLine(g.spread)) games.push_back(g);
     }
   }
   db.Close();
   BetsFile bets;
-  if (games.empty() || !bets.OpenIn(argv[1])) return 1;
+  if (games.empty() || !bets.OpenIn(argv[1], facts)) return 1;
   for (int i = 0; i < count; ++i) {
     const GameRecord& g = games[static_cast<std::size_t>(i) % games.size()];
     BetRecord bet;

@@ -62,7 +62,7 @@ SideMethod MethodOf(PickKind kind) {
                                          : SideMethod::BothAgree;
 }
 
-GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
+GradedPlay Play(const SeasonFacts& facts, const ReplayedGame& g, PickKind kind, int vig) {
   const float spread = static_cast<float>(g.game.spread) / 10.0f;
   const float line = g.overUnder ? static_cast<float>(*g.overUnder) / 10.0f : 0.0f;
   const BetGame game{g.week, g.game.home, g.game.visitor, spread, line, vig};
@@ -80,7 +80,7 @@ GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
     play.edge = SideEdge(g.rating, MethodOf(kind), spread);
   }
   if (!g.rating.rated) play.edge.reset();
-  if (choice) play.bet = GradedBet(MakeBet(game, *choice, 1), g.game, g.game.home);
+  if (choice) play.bet = GradedBet(facts, MakeBet(game, *choice, 1), g.game, g.game.home);
   return play;
 }
 
@@ -162,13 +162,14 @@ std::vector<ReplayedGame> ReplaySeason(GameDatabase& db,
                                        const std::map<std::tuple<int, int, int>, int>& totals,
                                        const RatingSettings& settings) {
   constexpr Season kSeason = Season::CurrentSeason;
+  const SeasonFacts& facts = db.Facts();
   const TeamIndex index = db.ReadTeamIndex(kSeason);
   std::vector<ReplayedGame> games;
   // Each game between two tracked teams once, as the home team's copy holds it.
-  for (int t = 1; t <= kTrackedTeams; ++t) {
+  for (int t = 1; t <= facts.trackedTeams; ++t) {
     for (int k = 1; k <= db.TeamGameCount(kSeason, t); ++k) {
       const GameRecord game = db.ReadGame(kSeason, db.TeamSlot(kSeason, t, k));
-      if (game.home != t || !IsTrackedTeam(game.visitor) || game.week < 1 || game.week > kWeeks ||
+      if (game.home != t || !facts.IsTracked(game.visitor) || !facts.IsWeek(game.week) ||
           !IsEntered(game) || IsNoLine(game.spread))
         continue;
       ReplayedGame g;
@@ -189,7 +190,7 @@ std::vector<ReplayedGame> ReplaySeason(GameDatabase& db,
     g.rating =
         AnalyseGame(db, index, settings.RulesFor(g.week), g.game.home, g.game.visitor, spread, line)
             .rating;
-    for (PickKind kind : kPickKinds) g.plays[kind] = Play(g, kind, settings.vig);
+    for (PickKind kind : kPickKinds) g.plays[kind] = Play(db.Facts(), g, kind, settings.vig);
   }
   return games;
 }
@@ -412,9 +413,10 @@ std::optional<SeasonReplay> ReplayFolder(const std::filesystem::path& directory,
                                          const BacktestOptions& options, Diagnostics& diagnostics) {
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
   if (!data) return std::nullopt;
+  const SeasonFacts& facts = data->facts;
   SeasonReplay replay;
   replay.folder = directory;
-  replay.year = SeasonYear(options.season);
+  replay.year = SeasonYear(facts, options.season);
   replay.settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
   replay.names = TeamReferenceTable(*data);
   const std::map<std::tuple<int, int, int>, int> totals = OverUndersOf(*data, replay.year);
@@ -428,8 +430,9 @@ std::optional<SeasonReplay> ReplayFolder(const std::filesystem::path& directory,
     previous.previous.games.clear();
     const DataImages images = BuildImages(previous);
     staged.emplace(folder.path);
-    if (!staged->Write(kScheduleFileName, images.schedule) ||
-        !staged->Write(kStatsFileName, images.stats)) {
+    const SeasonFileNames names = FileNamesOf(facts);
+    if (!staged->Write(names.schedule, images.schedule) ||
+        !staged->Write(names.stats, images.stats)) {
       diagnostics.Error(directory.string(), 0, 0, "the previous season cannot be prepared");
       return std::nullopt;
     }
@@ -437,7 +440,7 @@ std::optional<SeasonReplay> ReplayFolder(const std::filesystem::path& directory,
     replay.settings.lastYear = false;
   }
   // Both seasons read once for the whole replay.
-  GameDatabase db(season);
+  GameDatabase db(season, facts);
   db.Open(Season::CurrentSeason);
   db.OpenForReading(Season::PreviousSeason);
   replay.games = ReplaySeason(db, totals, replay.settings);

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/SeasonFiles.h"
+#include "core/SeasonFind.h"
 #include "datatool/Check.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"
@@ -26,14 +27,33 @@ int Finish(const Diagnostics& diagnostics, std::ostream& err) {
   return diagnostics.HasErrors() ? 1 : 0;
 }
 
-// The first of the season's data files found in directory, or nullptr.
-const char* SeasonFileIn(const std::filesystem::path& directory) {
-  for (const char* name : {kScheduleFileName, kStatsFileName, kTeamsFileName, kHelpTextFileName,
-                           kHelpIndexFileName, kOpeningScreenFileName}) {
+// The first file of a season found in directory (of any year), or empty.
+std::string SeasonFileIn(const std::filesystem::path& directory) {
+  const std::vector<SeasonFileYear> years = SeasonFileYears(directory);
+  if (!years.empty()) return years.front().name;
+  for (const char* name :
+       {kSeasonFactsFileName, kHelpTextFileName, kHelpIndexFileName, kOpeningScreenFileName}) {
     std::error_code error;
     if (std::filesystem::exists(directory / name, error)) return name;
   }
-  return nullptr;
+  return {};
+}
+
+// A season replaced by --force must have the same files as the new one: of the same year,
+// with GSG_SEAS.DAT or without it as the new one, and no other year's files beside them,
+// so that no file of the old season stays behind to make the folder hold two.
+std::string ReplacementProblem(const std::filesystem::path& out, const SeasonFacts& facts) {
+  const SeasonFound held = FindSeason(out);
+  if (held.outcome == SeasonFound::Outcome::TwoSeasons ||
+      held.outcome == SeasonFound::Outcome::BadFacts)
+    return held.message;
+  if (held.facts.year != facts.year || held.facts.hasFactsFile != facts.hasFactsFile) {
+    return "holds a season of " + std::to_string(held.facts.year) +
+           (held.facts.hasFactsFile ? " with " : " without ") + kSeasonFactsFileName +
+           "; build --force replaces only a season of the same year and kind, so build into "
+           "another folder";
+  }
+  return {};
 }
 
 void AddErrors(const Diagnostics& from, Diagnostics& to) {
@@ -84,11 +104,15 @@ int BuildCommand(const std::filesystem::path& source, const std::filesystem::pat
     std::filesystem::create_directories(out, error);
     if (!(lock = LockSeasonFolder(out, "build", diagnostics))) return Finish(diagnostics, err);
   }
-  if (const char* held = SeasonFileIn(out); held && !force) {
-    diagnostics.Error(
-        out.string(), 0, 0,
-        std::string("already holds a season (") + held + "); build --force replaces it");
-    return Finish(diagnostics, err);
+  if (const std::string held = SeasonFileIn(out); !held.empty()) {
+    const std::string problem = force ? ReplacementProblem(out, data->facts) : std::string();
+    if (!force) {
+      diagnostics.Error(out.string(), 0, 0,
+                        "already holds a season (" + held + "); build --force replaces it");
+    } else if (!problem.empty()) {
+      diagnostics.Error(out.string(), 0, 0, problem);
+    }
+    if (diagnostics.HasErrors()) return Finish(diagnostics, err);
   }
 
   const DataImages images = BuildImages(*data);
@@ -161,13 +185,14 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
   // The grading is checked against sound game files, its damaged records left out.
   const bool gamesSound = !diagnostics.HasErrors();
-  CheckLedgers(directory, diagnostics);
-  if (gamesSound) CheckGrading(directory, diagnostics);
+  const SeasonFacts facts = FindSeason(directory).facts;
+  CheckLedgers(directory, facts, diagnostics);
+  if (gamesSound) CheckGrading(directory, facts, diagnostics);
   return Finish(diagnostics, report);
 }
 
 int SampleCommand(const std::filesystem::path& source, const SampleOptions& options,
-                  std::ostream& err) {
+                  std::ostream& err, const std::optional<SampleSize>& size) {
   Diagnostics diagnostics;
   std::vector<SourceText> texts;
   for (const auto& [name, text] : {std::pair{kHelpSource, SampleHelpSource()},
@@ -175,7 +200,7 @@ int SampleCommand(const std::filesystem::path& source, const SampleOptions& opti
     std::error_code error;
     if (!std::filesystem::exists(source / name, error)) texts.push_back({name, std::string(text)});
   }
-  WriteSources(GenerateSample(options), source, SourceSet::Tables, diagnostics, texts);
+  WriteSources(GenerateSample(options, size), source, SourceSet::Tables, diagnostics, texts);
   return Finish(diagnostics, err);
 }
 

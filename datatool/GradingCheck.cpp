@@ -1,5 +1,6 @@
 #include "datatool/GradingCheck.h"
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -32,42 +33,48 @@ struct EnteredCopy {
   int slot = 0;
 };
 
-std::string GameText(const TeamDirectory& teams, const EnteredCopy& copy) {
+std::string GameText(const SeasonFacts& facts, const TeamDirectory& teams,
+                     const EnteredCopy& copy) {
   return "week " + std::to_string(copy.game.week) + " " +
          TrimmedRight(TeamNameOf(teams, copy.game.visitor)) + " at " +
-         TrimmedRight(TeamNameOf(teams, copy.game.home)) + " (" + kScheduleFileName + " slot " +
-         std::to_string(copy.slot) + ")";
+         TrimmedRight(TeamNameOf(teams, copy.game.home)) + " (" + FileNamesOf(facts).schedule +
+         " slot " + std::to_string(copy.slot) + ")";
 }
 
 // Reports each sound record of the ledger that grade gives a grade for from an entered copy
 // while it holds none; each record once.
 template <typename Record>
-void CheckLedger(const std::filesystem::path& directory, const std::vector<EnteredCopy>& copies,
-                 std::optional<Record> (*grade)(const Record&, const GameRecord&, int),
-                 bool (*gradesWithCopy)(const EnteredCopy&), const char* what,
+void CheckLedger(const std::filesystem::path& directory, const SeasonFacts& facts,
+                 const std::vector<EnteredCopy>& copies,
+                 std::optional<Record> (*grade)(const SeasonFacts&, const Record&,
+                                                const GameRecord&, int),
+                 const std::function<bool(const EnteredCopy&)>& gradesWithCopy, const char* what,
                  const TeamDirectory& teams, const std::string& repair, Diagnostics& d) {
   LedgerFile<Record> file;
-  if (!std::filesystem::exists(directory / Record::kFileName) || !file.OpenIn(directory)) return;
+  const std::string name = Record::FileName(facts);
+  if (!std::filesystem::exists(directory / name) || !file.OpenIn(directory, facts)) return;
   const std::vector<Record> records = file.ReadAll();
   std::set<std::size_t> told;
   for (const EnteredCopy& copy : copies) {
     if (!gradesWithCopy(copy)) continue;
     for (std::size_t k = 0; k < records.size(); ++k) {
-      if (told.count(k) || !IsSound(records[k])) continue;
-      const std::optional<Record> graded = grade(records[k], copy.game, copy.team);
+      if (told.count(k) || !IsSound(records[k], facts)) continue;
+      const std::optional<Record> graded = grade(facts, records[k], copy.game, copy.team);
       if (!graded || !Ungraded(records[k], *graded)) continue;
       told.insert(k);
       const std::string r = std::to_string(k + 1);
-      d.Warning(Record::kFileName, 0,
+      d.Warning(name, 0,
                 std::to_string(Record::kLength) + "-byte record " + r + " (" + what + " " + r + ")",
-                "not graded, though its game is entered: " + GameText(teams, copy) + "; " + repair);
+                "not graded, though its game is entered: " + GameText(facts, teams, copy) + "; " +
+                    repair);
     }
   }
 }
 
 }  // namespace
 
-void CheckGrading(const std::filesystem::path& directory, Diagnostics& diagnostics) {
+void CheckGrading(const std::filesystem::path& directory, const SeasonFacts& facts,
+                  Diagnostics& diagnostics) {
   const std::size_t recorded = ReadEntryJournal(directory).size();
   if (recorded > 0)
     diagnostics.Warning(kEntryJournalFileName, 0, {},
@@ -79,10 +86,10 @@ void CheckGrading(const std::filesystem::path& directory, Diagnostics& diagnosti
                                  ? "the entry recorded in " + std::string(kEntryJournalFileName) +
                                        " is finished by the next writer"
                                  : "entering the game again grades it";
-  GameDatabase db(directory);
+  GameDatabase db(directory, facts);
   if (!db.OpenForReading(Season::CurrentSeason)) return;
   std::vector<EnteredCopy> copies;
-  for (int t = 1; t <= kTrackedTeams; ++t) {
+  for (int t = 1; t <= facts.trackedTeams; ++t) {
     const SlotRange range = db.ReadTeamSlots(Season::CurrentSeason, t);
     for (int k = 0; k < range.count; ++k) {
       const int slot = range.first + k;
@@ -90,15 +97,16 @@ void CheckGrading(const std::filesystem::path& directory, Diagnostics& diagnosti
       if (IsEntered(game)) copies.push_back({game, t, slot});
     }
   }
-  const TeamDirectory teams = LoadTeamDirectory(directory / kTeamsFileName);
+  const TeamDirectory teams = LoadTeamDirectory(directory / FileNamesOf(facts).teams, facts);
   // Bets are graded only from the copy of a game between tracked teams, as grading does.
-  CheckLedger<BetRecord>(
-      directory, copies, GradedBet,
-      [](const EnteredCopy& c) { return IsTrackedTeam(OpponentOf(c.game, c.team)); }, "bet", teams,
-      repair, diagnostics);
-  CheckLedger<PickRecord>(
-      directory, copies, ScoredPick, [](const EnteredCopy&) { return true; }, "pick", teams, repair,
-      diagnostics);
+  const auto tracked = [&facts](const EnteredCopy& c) {
+    return facts.IsTracked(OpponentOf(c.game, c.team));
+  };
+  const auto any = [](const EnteredCopy&) { return true; };
+  CheckLedger<BetRecord>(directory, facts, copies, GradedBet, tracked, "bet", teams, repair,
+                         diagnostics);
+  CheckLedger<PickRecord>(directory, facts, copies, ScoredPick, any, "pick", teams, repair,
+                          diagnostics);
 }
 
 }  // namespace gs::datatool

@@ -11,9 +11,11 @@
 #include <filesystem>
 
 #include "core/Diagnostics.h"
+#include "core/SeasonFacts.h"
 
 namespace gs::datatool {
 
-void CheckGrading(const std::filesystem::path& directory, Diagnostics& diagnostics);
+void CheckGrading(const std::filesystem::path& directory, const SeasonFacts& facts,
+                  Diagnostics& diagnostics);
 
 }  // namespace gs::datatool

@@ -213,11 +213,12 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
   if (options.dryRun || changes.empty()) return report.Finish(0);
 
   // Every changed file is written complete into the staging directory first.
-  SeasonFileSet files(directory, ToolInterrupts());
+  SeasonFileSet files(directory, season->data.facts, ToolInterrupts());
   for (const Change& c : changes) {
     if (c.spread && !files.WriteSpread(c.game.season, c.game.week, c.game.visitor, c.game.home,
                                        static_cast<std::int16_t>(*c.spread))) {
-      diagnostics.Error(LayoutOf(c.game.season).fileName, 0, 0, "cannot be written");
+      diagnostics.Error(LayoutOf(season->data.facts, c.game.season).fileName, 0, 0,
+                        "cannot be written");
       return report.Finish(1);
     }
     if (c.total) totals[c.total->Key()] = *c.total;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/WholeEntry.h"
+#include "core/SeasonFind.h"
 
 namespace gs::datatool {
 
@@ -13,7 +14,8 @@ std::optional<SeasonLock> LockSeasonFolder(const std::filesystem::path& folder,
   SeasonLock lock = SeasonLock::Take(folder, "gridsage-data " + std::string(command));
   if (lock.taken()) {
     // A result the program entered but could not finish grading is finished first.
-    FinishRecordedEntries(folder);
+    if (const SeasonFound found = FindSeason(folder); found.Found())
+      FinishRecordedEntries(folder, found.facts);
     return lock;
   }
   diagnostics.Error(folder.string(), 0, 0, SeasonLockRefusal(lock) + "; nothing was written");

@@ -33,7 +33,7 @@ bool IsFull(const TeamTotals& totals, const TotalsRules& rules) {
 TeamTotals CurrentSeasonTotals(const GameDatabase& db, const TeamIndex& index,
                                const TotalsRules& rules, int t) {
   TeamTotals totals;
-  const SlotRange range = TeamSlots(index, t, Season::CurrentSeason);
+  const SlotRange range = TeamSlots(index, t, db.Layout(Season::CurrentSeason));
   for (int slot = range.first + range.count - 1; slot >= range.first; --slot) {
     const std::optional<GameRecord> game = db.ReadStoredGame(Season::CurrentSeason, slot);
     if (!game) continue;
@@ -74,7 +74,7 @@ MatchupTotals GatherTeamTotals(GameDatabase& db, const TeamIndex& index, const T
                                int home, int visitor) {
   MatchupTotals result;
   HeldOpen current(db, Season::CurrentSeason);
-  if (rules.week < BowlWeek && !rules.neutralSite)
+  if (rules.week < db.Facts().BowlWeek() && !rules.neutralSite)
     result.homeAdvantage = db.ReadHomeAdvantage(home);
   result.home = CurrentSeasonTotals(db, index, rules, home);
   result.visitor = CurrentSeasonTotals(db, index, rules, visitor);

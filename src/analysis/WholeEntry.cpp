@@ -40,7 +40,8 @@ EntryOutcome EnterResultWhole(const std::filesystem::path& folder, GameDatabase&
   return outcome;
 }
 
-FinishedEntries FinishRecordedEntries(const std::filesystem::path& folder) {
+FinishedEntries FinishRecordedEntries(const std::filesystem::path& folder,
+                                      const SeasonFacts& facts) {
   const std::vector<JournalEntry> entries = ReadEntryJournal(folder);
   FinishedEntries finished{static_cast<int>(entries.size()), true};
   std::error_code error;
@@ -49,12 +50,12 @@ FinishedEntries FinishRecordedEntries(const std::filesystem::path& folder) {
     if (std::filesystem::exists(folder / kEntryJournalFileName, error)) CutEntryJournal(folder, 0);
     return finished;
   }
-  GameDatabase db(folder);
+  GameDatabase db(folder, facts);
   db.Open(Season::CurrentSeason);
   BetsFile bets;
   PicksFile picks;
-  bets.OpenIn(folder);
-  picks.OpenIn(folder);
+  bets.OpenIn(folder, facts);
+  picks.OpenIn(folder, facts);
   finished.whole = EnterAll(entries, db, bets, picks).first;
   if (finished.whole) CutEntryJournal(folder, 0);
   return finished;

@@ -25,6 +25,7 @@ struct FinishedEntries {
   int recorded = 0;
   bool whole = true;  // every one is in the files now, and the journal is gone
 };
-FinishedEntries FinishRecordedEntries(const std::filesystem::path& folder);
+FinishedEntries FinishRecordedEntries(const std::filesystem::path& folder,
+                                      const SeasonFacts& facts);
 
 }  // namespace gs

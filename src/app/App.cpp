@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <array>
 
 #include "analysis/WholeEntry.h"
@@ -8,6 +9,7 @@
 #include "console/Keys.h"
 #include "core/OpeningImage.h"
 #include "core/SeasonFiles.h"
+#include "core/SeasonFind.h"
 #include "core/StagedFiles.h"
 #include "tools/HelpViewer.h"
 
@@ -16,6 +18,7 @@ namespace gs {
 namespace {
 
 constexpr int kNoteRow = 24;
+constexpr std::string_view kErrorPrefix = "ERROR:  ";
 constexpr std::string_view kSettingsNotSaved =
     "Settings not saved: CONFIG.DAT cannot be written; the old file is kept.";
 
@@ -63,27 +66,39 @@ bool App::Startup(const std::string& commandLine) {
   // writer. An import killed while it put its new files in place is finished (or undone)
   // before anything is read, so that the season is the whole old set or the whole new one.
   if (message.empty() && !TakeSeasonLock()) return false;
-  if (message.empty() && !season_.readOnly) {
-    RecoverStagedFiles(season_.workDir);
-    // A result whose grading a kill cut short is entered again, grading and all.
-    FinishRecordedEntries(season_.workDir);
+  if (message.empty() && !season_.readOnly) RecoverStagedFiles(season_.workDir);
+  const SeasonFound found = FindSeason(season_.workDir);
+  season_.facts = found.facts;
+  if (!message.empty()) {
+    // the disk's message stands
+  } else if (found.outcome == SeasonFound::Outcome::TwoSeasons) {
+    message = "Files Of Two Seasons: < " + found.ownFile + " > And < " + found.otherFile + " >";
+  } else if (found.outcome == SeasonFound::Outcome::BadFacts) {
+    message = found.message;
+  } else {
+    for (const std::string& name : StartupFiles(season_.facts))
+      if (!files.FileExists(name)) {
+        message = "File < " + name + " > Is Not Found On Disk!";
+        break;
+      }
   }
-  for (const char* name : kStartupFiles)
-    if (!files.FileExists(name)) {
-      message = std::string("File < ") + name + " > Is Not Found On Disk!";
-      break;
-    }
   if (!message.empty()) {
     seasonLock_.Release();
     con.Locate(16, 15);
     screen_.scheme.FrameAttr = 112;
-    con.DoubleBox(1, 52, screen_.scheme);
-    con.PrintDirect("ERROR:  " + message, screen_.scheme.FrameAttr);
+    // The box is 52 wide for the missing files; the message of a season that cannot be
+    // opened may need a wider one (the box centres itself).
+    const int width = std::clamp(static_cast<int>(kErrorPrefix.size() + message.size()), 52, 74);
+    con.DoubleBox(1, width, screen_.scheme);
+    con.PrintDirect(std::string(kErrorPrefix) + message, screen_.scheme.FrameAttr);
     con.Locate(24, 1);
     con.terminal().KeepRowsOnExit(16, 19);
     con.Present();
     return false;
   }
+
+  // A result whose grading a kill cut short is entered again, grading and all.
+  if (!season_.readOnly) FinishRecordedEntries(season_.workDir, season_.facts);
 
   LoadSharedTables();
   ApplySettingsFile();
@@ -95,9 +110,10 @@ bool App::Startup(const std::string& commandLine) {
   con.Locate(2, 26);
   con.DoubleBox(1, 32, screen_.scheme);
   con.Locate(3, 23);
-  con.PrintDirect(" Gridsage (tm) 1996 ", screen_.scheme.TextAttr);
+  con.PrintDirect(" Gridsage (tm) " + std::to_string(season_.facts.year) + " ",
+                  screen_.scheme.TextAttr);
 
-  season_.calendar.CurrentWeek = WeekOfDate(season_.calendar);
+  season_.calendar.CurrentWeek = WeekOfDate(season_.calendar, season_.facts);
   season_.UseLastYearStats = LastYearStatsAtStart(season_.calendar.CurrentWeek) ? -1 : 0;
 
   con.MouseTextPointer(-2, -2);
@@ -141,12 +157,14 @@ bool App::TakeSeasonLock() {
 
 void App::LoadSharedTables() {
   const auto& dir = season_.workDir;
-  season_.teams = LoadTeamDirectory(dir / kTeamsFileName);
-  const auto dates = LoadWeekDates(dir / kScheduleFileName);
-  for (int w = 1; w <= kWeeks; ++w)
+  const SeasonFacts& facts = season_.facts;
+  const SeasonFileNames names = FileNamesOf(facts);
+  season_.teams = LoadTeamDirectory(dir / names.teams, facts);
+  const auto dates = LoadWeekDates(dir / names.schedule, Season::CurrentSeason, facts);
+  for (int w = 1; w <= facts.weeks; ++w)
     season_.calendar.WeekDate[static_cast<std::size_t>(w)] = dates[static_cast<std::size_t>(w)];
-  season_.calendar.WeekDate[BowlWeek] = 0;
-  season_.teamIndex = LoadTeamIndex(dir / kScheduleFileName);
+  season_.calendar.WeekDate[static_cast<std::size_t>(facts.BowlWeek())] = 0;
+  season_.teamIndex = LoadTeamIndex(dir / names.schedule, facts);
 }
 
 void App::ApplySettingsFile() {

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/NoSeason.h"
+#include "core/SeasonFind.h"
 #include "platform/CursesTerminal.h"
 
 namespace {
@@ -55,11 +56,17 @@ int main(int argc, char** argv) {
   // A folder without a season: say how to build one rather than name a missing file.
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
-  if (!error && gs::HoldsNoSeason(folder)) {
+  const gs::SeasonFound found = gs::FindSeason(folder);
+  if (!error && !found.Found() && found.outcome != gs::SeasonFound::Outcome::NoSeason) {
+    std::fprintf(stdout, "Gridsage: %s\n", found.message.c_str());
+    return 1;
+  }
+  if (!error && gs::HoldsNoSeason(folder, found.facts)) {
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) program = std::filesystem::absolute(argv[0], error);
     std::fputs(
-        gs::NoSeasonText(folder, gs::SampleSourcesFor(program), program.parent_path()).c_str(),
+        gs::NoSeasonText(folder, gs::SampleSourcesFor(program), program.parent_path(), found.facts)
+            .c_str(),
         stdout);
     return 1;
   }

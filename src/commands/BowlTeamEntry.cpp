@@ -17,11 +17,11 @@ constexpr TextSpot kFailureSpot{9, 14, 54};
 
 std::vector<std::string> TrackedNames(const TeamDirectory& teams) {
   std::vector<std::string> names(1);
-  for (int t = 1; t <= kTrackedTeams; ++t) names.push_back(TeamNameOf(teams, t));
+  for (int t = 1; t <= teams.TrackedTeams(); ++t) names.push_back(TeamNameOf(teams, t));
   return names;
 }
 
-// One team from the list of the 80, starting on the first; 0 for Esc.
+// One team from the list of the tracked teams, starting on the first; 0 for Esc.
 int ChooseTeam(ScreenState& screen, const std::vector<std::string>& names) {
   ListChoice list(screen.pickList, names, kTeamNameLength, 22);
   int team = 1;
@@ -64,8 +64,8 @@ bool EnterBowlTeams(PicksSession& s, WeekGame& game) {
     bowl.home = static_cast<std::int16_t>(second);
     bowl.spread = kNoLine;
     if (!s.db.WriteBowlGame(game.bowl, bowl)) {
-      ReportFailedWrite(screen, kScheduleFileName, s.db.Replaced(Season::CurrentSeason),
-                        kFailureSpot);
+      ReportFailedWrite(screen, FileNamesOf(s.season.facts).schedule,
+                        s.db.Replaced(Season::CurrentSeason), kFailureSpot);
       continue;
     }
     game.visitor = first;

@@ -29,7 +29,9 @@ int ChooseWeek(ScreenState& screen, EntryWeeks& weeks) {
     screen.pickList.VerticalMenu(weeks.labels, week, 5, lastRow, key, mode);
     if (mode != kListChosen) continue;
     if (key == kEscKey) break;
-    if (week >= 1 && week <= kWeeks && weeks.opponents[static_cast<std::size_t>(week)] != 0) break;
+    if (week >= 1 && week < static_cast<int>(weeks.opponents.size()) &&
+        weeks.opponents[static_cast<std::size_t>(week)] != 0)
+      break;
     mode = kListPoll;  // a bye cannot be chosen
     screen.con.Locate({}, {}, 0);
   }
@@ -75,8 +77,8 @@ void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot, 
   BetsFile bets;
   PicksFile picks;
   // Both are opened whatever becomes of the other: picks are scored even without the bets.
-  const bool betsOpen = bets.OpenIn(folder);
-  const bool picksOpen = picks.OpenIn(folder);
+  const bool betsOpen = bets.OpenIn(folder, season.facts);
+  const bool picksOpen = picks.OpenIn(folder, season.facts);
   const bool ledgersOpen = betsOpen && picksOpen;
   // The game and its grading are one step: a kill in between is finished at the next start.
   const EntryOutcome outcome = EnterResultWhole(folder, db, bets, picks, slot, team,
@@ -98,11 +100,11 @@ void DataEntryCommand(ScreenState& screen, SeasonState& season) {
 
 void EnterWeeklyData(ScreenState& screen, SeasonState& season) {
   const int team = season.SelectedTeam;
-  GameDatabase db(season.workDir);
+  GameDatabase db(season.workDir, season.facts);
   db.Open(Season::CurrentSeason);
-  const SlotRange range = TeamSlots(season.teamIndex, team, Season::CurrentSeason);
+  const SlotRange range = TeamSlots(season.teamIndex, team, db.Layout(Season::CurrentSeason));
   const std::vector<GameRecord> games = ReadTeamGames(db, Season::CurrentSeason, range);
-  EntryWeeks weeks = EntryWeeksOf(games, team);
+  EntryWeeks weeks = EntryWeeksOf(games, team, season.facts);
   const int week = ChooseWeek(screen, weeks);
   if (week == 0) return;
   int k = 0;

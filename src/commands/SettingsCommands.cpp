@@ -27,7 +27,7 @@ void DateOfGames(ScreenState& screen, SeasonState& season, MenuControl& menu) {
   screen.HelpTopic = 80;
   int& week = season.calendar.CurrentWeek;
   const int before = week;
-  ListChoice list(screen.pickList, WeekItems(season.calendar), 8, 22);
+  ListChoice list(screen.pickList, WeekItems(season.calendar, season.facts), 8, 22);
   if (list.Run(screen.con, 13, 45, week) == kEscKey) week = before;
   list.Close();
   if (week != before) menu.SetMissingDataAvailable(true);
@@ -75,12 +75,12 @@ void HomeFieldAdvantage(ScreenState& screen, SeasonState& season) {
     con.RestoreRegion(3, 4, 22, 23, teamArea);
     return;
   }
-  const int team = season.SelectedTeam;  // 1..80: the list keeps its selection in range
+  const int team = season.SelectedTeam;  // 1..T: the list keeps its selection in range
 
-  GameDatabase db(season.workDir);
+  GameDatabase db(season.workDir, season.facts);
   db.Open(Season::CurrentSeason);
-  std::array<int, kTrackedTeams + 1> stored{};
-  for (int t = 1; t <= kTrackedTeams; ++t)
+  std::vector<int> stored(static_cast<std::size_t>(season.facts.trackedTeams) + 1);
+  for (int t = 1; t <= season.facts.trackedTeams; ++t)
     stored[static_cast<std::size_t>(t)] = db.ReadHomeAdvantage(t);
   const int was = stored[static_cast<std::size_t>(team)];
 
@@ -93,7 +93,7 @@ void HomeFieldAdvantage(ScreenState& screen, SeasonState& season) {
     // the advantage stays as it was
   } else if (item - 1 != was && !db.WriteHomeAdvantage(team, item - 1)) {
     const bool replaced = db.Replaced(Season::CurrentSeason);
-    screen.windows.Notice(std::string(kScheduleFileName) +
+    screen.windows.Notice(FileNamesOf(season.facts).schedule +
                           (replaced ? " was replaced on disk" : " cannot be written") +
                           ": the advantage stays " + std::to_string(was) + ".  Press any key.");
   }
@@ -142,7 +142,8 @@ void CurrentSettings(ScreenState& screen, SeasonState& season, MenuControl& menu
   Console& con = screen.con;
   screen.HelpTopic = 109;
   screen.windows.OpenWindow(14, 40, 19, 68);
-  const auto lines = CurrentSettingsLines(menu.ItemTexts(), season.calendar, season.settings);
+  const auto lines =
+      CurrentSettingsLines(menu.ItemTexts(), season.calendar, season.facts, season.settings);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     con.Locate(15 + static_cast<int>(k), 42);
     con.PrintDirect(lines[k], screen.scheme.TextAttr);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -177,13 +178,30 @@ bool RecordFile::Truncate(std::int64_t size) {
   return true;
 }
 
-bool RecordFile::Sync() { return fd_ >= 0 && ::fsync(fd_) == 0; }
-
 bool RecordFile::Replaced() const {
   if (fd_ < 0) return false;
   struct stat now {};
   return ::stat(path_.c_str(), &now) != 0 || static_cast<std::uint64_t>(now.st_dev) != device_ ||
          static_cast<std::uint64_t>(now.st_ino) != inode_;
+}
+
+bool RecordFile::Sync() {
+  int result;
+  do {
+    result = fd_ >= 0 ? ::fdatasync(fd_) : -1;
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+bool SyncPath(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  ::close(fd);
+  return result == 0;
 }
 
 std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {

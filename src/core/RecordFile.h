@@ -46,7 +46,8 @@ class RecordFile {
   // Reads up to length bytes at an offset: the number read, 0 at the end, -1 on failure.
   std::int64_t ReadUpTo(std::int64_t offset, void* dest, std::size_t length) const;
   bool Truncate(std::int64_t size);
-  // Flushes what has been written to disk (fsync); false when it could not be.
+  // Flushes what was written (and the size it gave the file) to the disk: true once it
+  // is there.
   bool Sync();
 
   // Whether the path the file was opened by now names another file or none (another
@@ -65,6 +66,9 @@ class RecordFile {
 // A test's look at every write and truncation of a record file, just before it is made: the
 // kill tests end the process there, one write further each time. None in the programs.
 void SetRecordWriteWatch(void (*watch)());
+
+// Flushes a file or a folder (the names in it, after a rename) to the disk by its path.
+bool SyncPath(const std::filesystem::path& path);
 
 // The whole contents of a file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

@@ -46,10 +46,12 @@ bool WriteFileAt(const fs::path& path, std::string_view contents) {
          (contents.empty() || file.WriteAt(0, contents.data(), contents.size(), true));
 }
 
-// A marker appears whole or not at all: it is written under another name and renamed.
+// A marker appears whole or not at all: it is written under another name and renamed, and
+// is on the disk before anything is moved by it.
 bool WriteMarker(const fs::path& staging, const char* name, std::string_view contents) {
   const fs::path temporary = staging / (std::string(name) + ".new");
-  return WriteFileAt(temporary, contents) && Rename(temporary, staging / name);
+  return WriteFileAt(temporary, contents) && SyncPath(temporary) &&
+         Rename(temporary, staging / name) && SyncPath(staging);
 }
 
 std::string CommitList(const std::vector<CommitEntry>& entries) {
@@ -206,6 +208,10 @@ bool StagedFiles::Commit() {
       return false;
     }
   }
+  // Every staged file is on the disk before the first one takes its place (a file copied
+  // in and then changed in place, as an import does, is flushed once, here).
+  for (const std::string& name : names_)
+    if (!SyncPath(staging_ / name)) return false;
   std::vector<CommitEntry> entries;
   for (const std::string& name : names_) {
     CommitEntry entry{name, HoldsFile(directory_ / name)};
@@ -220,7 +226,8 @@ bool StagedFiles::Commit() {
   if (!WriteMarker(staging_, kCommitMarker, CommitList(entries))) return false;
   if (!MoveIntoPlace(directory_, staging_, entries)) return false;
   names_.clear();
-  return true;
+  // The new names, too, are on the disk before the set is reported in place.
+  return SyncPath(directory_);
 }
 
 }  // namespace gs

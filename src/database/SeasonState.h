@@ -1,6 +1,7 @@
 // The season's part of the program state, plain data that every command reads and
-// changes: the settings, the season calendar, the team directory and index, the team last
-// picked, the folder that holds the season's files and whether it is open read-only.
+// changes: the season's facts, the settings, the season calendar, the team directory and
+// index, the team last picked, the folder that holds the season's files and whether it is
+// open read-only.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 namespace gs {
 
 struct SeasonState {
+  SeasonFacts facts = Season1996();  // the year and geometry, read when the folder opened
   Settings settings;
   SeasonCalendar calendar;
   int UseLastYearStats = 0;

@@ -23,13 +23,14 @@ bool EnterGames(SeasonFileSet& files, const std::vector<GameToEnter>& games,
                 const std::filesystem::path& directory, EntryTotals& totals,
                 Diagnostics& diagnostics) {
   if (games.empty()) return true;
-  const std::filesystem::path staging =
-      files.Working({kScheduleFileName, kBetsFileName, kPicksFileName});
-  GameDatabase db(staging);
+  const SeasonFacts& facts = files.Facts();
+  const SeasonFileNames names = FileNamesOf(facts);
+  const std::filesystem::path staging = files.Working({names.schedule, names.bets, names.picks});
+  GameDatabase db(staging, facts);
   BetsFile bets;
   PicksFile picks;
-  if (staging.empty() || !db.Open(Season::CurrentSeason) || !bets.OpenIn(staging) ||
-      !picks.OpenIn(staging)) {
+  if (staging.empty() || !db.Open(Season::CurrentSeason) || !bets.OpenIn(staging, facts) ||
+      !picks.OpenIn(staging, facts)) {
     diagnostics.Error(directory.string(), 0, 0,
                       "the season's files cannot be copied for the import");
     return false;

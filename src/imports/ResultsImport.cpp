@@ -117,10 +117,12 @@ bool ResultsReader::CheckHeader() const {
 }
 
 bool ResultsReader::WeekWanted(const CsvRow& row, int week) const {
-  if (!options_.week || *options_.week == week) return true;
+  if (!options_.week) return true;
+  const std::vector<int> wanted = StoredWeeksOfRow(season_.data.facts, *options_.week);
+  if (std::find(wanted.begin(), wanted.end(), week) != wanted.end()) return true;
   csv_.Error(row, "week",
-             "a game of week " + std::to_string(week) + ", but --week " +
-                 std::to_string(*options_.week) + " was given");
+             "a game of week " + std::to_string(season_.data.facts.WeekLabel(week)) +
+                 ", but --week " + std::to_string(*options_.week) + " was given");
   return false;
 }
 
@@ -173,19 +175,21 @@ std::optional<GameKey> ResultsReader::StatisticsGame(const CsvRow& row, int team
       return std::nullopt;
     }
   }
-  std::optional<Season> which = RowSeason(csv_, row, false);
-  std::optional<int> week = csv_.Integer(row, "week", 1, kWeeks);
+  const SeasonFacts& facts = season_.data.facts;
+  std::optional<Season> which = RowSeason(facts, csv_, row, false);
+  std::optional<int> week = RowWeekNumber(facts, csv_, row);
   if (!which || !week) return std::nullopt;
+  const std::vector<int> stored = StoredWeeksOfRow(facts, *week);
   std::vector<const GameRow*> found;
   for (const GameRow& g : season_.data.current.games) {
-    if (g.game.week == *week && (g.game.visitor == team || g.game.home == team))
-      found.push_back(&g);
+    const bool inWeek = std::find(stored.begin(), stored.end(), g.game.week) != stored.end();
+    if (inWeek && (g.game.visitor == team || g.game.home == team)) found.push_back(&g);
   }
   if (found.size() != 1) {
     csv_.Error(row, SchoolColumn(),
                season_.matcher.NameOf(team) +
                    (found.empty() ? " has no game" : " has more than one game") + " in week " +
-                   std::to_string(*week) + " of " + std::to_string(kCurrentSeasonYear) +
+                   std::to_string(*week) + " of " + std::to_string(facts.year) +
                    (found.empty() ? " in the schedule" : ": give the game_id"));
     return std::nullopt;
   }
@@ -217,7 +221,7 @@ void ResultsReader::ReadStatisticsRows(const CsvProgress& progress) {
     const auto [week, visitor, home] = *key;
     if (!WeekWanted(row, week)) continue;
     ScheduledGame game{Season::CurrentSeason,
-                       kCurrentSeasonYear,
+                       season_.data.facts.year,
                        week,
                        visitor,
                        home,
@@ -312,7 +316,8 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
   reader.CheckComplete();
 
   // The copies to enter; a copy entered before must hold the same figures.
-  GameDatabase original(directory);
+  const SeasonFacts& facts = season.data.facts;
+  GameDatabase original(directory, facts);
   std::vector<GameToEnter> entries;
   int alreadyEntered = 0;
   for (auto& [key, entry] : reader.games()) {
@@ -348,12 +353,12 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
 
   // Every game is entered into copies of the files, graded there, and the set is put in
   // place whole.
-  SeasonFileSet files(directory, interrupts);
+  SeasonFileSet files(directory, facts, interrupts);
   EntryTotals graded;
   if (!EnterGames(files, entries, directory, graded, diagnostics)) return kFailed;
   for (const GameToEnter& entry : entries)
-    out << (options.dryRun ? "would enter " : "entered ") << "week " << entry.game.week << " "
-        << Score(season, entry.game) << "\n";
+    out << (options.dryRun ? "would enter " : "entered ") << "week "
+        << facts.WeekLabel(entry.game.week) << " " << Score(season, entry.game) << "\n";
   out << entries.size() << " games " << (options.dryRun ? "would be entered" : "entered") << ", "
       << alreadyEntered << " already entered, " << graded.betsGraded << " bets graded, "
       << graded.picksScored << " picks scored"

@@ -16,10 +16,12 @@ namespace gs {
 // The games of one season, one row per game: a game between two tracked teams whose two
 // copies agree gives one row; copies that differ in their results give one row per copy
 // (copyOf set); a copy without its partner gives a row for that copy alone.
-std::vector<GameRow> ReadSeasonGames(const std::filesystem::path& directory, Season season);
+std::vector<GameRow> ReadSeasonGames(const std::filesystem::path& directory,
+                                     const SeasonFacts& facts, Season season);
 
 // The teams' names and both seasons' games of the folder into data.
-void ReadTeamsAndGames(const std::filesystem::path& directory, SeasonData& data);
+void ReadTeamsAndGames(const std::filesystem::path& directory, const SeasonFacts& facts,
+                       SeasonData& data);
 
 // The season of the folder for an import (the program's Import Data and the data tool's
 // imports alike), after finishing or undoing what an interrupted write left there: the

@@ -101,10 +101,10 @@ int Updater::TeamOf(const ExportFile& file, int line, std::string_view column,
 }
 
 bool Updater::SameSeason(const ExportFile& file, int line, int season) {
-  if (season == kCurrentSeasonYear) return true;
+  if (season == s_.data.facts.year) return true;
   file.Error(d_, line, "season",
              "a game of " + std::to_string(season) + ", but this season folder holds " +
-                 std::to_string(kCurrentSeasonYear));
+                 std::to_string(s_.data.facts.year));
   return false;
 }
 
@@ -112,7 +112,7 @@ GameUpdate& Updater::Entry(const GameKey& key) {
   GameUpdate& entry = games_[key];
   const auto [week, visitor, home] = key;
   entry.game = {Season::CurrentSeason,
-                kCurrentSeasonYear,
+                s_.data.facts.year,
                 week,
                 visitor,
                 home,
@@ -162,7 +162,7 @@ void Updater::ReadGames(const PublicGames& file) {
     const int home = TeamOf(file, g.line, "home_team", g.home.name);
     const int away = TeamOf(file, g.line, "away_team", g.away.name);
     if (home < 0 || away < 0) continue;
-    if (!IsTrackedTeam(home) && !IsTrackedTeam(away)) {
+    if (!s_.data.facts.IsTracked(home) && !s_.data.facts.IsTracked(away)) {
       ++counts_.untracked;
       ids_[g.id] = std::nullopt;
       continue;
@@ -290,7 +290,8 @@ void Updater::ReadLines(const PublicLines& file) {
       const int home = TeamOf(file, l.line, "home_team", l.homeTeam);
       const int away = TeamOf(file, l.line, "away_team", l.awayTeam);
       if (home < 0 || away < 0) continue;
-      if (!IsTrackedTeam(home) && !IsTrackedTeam(away)) continue;  // a game the season leaves out
+      if (!s_.data.facts.IsTracked(home) && !s_.data.facts.IsTracked(away))
+        continue;  // a game the season leaves out
       key = Find(file, l.line, away, home, std::nullopt, l.week);
       if (!key) continue;
     }
@@ -324,7 +325,7 @@ void Updater::Decide(std::vector<GameToEnter>& enter,
         }
       }
       for (int team : {home, visitor}) {
-        if (!ok || !IsTrackedTeam(team)) continue;
+        if (!ok || !s_.data.facts.IsTracked(team)) continue;
         std::optional<int> slot = original_.FindGameOfWeek(Season::CurrentSeason, team, week);
         if (!slot) continue;
         const GameRecord stored = original_.ReadGame(Season::CurrentSeason, *slot);
@@ -353,7 +354,7 @@ void Updater::Decide(std::vector<GameToEnter>& enter,
         }
       }
       for (int team : {home, visitor}) {
-        if (!IsTrackedTeam(team)) continue;
+        if (!s_.data.facts.IsTracked(team)) continue;
         if (std::optional<int> slot = original_.FindGameOfWeek(Season::CurrentSeason, team, week))
           entered = entered || IsEntered(original_.ReadGame(Season::CurrentSeason, *slot));
       }
@@ -372,7 +373,7 @@ void Updater::Decide(std::vector<GameToEnter>& enter,
       changed = true;
     }
     if (total.closing) {
-      TotalLine t{kCurrentSeasonYear, week,           visitor,       home,
+      TotalLine t{s_.data.facts.year, week,           visitor,       home,
                   *total.closing,     spread.opening, total.opening, total.provider};
       auto old = std::find_if(totals.begin(), totals.end(),
                               [&t](const TotalLine& o) { return o.Key() == t.Key(); });
@@ -399,21 +400,21 @@ bool Updater::Apply(std::ostream& out, StagingInterrupts& interrupts) {
   if (d_.HasErrors()) return false;
 
   const char* would = options_.dryRun ? "would " : "";
-  SeasonFileSet files(directory_, interrupts);
+  SeasonFileSet files(directory_, s_.data.facts, interrupts);
   EntryTotals graded;
   if (!EnterGames(files, enter, directory_, graded, d_)) return false;
   counts_.entered = static_cast<int>(enter.size());
   counts_.betsGraded = graded.betsGraded;
   counts_.picksScored = graded.picksScored;
   for (const GameToEnter& g : enter)
-    out << (options_.dryRun ? "would enter " : "entered ") << "week " << g.game.week << " "
-        << Score(s_, g.game) << "\n";
+    out << (options_.dryRun ? "would enter " : "entered ") << "week "
+        << s_.data.facts.WeekLabel(g.game.week) << " " << Score(s_, g.game) << "\n";
   for (const auto& [entry, spread] : spreads) {
     const auto [week, visitor, home] =
         std::tuple(entry->game.week, entry->game.visitor, entry->game.home);
     if (!files.WriteSpread(Season::CurrentSeason, week, visitor, home,
                            static_cast<std::int16_t>(*spread.closing))) {
-      d_.Error(kScheduleFileName, 0, 0, "cannot be written");
+      d_.Error(FileNamesOf(s_.data.facts).schedule, 0, 0, "cannot be written");
       return false;
     }
     out << would << "set week " << week << " " << s_.matcher.NameOf(visitor) << " at "

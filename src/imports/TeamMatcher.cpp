@@ -21,7 +21,7 @@ std::string FoldedName(std::string_view utf8) {
 }
 
 TeamMatcher::TeamMatcher(const SeasonData& data) : data_(&data) {
-  for (int id = 1; id <= kLastTeamId; ++id) {
+  for (int id = 1; id <= data.facts.LastTeamId(); ++id) {
     const std::string& name = data.NameOf(id);
     if (!name.empty()) AddAlias(Cp437ToSourceUtf8(name), id);
   }

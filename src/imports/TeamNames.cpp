@@ -7,7 +7,7 @@
 namespace gs {
 
 TeamNames::TeamNames(const SeasonData& data) : data_(&data) {
-  for (int id = 1; id <= kLastTeamId; ++id) {
+  for (int id = 1; id <= data.facts.LastTeamId(); ++id) {
     const std::string& name = data.NameOf(id);
     if (name.empty()) continue;
     auto [it, added] = ids_.emplace(name, id);
@@ -19,8 +19,9 @@ std::optional<int> TeamNames::Resolve(std::string_view utf8, std::string& proble
   if (utf8.empty()) return 0;
   if (utf8.front() == '#') {
     std::optional<long> id = ParseInteger(utf8.substr(1));
-    if (id && *id >= 1 && *id <= kLastTeamId) return static_cast<int>(*id);
-    problem = QuotedField(utf8) + " is not a team id 1.." + std::to_string(kLastTeamId);
+    const int last = data_->facts.LastTeamId();
+    if (id && *id >= 1 && *id <= last) return static_cast<int>(*id);
+    problem = QuotedField(utf8) + " is not a team id 1.." + std::to_string(last);
     return std::nullopt;
   }
   Cp437Text name = SourceUtf8ToCp437(utf8);

@@ -159,12 +159,13 @@ std::string PickLine(const PickRecord& pick, const TeamDirectory& teams) {
   return line + MarkOfResult(PickOutcome(pick));
 }
 
-WeeklyReportLines BetsReport(const std::vector<BetRecord>& bets, const TeamDirectory& teams,
-                             int week, std::int32_t weekDate, ReportMode mode) {
+WeeklyReportLines BetsReport(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                             const TeamDirectory& teams, int week, std::int32_t weekDate,
+                             ReportMode mode) {
   WeeklyReportLines report = Heading(ReportChoice::Bets, mode, weekDate, kBetColumns);
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetRecord& bet = bets[i];
-    if (bet.week != week || bet.type == BetType::Deleted || !IsSound(bet)) continue;
+    if (bet.week != week || bet.type == BetType::Deleted || !IsSound(bet, facts)) continue;
     const auto record = static_cast<std::int64_t>(i + 1);
     AddEntry(report, BetLine(bet, teams), bet.result == BetResult::NotGraded ? record : 0, bet);
   }
@@ -172,11 +173,12 @@ WeeklyReportLines BetsReport(const std::vector<BetRecord>& bets, const TeamDirec
   return report;
 }
 
-WeeklyReportLines PicksReport(const std::vector<PickRecord>& picks, const TeamDirectory& teams,
-                              int week, std::int32_t weekDate, ReportMode mode) {
+WeeklyReportLines PicksReport(const SeasonFacts& facts, const std::vector<PickRecord>& picks,
+                              const TeamDirectory& teams, int week, std::int32_t weekDate,
+                              ReportMode mode) {
   WeeklyReportLines report = Heading(ReportChoice::Picks, mode, weekDate, kPickColumns);
   for (const PickRecord& pick : picks)
-    if (pick.week == week && pick.side != PickSide::NoPlay && IsSound(pick))
+    if (pick.week == week && pick.side != PickSide::NoPlay && IsSound(pick, facts))
       AddEntry(report, PickLine(pick, teams), 0);
   Finish(report, ReportChoice::Picks);
   return report;

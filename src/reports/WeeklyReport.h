@@ -58,10 +58,12 @@ std::string PickLine(const PickRecord& pick, const TeamDirectory& teams);
 // The report of the bets (in file order, record r being element r - 1) or of the picks of
 // a week; deleted bets, withdrawn picks and damaged records (LedgerRules.h) are left out. weekDate
 // is the week's date (0 for the bowl week).
-WeeklyReportLines BetsReport(const std::vector<BetRecord>& bets, const TeamDirectory& teams,
-                             int week, std::int32_t weekDate, ReportMode mode);
-WeeklyReportLines PicksReport(const std::vector<PickRecord>& picks, const TeamDirectory& teams,
-                              int week, std::int32_t weekDate, ReportMode mode);
+WeeklyReportLines BetsReport(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                             const TeamDirectory& teams, int week, std::int32_t weekDate,
+                             ReportMode mode);
+WeeklyReportLines PicksReport(const SeasonFacts& facts, const std::vector<PickRecord>& picks,
+                              const TeamDirectory& teams, int week, std::int32_t weekDate,
+                              ReportMode mode);
 
 // The line shown for a deleted bet: as many blanks as the line had characters.
 void BlankDeletedLine(WeeklyReportLines& report, int k);

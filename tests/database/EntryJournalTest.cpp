@@ -1,7 +1,6 @@
-#include "database/EntryJournal.h"
-
 #include <gtest/gtest.h>
 
+#include "database/EntryJournal.h"
 #include "support/Screen.h"
 
 namespace gs {
@@ -45,8 +44,7 @@ TEST(EntryJournal, ARecordCutShortOrDamagedEndsTheJournalAndIsWrittenOver) {
     test::WriteFile(dir / kEntryJournalFileName, bytes.substr(0, kJournalRecordLength) + second);
     EXPECT_EQ(ReadEntryJournal(dir.path()), std::vector<JournalEntry>{kFirst}) << c.what;
     EXPECT_EQ(RecordEntry(dir.path(), kSecond), std::optional<std::int64_t>(1)) << c.what;
-    EXPECT_EQ(ReadEntryJournal(dir.path()), (std::vector<JournalEntry>{kFirst, kSecond}))
-        << c.what;
+    EXPECT_EQ(ReadEntryJournal(dir.path()), (std::vector<JournalEntry>{kFirst, kSecond})) << c.what;
   }
 }
 

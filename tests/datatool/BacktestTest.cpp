@@ -323,5 +323,20 @@ TEST_F(TwoSeasons, TheDrawingLabelsTheUnitsOfTheCsv) {
   EXPECT_TRUE(has(texts, "break-even"));
 }
 
+// One folder that is not a season stops the whole run: said, exit 1, nothing printed or
+// written.
+TEST_F(TwoSeasons, AFolderThatIsNotASeasonStopsTheRun) {
+  gs::test::TempDir empty, out;
+  BacktestOptions options;
+  options.csv = out / "games.csv";
+  options.svg = out / "units.svg";
+  const CommandRun run = Backtest({first.path(), empty.path()}, options);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("SCHED96C.DAT: not found"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists(out / "games.csv"));
+  EXPECT_FALSE(std::filesystem::exists(out / "units.svg"));
+}
+
 }  // namespace
 }  // namespace gs::datatool

@@ -356,7 +356,7 @@ TEST(Check, NamesTheUngradedBetsAndPicksOfAnEnteredGame) {
             std::string::npos)
       << now;
   // Finished, nothing is left to tell.
-  EXPECT_EQ(FinishRecordedEntries(dir.path()).whole, true);
+  EXPECT_EQ(FinishRecordedEntries(dir.path(), Season1996()).whole, true);
   EXPECT_EQ(told(), "");
 }
 

@@ -129,7 +129,7 @@ TEST_F(ClvSeason, EveryFigureOfAHandWorkedLedger) {
             "pick,,3,side,Team 1,Team 4,-2.5,-3.5,1.0,yes,3\n");
 
   // The export's bets carry the same figures.
-  ASSERT_EQ(ExportCommand(folder.path(), out.path(), BowlWeek, std::cerr), 0);
+  ASSERT_EQ(ExportCommand(folder.path(), out.path(), std::nullopt, std::cerr), 0);
   const std::string bets = gs::test::ReadFile(out / "bets.csv");
   EXPECT_NE(bets.find(",year_to_date,close_line,clv,key_numbers\n"), std::string::npos);
   EXPECT_NE(bets.find("2,3,1996-09-21,side,Team 4,Team 1,away,3,100,10,won,0,0,100.00,yes,3.5,"
@@ -141,11 +141,12 @@ TEST_F(ClvSeason, EveryFigureOfAHandWorkedLedger) {
 
 TEST_F(ClvSeason, ALinesExportGivesTheSameFiguresAndCountsWhatItCannotUse) {
   // The closing lines as the public export gives them; 3 at 2 has a blank closing spread,
-  // and the row of a game the season does not have is left out.
+  // the export numbers the week of 3 at 1 otherwise than the season does (the teams find
+  // the game), and the row of a game the season does not have is left out.
   gs::test::WriteFile(folder / "lines.csv",
                       "id,season,week,home_team,away_team,provider,spread,spread_open,"
                       "over_under,over_under_open\n"
-                      "11,1996,2,Team 1,Team 3,book,-10,-8,48,\n"
+                      "11,1996,1,Team 1,Team 3,book,-10,-8,48,\n"
                       "12,1996,2,Team 2,Team 4,book,20,20,42.5,\n"
                       "13,1996,3,Team 1,Team 4,book,-3.5,-2.5,44,\n"
                       "14,1996,3,Team 2,Team 3,book,,-7,33,\n"
@@ -197,8 +198,8 @@ TEST_F(ClvSeason, RefusedInputSaysWhyAndWritesNothing) {
 // week, and results.csv's Total net as the last.
 TEST_F(ClvSeason, TheLedgerDrawingLabelsTheExportsFigures) {
   gs::test::TempDir out;
-  ASSERT_EQ(ExportCommand(folder.path(), out.path(), BowlWeek, std::cerr, {}, out / "ledger.svg"),
-            0);
+  ASSERT_EQ(
+      ExportCommand(folder.path(), out.path(), std::nullopt, std::cerr, {}, out / "ledger.svg"), 0);
   const std::string svg = gs::test::ReadFile(out / "ledger.svg");
   EXPECT_EQ(testing::XmlFault(svg), "");
   EXPECT_NE(testing::XmlFault("<svg><text></svg>"), "");  // the check does find faults

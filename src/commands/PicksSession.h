@@ -15,7 +15,7 @@
 namespace gs {
 
 struct PicksSession {
-  PicksSession(ScreenState& s, SeasonState& se) : screen(s), season(se), db(se.workDir) {}
+  PicksSession(ScreenState& s, SeasonState& se) : screen(s), season(se), db(se.workDir, se.facts) {}
 
   int Week() const { return season.calendar.CurrentWeek; }
 

@@ -2,7 +2,7 @@
 # The bettor's commands of the data tool, timed as a user runs them (the whole process,
 # the fastest of five runs):
 #   - picks: the games of a week rated as the Picks screen rates them, on the largest week
-#     of the sample season (and on a season of 130 teams when the tool's sample makes one);
+#     of the sample season and of a simulated season of 160 tracked teams;
 #   - clv: the closing-line value of a season of 500 bets, from the folder's own lines and
 #     from a lines export of every game, which also rates the program's picks at the
 #     opening spread;
@@ -36,16 +36,16 @@ picks_s=$(best_of_five "$TOOL" picks "$SEASON" --week "$best_week" --csv "$tmp/p
 printf 'picks, week %d of the sample: %d games in %s ms\n' "$best_week" "$best_games" \
   "$(ms "$picks_s")"
 if "$TOOL" sample --help | grep -q -- --teams; then
-  "$TOOL" sample "$tmp/big-src" --seed 7 --year 2021 --teams 130 >/dev/null
+  "$TOOL" sample "$tmp/big-src" --seed 7 --year 2021 --teams 160 >/dev/null
   "$TOOL" build "$tmp/big-src" "$tmp/big" >/dev/null
   big_week=1 big_games=0
-  for w in $(seq 1 15); do
+  for w in $(seq 0 16); do
     n=$("$TOOL" picks "$tmp/big" --week "$w" 2>/dev/null | sed -n 1p |
       sed 's/.*: \([0-9]*\) games.*/\1/') || n=0
     if ((${n:-0} > big_games)); then big_week=$w big_games=$n; fi
   done
   big_s=$(best_of_five "$TOOL" picks "$tmp/big" --week "$big_week")
-  printf 'picks, week %d of a 130-team season: %d games in %s ms\n' "$big_week" "$big_games" \
+  printf 'picks, week %d of a 160-team season: %d games in %s ms\n' "$big_week" "$big_games" \
     "$(ms "$big_s")"
 fi
 

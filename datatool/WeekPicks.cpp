@@ -41,7 +41,7 @@ std::vector<std::string> Fields(const RatedGame& g, const std::vector<std::strin
   auto name = [&](int id) { return TeamReference(names, id); };
   const bool sideRated = r.rated && g.HasSpread();
   const bool totalRated = r.rated && g.overUnder;
-  return {std::to_string(g.week),
+  return {std::to_string(g.weekLabel),
           name(g.game.visitor),
           name(g.game.home),
           g.HasSpread() ? SpreadText(g.spread) : "",
@@ -116,6 +116,7 @@ std::vector<RatedGame> RateWeek(GameDatabase& db, const TeamIndex& index,
     if (game.noTeams) continue;
     RatedGame g;
     g.week = week;
+    g.weekLabel = db.Facts().WeekLabel(week);
     g.game = game;
     g.spread = game.spread;
     if (auto total = totals.find({week, game.visitor, game.home}); total != totals.end())
@@ -135,11 +136,16 @@ int WeekPicksCommand(const std::filesystem::path& directory, const WeekPicksOpti
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
   if (!data) return report.Finish(1);
   const SeasonFacts& facts = data->facts;
-  if (options.week < 1 || options.week > facts.BowlWeek()) {
+  // The week as the season numbers it (a season may start with a week 0); the one after
+  // its last is the postseason.
+  const int bowlLabel = facts.WeekLabel(facts.BowlWeek());
+  const int week = options.week == bowlLabel ? facts.BowlWeek() : facts.WeekOfLabel(options.week);
+  if (week == 0) {
     diagnostics.Error(directory.string(), 0, 0,
-                      "week " + std::to_string(options.week) + " is not a week of the season (1.." +
-                          std::to_string(facts.weeks) + ", " + std::to_string(facts.BowlWeek()) +
-                          " the bowls)");
+                      "week " + std::to_string(options.week) + " is not a week of the season (" +
+                          std::to_string(facts.WeekLabel(1)) + ".." +
+                          std::to_string(facts.WeekLabel(facts.weeks)) + ", " +
+                          std::to_string(bowlLabel) + " the bowls)");
     return report.Finish(1);
   }
   const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
@@ -152,14 +158,13 @@ int WeekPicksCommand(const std::filesystem::path& directory, const WeekPicksOpti
   const TeamIndex index = db.ReadTeamIndex(Season::CurrentSeason);
   const TeamDirectory teams = LoadTeamDirectory(directory / files.teams, facts);
   const std::vector<RatedGame> games =
-      RateWeek(db, index, teams, options.week, settings.RulesFor(options.week),
-               OverUndersOf(*data, facts.year));
+      RateWeek(db, index, teams, week, settings.RulesFor(week), OverUndersOf(*data, facts.year));
   db.Close();
   const std::vector<std::string> names = TeamReferenceTable(*data);
   if (options.csv && !WriteOutputFile(*options.csv, WeekPicksCsv(games, names), diagnostics))
     return report.Finish(1);
   out << "Picks of week " << options.week << ": " << games.size()
-      << " games between tracked teams. " << settings.Text(options.week) << "\n"
+      << " games between tracked teams. " << settings.Text(week) << "\n"
       << WeekPicksText(games, names);
   return report.Finish(0);
 }

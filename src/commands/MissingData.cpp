@@ -17,8 +17,8 @@ void MissingData(ScreenState& screen, SeasonState& season, MenuControl& menu) {
     screen.con.Locate(17, 25);
     screen.windows.OpenWindow(16, 23, 18, 56);
     screen.con.Locate(17, 25);
-    const float label = static_cast<float>(season.facts.WeekLabel(lastWeek));
-    screen.con.PrintDirect("All Data Entered For Week #" + NumberText(label),
+    screen.con.PrintDirect("All Data Entered For Week #" +
+                               NumberText(static_cast<float>(season.facts.WeekLabel(lastWeek))),
                            screen.scheme.TextAttr);
     screen.windows.WaitKey();
     screen.windows.CloseWindow(16, 23, 18, 56);

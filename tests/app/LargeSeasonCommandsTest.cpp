@@ -5,6 +5,9 @@
 
 #include "app/ProgramFixture.h"
 #include "console/Keys.h"
+#include "core/SeasonFind.h"
+#include "database/LedgerFile.h"
+#include "support/LedgerRecords.h"
 #include "support/Screen.h"
 
 namespace gs {
@@ -75,6 +78,30 @@ TEST_F(LargeSeasonCommands, EntryFormAndAnalysisNameTheSeasonsWeek) {
   p.term.Idle(1);
   p.Run();
   EXPECT_NE(Screen(p.con).find("Week #:  5"), std::string::npos) << Screen(p.con);
+}
+
+// A bet deleted from the week's report is marked deleted in the season's own BETS21C.DAT,
+// and no file of the 1996 season appears beside it (the folder would no longer open).
+TEST_F(LargeSeasonCommands, ABetDeletedFromTheReportIsMarkedInTheSeasonsBetsFile) {
+  const SeasonFacts facts = FindSeason(dir / "season").facts;
+  {
+    BetsFile bets;
+    ASSERT_TRUE(bets.OpenIn(dir / "season", facts));
+    ASSERT_NE(bets.Append(MakeBet(BetType::Side, BetSide::Home, 2, 1, -30, 100,
+                                  BetResult::NotGraded, facts.WeekOfLabel(5))),
+              0);
+  }
+  Program p(dir / "season");
+  p.term.SetDate({2021, 10, 1});
+  p.term.Alt('R').Press("\r").Press("\r");  // "View...", the week's bets
+  p.term.Press("\r").Type("y");             // the bet, deleted
+  p.term.Idle(1);
+  p.Run();
+  BetsFile bets;
+  ASSERT_TRUE(bets.OpenIn(dir / "season", facts));
+  ASSERT_EQ(bets.Count(), 1);
+  EXPECT_EQ(bets.Read(1)->type, BetType::Deleted) << Screen(p.con);
+  EXPECT_FALSE(fs::exists(dir / "season" / "BETS96C.DAT"));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ for c, name in enumerate(CONFERENCES):
         teams.append((f"{name} U{k + 1}", name, "fbs"))
 for k in range(4):
     teams.append((f"Free School {k + 1}", "FBS Independents", "fbs"))
-fcs = [(f"Small College {k + 1}", "Lower League", "fcs") for k in range(60)]
+fcs = [(f"FCS School {k + 1}", "Lower League", "fcs") for k in range(60)]
 saturday = datetime.date(year, 8, 29)
 while saturday.weekday() != 5:
     saturday += datetime.timedelta(days=1)

@@ -110,7 +110,9 @@ bool App::Startup(const std::string& commandLine) {
                   screen_.scheme.TextAttr);
 
   season_.calendar.CurrentWeek = WeekOfDate(season_.calendar, season_.facts);
-  season_.UseLastYearStats = LastYearStatsAtStart(season_.calendar.CurrentWeek) ? -1 : 0;
+  season_.noPreviousSeason = season_.facts.hasFactsFile && !HasPreviousSeasonGames();
+  season_.UseLastYearStats =
+      LastYearStatsAtStart(season_.calendar.CurrentWeek) && !season_.noPreviousSeason ? -1 : 0;
 
   con.MouseTextPointer(-2, -2);
   con.MouseMoveTo(1, 1);
@@ -149,6 +151,11 @@ bool App::TakeSeasonLock() {
   season_.readOnly = true;
   season_.holder = seasonLock_.holder();
   return true;
+}
+
+bool App::HasPreviousSeasonGames() const {
+  const GameDatabase db(season_.workDir, season_.facts);
+  return db.ReadTeamIndexEntry(Season::PreviousSeason, season_.facts.trackedTeams + 1) > 1;
 }
 
 void App::LoadSharedTables() {

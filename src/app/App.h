@@ -50,6 +50,8 @@ class App : public HotKeys {
  private:
   bool TakeSeasonLock();
   void LoadSharedTables();
+  // Whether the previous season's file holds any game.
+  bool HasPreviousSeasonGames() const;
   void ApplySettingsFile();
   void PaintOpeningScreen();
 

@@ -188,8 +188,9 @@ class AnalysisWindow {
       WriteSpread(e.spread);
       StoreTotal(e);
     }
-    const TotalsRules rules{s_.Week(), s_.season.settings.PreviousGamesUsed,
-                            s_.season.UseLastYearStats != 0};
+    TotalsRules rules{s_.Week(), s_.season.settings.PreviousGamesUsed,
+                      s_.season.UseLastYearStats != 0};
+    rules.postseasonGame = game_.bowl;
     const GameAnalysis a =
         AnalyseGame(s_.db, s_.season.teamIndex, rules, game_.home, game_.visitor, e.spread, e.line);
     if (writes) RecordThePick(a.side, e.spread);

@@ -31,7 +31,7 @@ void DateOfGames(ScreenState& screen, SeasonState& season, MenuControl& menu) {
   if (list.Run(screen.con, 13, 45, week) == kEscKey) week = before;
   list.Close();
   if (week != before) menu.SetMissingDataAvailable(true);
-  if (week <= 3) {
+  if (week <= 3 && !season.noPreviousSeason) {
     season.UseLastYearStats = -1;
     menu.SetLastYearStatsMark(true);
   }
@@ -114,6 +114,11 @@ void PreviousGamesUsedCommand(ScreenState& screen, SeasonState& season) {
 
 void ToggleLastYearStats(ScreenState& screen, SeasonState& season, MenuControl& menu) {
   screen.HelpTopic = 107;
+  if (season.noPreviousSeason) {
+    screen.windows.Notice("Last Year's Stats stays off: the season has no " +
+                          std::to_string(season.facts.PreviousYear()) + " games.  Press a key.");
+    return;
+  }
   if (season.calendar.CurrentWeek <= 3) return;  // the early weeks always use last year's games
   season.UseLastYearStats = Inverted(season.UseLastYearStats);
   menu.SetLastYearStatsMark(season.UseLastYearStats != 0);

@@ -19,6 +19,9 @@ struct SeasonState {
   Settings settings;
   SeasonCalendar calendar;
   int UseLastYearStats = 0;
+  // A season of its own facts whose previous season has no games (one made without the
+  // year before): Last Year's Stats stays off, and saying so is all its toggle does.
+  bool noPreviousSeason = false;
   TeamDirectory teams;
   TeamIndex teamIndex{};
   int SelectedTeam = 0;

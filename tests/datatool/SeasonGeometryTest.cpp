@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "analysis/TeamTotals.h"
 #include "core/Cp437.h"
 #include "core/SeasonFactsFile.h"
 #include "core/SeasonFind.h"
@@ -365,6 +366,33 @@ TEST(SeasonGeometry, TwoGamesInThePublicWeekOneAreAWeekZeroAndAWeekOneGame) {
   };
   EXPECT_NE(lines.games[0].find(points(weekZero)), std::string::npos) << lines.games[0];
   EXPECT_NE(lines.games[1].find(points(weekOne)), std::string::npos) << lines.games[1];
+}
+
+// A postseason game is rated from every game the two teams played before it: the
+// championship's teams bring their semifinals, a semifinal does not bring itself.
+TEST(SeasonGeometry, APostseasonGameCountsThePostseasonGamesBeforeIt) {
+  const SeasonData data = GenerateSample({2021, 16}, SampleSize{2021, 130});
+  testing::ImportFolder folder(data);
+  GameDatabase db(folder.path(), data.facts);
+  const int final = data.facts.postseasonGames, semifinal = final - 2;
+  GameRecord played = db.ReadBowlGame(semifinal);
+  const int team = played.home;
+  ASSERT_EQ(db.ReadBowlGame(final).visitor, team) << "the semifinal's home team plays for it all";
+  played.homePoints = 31;
+  played.visitorPoints = 28;
+  ASSERT_TRUE(db.WriteBowlGame(semifinal, played));
+  const TeamIndex index = db.ReadTeamIndex(Season::CurrentSeason);
+  auto gamesFor = [&](int postseasonGame) {
+    TotalsRules rules{data.facts.BowlWeek(), 16, false};
+    rules.postseasonGame = postseasonGame;
+    const GameRecord game = db.ReadBowlGame(postseasonGame);
+    const MatchupTotals totals = GatherTeamTotals(db, index, rules, game.home, game.visitor);
+    return (game.home == team ? totals.home : totals.visitor);
+  };
+  const TeamTotals before = gamesFor(semifinal), after = gamesFor(final);
+  EXPECT_EQ(after.games, before.games + 1);
+  EXPECT_EQ(after.pointsFor, before.pointsFor + 31);
+  EXPECT_EQ(after.pointsAgainst, before.pointsAgainst + 28);
 }
 
 }  // namespace

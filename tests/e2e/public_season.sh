@@ -44,4 +44,25 @@ send_keys F10
 wait_for "Exit Program? (Y/N)"
 send_keys y
 expect_eq "$(wait_exit)" 0 "exit status"
+
+# Without the previous season's exports the program keeps Last Year's Stats off, even in
+# the first weeks, and its toggle says why.
+nodir="$E2E_TMP/noprevious"
+out=$("$GRIDSAGE_DATA" season "$nodir" --games "$exports/games_2026_week1.csv" \
+  --track "Big Ten,SEC" 2>&1) || fail "season without the previous one: $out"
+expect_contains "$out" "no previous season: Last Year's Stats stays off" "season says so"
+E2E_FAKE_DATE='2026-09-03 12:00:00'
+start_gridsage "$nodir"
+wait_for "F10=Quit"
+send_keys M-s
+wait_for "Last Year's Stats"
+expect_eq "$(pane | grep -c "Last Year's Stats   √")" 0 "no check mark in week 1"
+send_keys Down Down Down Down Enter
+wait_for "Last Year's Stats stays off: the season has no 2025 games.  Press a key."
+send_keys Enter
+wait_gone "stays off"
+send_keys Escape F10
+wait_for "Exit Program? (Y/N)"
+send_keys y
+expect_eq "$(wait_exit)" 0 "exit status"
 echo "public season ok"

@@ -8,6 +8,7 @@
 #include "datatool/Check.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"
+#include "datatool/GradingCheck.h"
 #include "datatool/LedgerCheck.h"
 #include "datatool/OutputFiles.h"
 #include "datatool/SampleTexts.h"
@@ -182,7 +183,11 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   // The side files name the teams and games of the data files, so they are read with them
   // once those are sound.
   if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
-  CheckLedgers(directory, FindSeason(directory).facts, diagnostics);
+  // The grading is checked against sound game files, its damaged records left out.
+  const bool gamesSound = !diagnostics.HasErrors();
+  const SeasonFacts facts = FindSeason(directory).facts;
+  CheckLedgers(directory, facts, diagnostics);
+  if (gamesSound) CheckGrading(directory, facts, diagnostics);
   return Finish(diagnostics, report);
 }
 

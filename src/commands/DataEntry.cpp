@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/ResultEntry.h"
+#include "analysis/WholeEntry.h"
 #include "commands/EntryForm.h"
 #include "commands/EntryWeeks.h"
 #include "commands/ReadOnlyNotice.h"
@@ -70,8 +70,8 @@ void ShowMessage(ScreenState& screen, std::string text) {
 
 // Writes the game, then grades the week from the record written. A failure is said in one
 // line; a game that could not be written grades nothing.
-void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot,
-          const GameRecord& stored, int team, const GameRecord& edited) {
+void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot, int team,
+          const GameRecord& edited) {
   ShowMessage(screen, "Updating DataBase..");
   const std::filesystem::path& folder = season.workDir;
   BetsFile bets;
@@ -80,8 +80,9 @@ void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot,
   const bool betsOpen = bets.OpenIn(folder, season.facts);
   const bool picksOpen = picks.OpenIn(folder, season.facts);
   const bool ledgersOpen = betsOpen && picksOpen;
-  const EntryOutcome outcome =
-      EnterTeamResult(db, bets, picks, slot, stored, team, HomeBlock(edited), VisitorBlock(edited));
+  // The game and its grading are one step: a kill in between is finished at the next start.
+  const EntryOutcome outcome = EnterResultWhole(folder, db, bets, picks, slot, team,
+                                                HomeBlock(edited), VisitorBlock(edited));
   if (outcome.written && ledgersOpen && outcome.grading.failedWrites == 0) return;
   ShowMessage(screen, outcome.written                      ? "Bets Not Graded!"
                       : db.Replaced(Season::CurrentSeason) ? "DataBase Replaced: Not Updated!"
@@ -121,7 +122,7 @@ void EnterWeeklyData(ScreenState& screen, SeasonState& season) {
   if (form.FillRows()) {
     screen.HelpTopic = 200;
     form.Confirm();
-    if (!RefusedAsReadOnly(screen, season)) Save(screen, season, db, slot, stored, team, edited);
+    if (!RefusedAsReadOnly(screen, season)) Save(screen, season, db, slot, team, edited);
   }
   CloseForm(screen);
 }

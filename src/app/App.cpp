@@ -7,6 +7,7 @@
 #include "app/MainLoop.h"
 #include "app/NoSeason.h"
 #include "console/Keys.h"
+#include "core/HelpTopics.h"
 #include "core/OpeningImage.h"
 #include "core/SeasonFiles.h"
 #include "core/SeasonFind.h"
@@ -49,7 +50,7 @@ bool App::Startup(const std::string& commandLine) {
   const bool monoSwitch = commandLine.find("/B") != std::string::npos;
   const bool schemeSwitch = commandLine.find("/M") != std::string::npos;
 
-  screen_.HelpTopic = 10;
+  screen_.HelpTopic = topic::kUsingGridsage;
   season_.settings = Settings{};
   screen_.scheme.MousePresent = con.MouseReset();
   screen_.scheme.adapter = con.VideoAdapter();

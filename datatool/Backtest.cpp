@@ -423,7 +423,7 @@ std::optional<SeasonReplay> ReplayFolder(const std::filesystem::path& directory,
   replay.folder = directory;
   replay.year = SeasonYear(facts, options.season);
   replay.firstWeek = facts.firstWeek;
-  replay.settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
+  replay.settings = ResolveRatingSettings(directory, facts, options.overrides, diagnostics);
   replay.names = TeamReferenceTable(*data);
   const std::map<std::tuple<int, int, int>, int> totals = OverUndersOf(*data, replay.year);
   std::filesystem::path season = directory;

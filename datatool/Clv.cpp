@@ -59,7 +59,8 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
   if (!season) return report.Finish(1);
   const Ledgers* ledgers = &season->ledgers;
   const SeasonLines* lines = &season->lines;
-  const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
+  const RatingSettings settings =
+      ResolveRatingSettings(directory, season->data.facts, options.overrides, diagnostics);
   const std::vector<std::string> names = TeamReferenceTable(season->data);
   auto name = [&](int id) { return TeamReference(names, id); };
 

@@ -24,7 +24,7 @@ constexpr RangedSetting kRangedSettings[] = {
 }  // namespace
 
 bool RatingSettings::LastYearIn(int week) const {
-  return lastYear.value_or(LastYearStatsAtStart(week));
+  return lastYear.value_or(LastYearStatsAtStart(facts, week));
 }
 
 std::string VigText(int tenths) {
@@ -61,7 +61,8 @@ Settings ReadSeasonSettings(const std::filesystem::path& directory, Diagnostics&
 }
 
 RatingSettings ResolveRatingSettings(const std::filesystem::path& directory,
-                                     const RatingOverrides& overrides, Diagnostics& diagnostics) {
+                                     const SeasonFacts& facts, const RatingOverrides& overrides,
+                                     Diagnostics& diagnostics) {
   std::error_code error;
   const bool hasConfig = std::filesystem::exists(directory / kConfigFileName, error);
   const Settings settings = ReadSeasonSettings(directory, diagnostics);
@@ -69,6 +70,7 @@ RatingSettings ResolveRatingSettings(const std::filesystem::path& directory,
   used.previousGames = overrides.previousGames.value_or(settings.PreviousGamesUsed);
   used.vig = overrides.vig.value_or(settings.Vigorish);
   used.lastYear = overrides.lastYear;
+  used.facts = facts;
   const bool fromCommandLine = overrides.previousGames && overrides.vig;
   used.source = fromCommandLine ? "from the command line"
                 : hasConfig

@@ -10,6 +10,7 @@
 
 #include "analysis/TeamTotals.h"
 #include "core/Diagnostics.h"
+#include "core/SeasonFacts.h"
 #include "database/Settings.h"
 
 namespace gs::datatool {
@@ -26,6 +27,7 @@ struct RatingSettings {
   std::optional<bool> lastYear;  // none: the program's week rule
   int vig = 100;                 // tenths of a percent
   std::string source;            // where Previous Games Used and the vigorish came from
+  SeasonFacts facts;             // the season's week numbers, for the week rule
 
   bool LastYearIn(int week) const;
   TotalsRules RulesFor(int week) const { return {week, previousGames, LastYearIn(week)}; }
@@ -40,7 +42,8 @@ struct RatingSettings {
 Settings ReadSeasonSettings(const std::filesystem::path& directory, Diagnostics& diagnostics);
 
 RatingSettings ResolveRatingSettings(const std::filesystem::path& directory,
-                                     const RatingOverrides& overrides, Diagnostics& diagnostics);
+                                     const SeasonFacts& facts, const RatingOverrides& overrides,
+                                     Diagnostics& diagnostics);
 
 // "10.0 %"
 std::string VigText(int tenths);

@@ -148,7 +148,8 @@ int WeekPicksCommand(const std::filesystem::path& directory, const WeekPicksOpti
                           std::to_string(bowlLabel) + " the bowls)");
     return report.Finish(1);
   }
-  const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
+  const RatingSettings settings =
+      ResolveRatingSettings(directory, facts, options.overrides, diagnostics);
   const SeasonFileNames files = FileNamesOf(facts);
   GameDatabase db(directory, facts);
   if (!db.OpenForReading(Season::CurrentSeason)) {

@@ -117,7 +117,9 @@ bool App::Startup(const std::string& commandLine) {
   season_.calendar.CurrentWeek = WeekOfDate(season_.calendar, season_.facts);
   season_.noPreviousSeason = season_.facts.hasFactsFile && !HasPreviousSeasonGames();
   season_.UseLastYearStats =
-      LastYearStatsAtStart(season_.calendar.CurrentWeek) && !season_.noPreviousSeason ? -1 : 0;
+      LastYearStatsAtStart(season_.facts, season_.calendar.CurrentWeek) && !season_.noPreviousSeason
+          ? -1
+          : 0;
 
   con.MouseTextPointer(-2, -2);
   con.MouseMoveTo(1, 1);

@@ -7,7 +7,6 @@
 #   bash bench/rate-week.sh [build folder, default build] [repetitions, default 200]
 source "$(dirname "$0")/common.sh"
 repetitions=${2:-200}
-g++ -std=c++20 -O2 -I"$SOURCE_DIR/src" "$BENCH_DIR/rate_week.cpp" \
-  "$BUILD_DIR/src/analysis/libgs_analysis.a" "$BUILD_DIR/src/database/libgs_database.a" \
-  "$BUILD_DIR/src/core/libgs_core.a" -o "$BENCH_TMP/rate_week"
-"$BENCH_TMP/rate_week" "$SEASON" "$repetitions"
+# The program is a target of the build (bench/CMakeLists.txt), built with the tests.
+cmake --build "$BUILD_DIR" --target rate_week >/dev/null
+"$BUILD_DIR/bench/rate_week" "$SEASON" "$repetitions"

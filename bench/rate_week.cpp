@@ -14,6 +14,7 @@
 #include "analysis/GameAnalysis.h"
 #include "analysis/WeekGames.h"
 #include "core/SeasonFiles.h"
+#include "core/SeasonFind.h"
 
 namespace {
 
@@ -34,12 +35,12 @@ long long BytesRead() {
 // and for a team still short the previous season's two index words and the records taken.
 long long MinimumBytes(GameDatabase& db, const TeamIndex& index, const TotalsRules& rules, int home,
                        int visitor) {
-  long long bytes = rules.week < BowlWeek ? 2 : 0;
+  long long bytes = rules.week < db.Facts().BowlWeek() ? 2 : 0;
   bool topUp = false;
   int games[2] = {0, 0};
   for (int side = 0; side < 2; ++side) {
     const int t = side == 0 ? home : visitor;
-    const SlotRange range = TeamSlots(index, t, Season::CurrentSeason);
+    const SlotRange range = TeamSlots(index, t, db.Layout(Season::CurrentSeason));
     for (int slot = range.first + range.count - 1; slot >= range.first; --slot) {
       bytes += 24;
       if (db.ReadGame(Season::CurrentSeason, slot).week < rules.week) ++games[side];
@@ -73,15 +74,21 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path dir = argv[1];
   const int repetitions = argc > 2 ? std::atoi(argv[2]) : 200;
-  const TeamIndex index = LoadTeamIndex(dir / kScheduleFileName);
-  const TeamDirectory teams = LoadTeamDirectory(dir / kTeamsFileName);
+  const SeasonFound found = FindSeason(dir);
+  if (!found.Found()) {
+    std::fprintf(stderr, "rate_week: %s\n", found.message.c_str());
+    return 2;
+  }
+  const SeasonFacts& facts = found.facts;
+  const TeamIndex index = LoadTeamIndex(dir / FileNamesOf(facts).schedule, facts);
+  const TeamDirectory teams = LoadTeamDirectory(dir / FileNamesOf(facts).teams, facts);
 
   std::printf("%-5s %5s %14s %14s %8s %14s %14s\n", "week", "games", "us/game pass", "us/game held",
               "kernel", "bytes/game", "minimum/game");
   long long allGames = 0, allBytes = 0, allMinimum = 0;
   double allPass = 0, allHeld = 0, allKernel = 0;
-  for (int week = 1; week <= BowlWeek; ++week) {
-    GameDatabase db(dir);
+  for (int week = 1; week <= facts.BowlWeek(); ++week) {
+    GameDatabase db(dir, facts);
     const std::vector<WeekGame> games = WeekGameList(db, index, teams, week);
     std::vector<WeekGame> rated;
     for (const WeekGame& g : games)
@@ -100,7 +107,7 @@ int main(int argc, char** argv) {
     const double kernelBefore = SystemSeconds();
     auto start = std::chrono::steady_clock::now();
     for (int r = 0; r < repetitions; ++r) {
-      GameDatabase pass(dir);
+      GameDatabase pass(dir, facts);
       pass.OpenForReading(Season::CurrentSeason);
       if (rules.useLastYearStats) pass.OpenForReading(Season::PreviousSeason);
       for (const WeekGame& g : rated)

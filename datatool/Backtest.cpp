@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "analysis/BetRules.h"
+#include "analysis/GameAnalysis.h"
 #include "analysis/Grading.h"
 #include "analysis/TeamTotals.h"
 #include "core/Csv.h"
@@ -18,6 +19,7 @@
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
 #include "datatool/LedgerWords.h"
+#include "datatool/LineChart.h"
 #include "datatool/PickEdges.h"
 #include "datatool/SeasonBuild.h"
 #include "datatool/SeasonTables.h"
@@ -60,7 +62,7 @@ SideMethod MethodOf(PickKind kind) {
                                          : SideMethod::BothAgree;
 }
 
-GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
+GradedPlay Play(const SeasonFacts& facts, const ReplayedGame& g, PickKind kind, int vig) {
   const float spread = static_cast<float>(g.game.spread) / 10.0f;
   const float line = g.overUnder ? static_cast<float>(*g.overUnder) / 10.0f : 0.0f;
   const BetGame game{g.week, g.game.home, g.game.visitor, spread, line, vig};
@@ -78,7 +80,7 @@ GradedPlay Play(const ReplayedGame& g, PickKind kind, int vig) {
     play.edge = SideEdge(g.rating, MethodOf(kind), spread);
   }
   if (!g.rating.rated) play.edge.reset();
-  if (choice) play.bet = GradedBet(MakeBet(game, *choice, 1), g.game, g.game.home);
+  if (choice) play.bet = GradedBet(facts, MakeBet(game, *choice, 1), g.game, g.game.home);
   return play;
 }
 
@@ -136,6 +138,14 @@ struct PrivateFolder {
 
 }  // namespace
 
+Tally& Tally::operator+=(const Tally& other) {
+  won += other.won;
+  lost += other.lost;
+  pushed += other.pushed;
+  units += other.units;
+  return *this;
+}
+
 void Add(Tally& tally, const BetRecord& graded, int vig) {
   if (graded.result == BetResult::Won) {
     ++tally.won;
@@ -150,15 +160,16 @@ void Add(Tally& tally, const BetRecord& graded, int vig) {
 
 std::vector<ReplayedGame> ReplaySeason(GameDatabase& db,
                                        const std::map<std::tuple<int, int, int>, int>& totals,
-                                       const BacktestOptions& options) {
+                                       const RatingSettings& settings) {
   constexpr Season kSeason = Season::CurrentSeason;
+  const SeasonFacts& facts = db.Facts();
   const TeamIndex index = db.ReadTeamIndex(kSeason);
   std::vector<ReplayedGame> games;
   // Each game between two tracked teams once, as the home team's copy holds it.
-  for (int t = 1; t <= kTrackedTeams; ++t) {
+  for (int t = 1; t <= facts.trackedTeams; ++t) {
     for (int k = 1; k <= db.TeamGameCount(kSeason, t); ++k) {
       const GameRecord game = db.ReadGame(kSeason, db.TeamSlot(kSeason, t, k));
-      if (game.home != t || !IsTrackedTeam(game.visitor) || game.week < 1 || game.week > kWeeks ||
+      if (game.home != t || !facts.IsTracked(game.visitor) || !facts.IsWeek(game.week) ||
           !IsEntered(game) || IsNoLine(game.spread))
         continue;
       ReplayedGame g;
@@ -173,57 +184,141 @@ std::vector<ReplayedGame> ReplaySeason(GameDatabase& db,
     return std::tuple(a.week, a.game.visitor) < std::tuple(b.week, b.game.visitor);
   });
   for (ReplayedGame& g : games) {
-    const TotalsRules rules{g.week, options.previousGames, options.lastYear};
-    const MatchupTotals m = GatherTeamTotals(db, index, rules, g.game.home, g.game.visitor);
-    g.rating = RateMatchup(m.home, m.visitor, m.homeAdvantage, options.previousGames);
-    for (PickKind kind : kPickKinds) g.plays[kind] = Play(g, kind, options.vig);
+    // Rated as the Picks screen rates it: the same analysis of the game, in its week.
+    const float spread = static_cast<float>(g.game.spread) / 10.0f;
+    const float line = g.overUnder ? static_cast<float>(*g.overUnder) / 10.0f : 0.0f;
+    g.rating =
+        AnalyseGame(db, index, settings.RulesFor(g.week), g.game.home, g.game.visitor, spread, line)
+            .rating;
+    for (PickKind kind : kPickKinds) g.plays[kind] = Play(db.Facts(), g, kind, settings.vig);
   }
   return games;
 }
 
-std::string BacktestReport(const std::vector<ReplayedGame>& games, const BacktestOptions& options,
-                           const std::string& title) {
-  std::string text = title + "\n";
-  text += std::to_string(games.size()) + " games with a result and a spread, each rated from the " +
-          std::to_string(options.previousGames) + " most recent games before its week" +
-          (options.lastYear ? ", topped up from the previous season" : "") +
-          ". One unit a play, vigorish " + Fixed(options.vig / 10.0, 1) +
-          " % on lost bets: break-even " + Fixed(BreakEven(options.vig), 1) + " %.\n";
-  const std::string vs = "vs " + Fixed(BreakEven(options.vig), 1);
-  for (const KindText& k : kKindTexts) {
-    std::map<int, Tally> weeks;
-    Tally total;
-    Tally tiers[std::size(kTiers)];
+namespace {
+
+// Each kind's pick at the opening line of the game, against its close.
+void ValueAtOpening(std::vector<ReplayedGame>& games, const SeasonLines& lines) {
+  for (ReplayedGame& g : games) {
+    const auto found = lines.games.find({g.week, g.game.visitor, g.game.home});
+    if (found == lines.games.end()) continue;
+    for (PickKind kind : kPickKinds) {
+      const std::optional<PickValue> value =
+          kind == PickKind::OverUnder ? TotalPickValue(g.rating, found->second)
+                                      : SidePickValue(OneMethod(g.rating, kind), found->second);
+      if (value) g.opening[kind] = *value;
+    }
+  }
+}
+
+void AddTogether(ValueTally& to, const ValueTally& from) {
+  to.withClose += from.withClose;
+  to.withoutClose += from.withoutClose;
+  to.beat += from.beat;
+  to.crossedKey += from.crossedKey;
+  to.pointsTenths += from.pointsTenths;
+}
+
+std::string TallyHeading(const std::string& label, PickKind kind, int vig) {
+  return Pad(label, 6) + Pad("plays", 7) + Pad("won", 6) + Pad("lost", 6) + Pad("push", 6) +
+         Pad(kind == PickKind::OverUnder ? "win %" : "ATS %", 8) +
+         Pad("vs " + Fixed(BreakEven(vig), 1), 9) + Pad("units", 9) + Pad("ROI", 10) + "\n";
+}
+
+// The total, the tiers and the value at the opening line of one kind.
+std::string KindTail(const KindSummary& summary, int vig) {
+  std::string text = TallyRow("total", summary.total, vig);
+  for (std::size_t i = 0; i < std::size(kTiers); ++i)
+    text += TallyRow(kTiers[i].label, summary.tiers[i], vig);
+  return text + "Closing-line value, picked at the opening line:\n" + ValueHeading("CLV") +
+         ValueRow("picks", summary.opening);
+}
+
+std::string GamesLine(std::size_t games, const RatingSettings& s) {
+  return std::to_string(games) + " games with a result and a spread, each rated from the " +
+         std::to_string(s.previousGames) + " most recent games before its week. One unit a play, " +
+         "vigorish " + Fixed(s.vig / 10.0, 1) + " % on lost bets: break-even " +
+         Fixed(BreakEven(s.vig), 1) + " %.\n";
+}
+
+}  // namespace
+
+SeasonSummary Summarise(const std::vector<ReplayedGame>& games, int vig) {
+  SeasonSummary summary;
+  for (PickKind kind : kPickKinds) {
+    KindSummary& k = summary[kind];
     for (const ReplayedGame& g : games) {
-      weeks[g.week];
-      const GradedPlay& play = g.plays.at(k.kind);
+      k.weeks[g.week];
+      if (const auto value = g.opening.find(kind); value != g.opening.end())
+        k.opening.Add(value->second);
+      const GradedPlay& play = g.plays.at(kind);
       if (!play.bet) continue;
-      Add(weeks[g.week], *play.bet, options.vig);
-      Add(total, *play.bet, options.vig);
+      Add(k.weeks[g.week], *play.bet, vig);
+      Add(k.total, *play.bet, vig);
       for (std::size_t i = 0; i < std::size(kTiers); ++i) {
         if (play.edge && *play.edge >= kTiers[i].from && *play.edge < kTiers[i].to)
-          Add(tiers[i], *play.bet, options.vig);
+          Add(k.tiers[i], *play.bet, vig);
       }
     }
-    text += "\n" + std::string(k.title) + "\n";
-    text += Pad("week", 6) + Pad("plays", 7) + Pad("won", 6) + Pad("lost", 6) + Pad("push", 6) +
-            Pad(k.kind == PickKind::OverUnder ? "win %" : "ATS %", 8) + Pad(vs, 9) +
-            Pad("units", 9) + Pad("ROI", 10) + "\n";
-    for (const auto& [week, tally] : weeks)
-      text += TallyRow(std::to_string(week), tally, options.vig);
-    text += TallyRow("total", total, options.vig);
-    for (std::size_t i = 0; i < std::size(kTiers); ++i)
-      text += TallyRow(kTiers[i].label, tiers[i], options.vig);
+  }
+  return summary;
+}
+
+std::string BacktestReport(const SeasonReplay& replay, const std::string& title) {
+  const int vig = replay.settings.vig;
+  std::string text = title + "\n" + GamesLine(replay.games.size(), replay.settings) +
+                     replay.settings.Text() + "\n";
+  const SeasonSummary summary = Summarise(replay.games, vig);
+  for (const KindText& k : kKindTexts) {
+    const KindSummary& s = summary.at(k.kind);
+    text += "\n" + std::string(k.title) + "\n" + TallyHeading("week", k.kind, vig);
+    for (const auto& [week, tally] : s.weeks) text += TallyRow(std::to_string(week), tally, vig);
+    text += KindTail(s, vig);
   }
   return text;
 }
 
-std::string BacktestCsv(const std::vector<ReplayedGame>& games,
-                        const std::vector<std::string>& teamNames) {
+std::string SeasonsTogetherReport(const std::vector<SeasonReplay>& replays) {
+  // The break-even of the first season's vigorish: the seasons' own when they share one.
+  const int vig = replays.front().settings.vig;
+  const bool oneVig = std::all_of(replays.begin(), replays.end(),
+                                  [&](const SeasonReplay& r) { return r.settings.vig == vig; });
+  std::size_t games = 0;
+  std::vector<SeasonSummary> summaries;
+  for (const SeasonReplay& r : replays) {
+    games += r.games.size();
+    summaries.push_back(Summarise(r.games, r.settings.vig));
+  }
+  std::string text = "\nAll " + std::to_string(replays.size()) +
+                     " seasons together: " + std::to_string(games) +
+                     " games, each season's bets with its own vigorish" +
+                     (oneVig ? "" : "; break-even at the first season's") + ".\n";
+  for (std::size_t i = 0; i < replays.size(); ++i) {
+    text += "  season " + std::to_string(i + 1) + ": " + std::to_string(replays[i].year) + ", " +
+            replays[i].folder.string() + "\n";
+  }
+  for (const KindText& k : kKindTexts) {
+    KindSummary together;
+    text += "\n" + std::string(k.title) + "\n" + TallyHeading("season", k.kind, vig);
+    for (std::size_t i = 0; i < replays.size(); ++i) {
+      const KindSummary& s = summaries[i].at(k.kind);
+      text += TallyRow(std::to_string(i + 1), s.total, vig);
+      together.total += s.total;
+      for (std::size_t t = 0; t < std::size(kTiers); ++t) together.tiers[t] += s.tiers[t];
+      AddTogether(together.opening, s.opening);
+    }
+    text += KindTail(together, vig);
+  }
+  return text;
+}
+
+std::string BacktestCsv(const std::vector<SeasonReplay>& replays) {
+  const bool several = replays.size() > 1;
   std::vector<std::string> header = {"week",         "away_team",    "home_team",
                                      "spread",       "over_under",   "away_points",
                                      "home_points",  "away_pts_yd",  "home_pts_yd",
                                      "away_sum_avg", "home_sum_avg", "predicted_total"};
+  if (several) header.insert(header.begin(), "season");
   for (const KindText& k : kKindTexts) {
     const std::string base(k.column);
     header.push_back(base);
@@ -231,135 +326,156 @@ std::string BacktestCsv(const std::vector<ReplayedGame>& games,
     header.push_back(base.substr(0, base.size() - 4) + "edge");
   }
   std::string text = SpreadsheetLine(header);
-  auto name = [&](int id) {
-    return id >= 0 && id < static_cast<int>(teamNames.size())
-               ? teamNames[static_cast<std::size_t>(id)]
-               : std::string();
-  };
-  for (const ReplayedGame& g : games) {
-    const MatchupRating& r = g.rating;
-    std::vector<std::string> row = {std::to_string(g.week),
-                                    name(g.game.visitor),
-                                    name(g.game.home),
-                                    SpreadText(g.game.spread),
-                                    g.overUnder ? PointsText(*g.overUnder) : "",
-                                    std::to_string(g.game.visitorPoints),
-                                    std::to_string(g.game.homePoints),
-                                    std::to_string(r.visitorPtsYd),
-                                    std::to_string(r.homePtsYd),
-                                    std::to_string(r.visitorSumAvg),
-                                    std::to_string(r.homeSumAvg),
-                                    std::to_string(r.predictedTotal)};
-    for (const KindText& k : kKindTexts) {
-      const GradedPlay& play = g.plays.at(k.kind);
-      row.push_back(play.bet ? ChoiceText(*play.bet) : "");
-      row.push_back(play.bet ? ResultWord(play.bet->result) : "");
-      row.push_back(play.edge ? Fixed(*play.edge, 1) : "");
+  for (const SeasonReplay& replay : replays) {
+    auto name = [&](int id) {
+      return id >= 0 && id < static_cast<int>(replay.names.size())
+                 ? replay.names[static_cast<std::size_t>(id)]
+                 : std::string();
+    };
+    for (const ReplayedGame& g : replay.games) {
+      const MatchupRating& r = g.rating;
+      std::vector<std::string> row = {std::to_string(g.week),
+                                      name(g.game.visitor),
+                                      name(g.game.home),
+                                      SpreadText(g.game.spread),
+                                      g.overUnder ? PointsText(*g.overUnder) : "",
+                                      std::to_string(g.game.visitorPoints),
+                                      std::to_string(g.game.homePoints),
+                                      std::to_string(r.visitorPtsYd),
+                                      std::to_string(r.homePtsYd),
+                                      std::to_string(r.visitorSumAvg),
+                                      std::to_string(r.homeSumAvg),
+                                      std::to_string(r.predictedTotal)};
+      if (several) row.insert(row.begin(), replay.folder.string());
+      for (const KindText& k : kKindTexts) {
+        const GradedPlay& play = g.plays.at(k.kind);
+        row.push_back(play.bet ? ChoiceText(*play.bet) : "");
+        row.push_back(play.bet ? ResultWord(play.bet->result) : "");
+        row.push_back(play.edge ? Fixed(*play.edge, 1) : "");
+      }
+      text += SpreadsheetLine(row);
     }
-    text += SpreadsheetLine(row);
   }
   return text;
 }
 
-std::string BacktestSvg(const std::vector<ReplayedGame>& games, int vig) {
-  // The cumulative units after each week, one line per kind of pick.
-  int lastWeek = 1;
-  for (const ReplayedGame& g : games) lastWeek = std::max(lastWeek, g.week);
-  std::map<PickKind, std::vector<double>> lines;
-  double low = 0, high = 0;
-  for (const KindText& k : kKindTexts) {
-    std::vector<double> units(static_cast<std::size_t>(lastWeek) + 1, 0.0);
-    Tally running;
-    for (int w = 1; w <= lastWeek; ++w) {
-      for (const ReplayedGame& g : games) {
-        if (g.week == w && g.plays.at(k.kind).bet) Add(running, *g.plays.at(k.kind).bet, vig);
-      }
-      units[static_cast<std::size_t>(w)] = running.units;
-      low = std::min(low, running.units);
-      high = std::max(high, running.units);
-    }
-    lines[k.kind] = units;
-  }
-  if (high - low < 1) high = low + 1;
-  constexpr double kWidth = 640, kHeight = 360, kLeft = 60, kRight = 150, kTop = 30, kBottom = 40;
-  auto x = [&](int week) { return kLeft + (kWidth - kLeft - kRight) * week / lastWeek; };
-  auto y = [&](double u) { return kTop + (kHeight - kTop - kBottom) * (high - u) / (high - low); };
-  static constexpr const char* kColours[] = {"#1f5fbf", "#bf7f1f", "#3f9f3f", "#9f3f9f"};
-  std::string svg =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"360\" "
-      "viewBox=\"0 0 640 360\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  svg += "<rect width=\"640\" height=\"360\" fill=\"white\"/>\n";
-  svg += "<text x=\"" + Fixed(kLeft, 0) + "\" y=\"18\">Cumulative units, week by week</text>\n";
-  svg += "<line x1=\"" + Fixed(x(0), 1) + "\" y1=\"" + Fixed(y(0), 1) + "\" x2=\"" +
-         Fixed(x(lastWeek), 1) + "\" y2=\"" + Fixed(y(0), 1) + "\" stroke=\"#888\"/>\n";
-  svg += "<text x=\"" + Fixed(kLeft - 8, 0) + "\" y=\"" + Fixed(y(high) + 4, 1) +
-         "\" text-anchor=\"end\">" + Fixed(high, 1, true) + "</text>\n";
-  svg += "<text x=\"" + Fixed(kLeft - 8, 0) + "\" y=\"" + Fixed(y(low) + 4, 1) +
-         "\" text-anchor=\"end\">" + Fixed(low, 1, true) + "</text>\n";
+namespace {
+
+// The units after each week 1..lastWeek of the plays of the given kinds.
+std::vector<double> RunningUnits(const SeasonReplay& replay, std::initializer_list<PickKind> kinds,
+                                 int lastWeek) {
+  std::vector<double> units;
+  Tally running;
   for (int w = 1; w <= lastWeek; ++w) {
-    svg += "<text x=\"" + Fixed(x(w), 1) + "\" y=\"" + Fixed(kHeight - kBottom + 16, 0) +
-           "\" text-anchor=\"middle\">" + std::to_string(w) + "</text>\n";
-  }
-  std::size_t colour = 0;
-  for (const KindText& k : kKindTexts) {
-    std::string points;
-    for (int w = 0; w <= lastWeek; ++w) {
-      points += (w ? " " : "") + Fixed(x(w), 1) + "," +
-                Fixed(y(lines[k.kind][static_cast<std::size_t>(w)]), 1);
+    for (const ReplayedGame& g : replay.games) {
+      for (PickKind kind : kinds) {
+        if (g.week == w && g.plays.at(kind).bet)
+          Add(running, *g.plays.at(kind).bet, replay.settings.vig);
+      }
     }
-    const double legendY = kTop + 16.0 * static_cast<double>(colour);
-    svg += "<polyline fill=\"none\" stroke=\"" + std::string(kColours[colour]) +
-           "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
-    svg += "<text x=\"" + Fixed(kWidth - kRight + 10, 0) + "\" y=\"" + Fixed(legendY + 4, 1) +
-           "\" fill=\"" + kColours[colour] + "\">" + k.title + "</text>\n";
-    ++colour;
+    units.push_back(running.units);
   }
-  return svg + "</svg>\n";
+  return units;
 }
 
-int BacktestCommand(const std::filesystem::path& directory, const BacktestOptions& options,
-                    std::ostream& out, std::ostream& err) {
-  CommandReport report(err);
-  Diagnostics& diagnostics = report.diagnostics;
+}  // namespace
+
+std::string BacktestSvg(const std::vector<SeasonReplay>& replays) {
+  int lastWeek = 1;
+  for (const SeasonReplay& r : replays)
+    for (const ReplayedGame& g : r.games) lastWeek = std::max(lastWeek, g.week);
+  LineChart chart;
+  for (int w = 1; w <= lastWeek; ++w) chart.xLabels.push_back("week " + std::to_string(w));
+  if (replays.size() == 1) {
+    chart.title = "Cumulative units, week by week: " + std::to_string(replays[0].year);
+    for (const KindText& k : kKindTexts)
+      chart.series.push_back({k.title, RunningUnits(replays[0], {k.kind}, lastWeek)});
+    return LineChartSvg(chart);
+  }
+  chart.title = "Cumulative units of the side and over/under picks, week by week";
+  std::vector<double> total(static_cast<std::size_t>(lastWeek), 0.0);
+  for (std::size_t i = 0; i < replays.size(); ++i) {
+    std::vector<double> units =
+        RunningUnits(replays[i], {PickKind::BothAgree, PickKind::OverUnder}, lastWeek);
+    for (std::size_t w = 0; w < units.size(); ++w) total[w] += units[w];
+    chart.series.push_back(
+        {"season " + std::to_string(i + 1) + " (" + std::to_string(replays[i].year) + ")",
+         std::move(units)});
+  }
+  chart.series.push_back({"all seasons", total});
+  return LineChartSvg(chart);
+}
+
+namespace {
+
+// Replays the season of one folder; nullopt with the problems said when it cannot.
+std::optional<SeasonReplay> ReplayFolder(const std::filesystem::path& directory,
+                                         const BacktestOptions& options, Diagnostics& diagnostics) {
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
-  if (!data) return report.Finish(1);
-  const int year = SeasonYear(options.season);
-  const std::map<std::tuple<int, int, int>, int> totals = OverUndersOf(*data, year);
-  BacktestOptions used = options;
+  if (!data) return std::nullopt;
+  const SeasonFacts& facts = data->facts;
+  SeasonReplay replay;
+  replay.folder = directory;
+  replay.year = SeasonYear(facts, options.season);
+  replay.settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
+  replay.names = TeamReferenceTable(*data);
+  const std::map<std::tuple<int, int, int>, int> totals = OverUndersOf(*data, replay.year);
   std::filesystem::path season = directory;
   PrivateFolder folder;
-  std::optional<StagedFiles> replay;
+  std::optional<StagedFiles> staged;
   if (options.season == Season::PreviousSeason) {
     // The previous season replayed as if it were the current one, with no season before it.
     SeasonData previous = *data;
     previous.current = data->previous;
     previous.previous.games.clear();
     const DataImages images = BuildImages(previous);
-    replay.emplace(folder.path);
-    if (!replay->Write(kScheduleFileName, images.schedule) ||
-        !replay->Write(kStatsFileName, images.stats)) {
+    staged.emplace(folder.path);
+    const SeasonFileNames names = FileNamesOf(facts);
+    if (!staged->Write(names.schedule, images.schedule) ||
+        !staged->Write(names.stats, images.stats)) {
       diagnostics.Error(directory.string(), 0, 0, "the previous season cannot be prepared");
-      return report.Finish(1);
+      return std::nullopt;
     }
-    season = replay->staging();
-    used.lastYear = false;
+    season = staged->staging();
+    replay.settings.lastYear = false;
   }
   // Both seasons read once for the whole replay.
-  GameDatabase db(season);
+  GameDatabase db(season, facts);
   db.Open(Season::CurrentSeason);
-  if (used.lastYear) db.OpenForReading(Season::PreviousSeason);
-  const std::vector<ReplayedGame> games = ReplaySeason(db, totals, used);
+  db.OpenForReading(Season::PreviousSeason);
+  replay.games = ReplaySeason(db, totals, replay.settings);
   db.Close();
-  std::string title = "Backtest of " + std::to_string(year);
-  if (options.season == Season::PreviousSeason && options.lastYear)
-    title += " (no season before it to take statistics from)";
-  out << BacktestReport(games, used, title);
+  if (options.season == Season::CurrentSeason) ValueAtOpening(replay.games, StoredLines(*data));
+  return replay;
+}
 
-  const std::vector<std::string> names = TeamReferenceTable(*data);
-  for (const auto& [path, text] : {std::pair{options.csv, BacktestCsv(games, names)},
-                                   std::pair{options.svg, BacktestSvg(games, used.vig)}}) {
+}  // namespace
+
+int BacktestCommand(const std::vector<std::filesystem::path>& directories,
+                    const BacktestOptions& options, std::ostream& out, std::ostream& err) {
+  CommandReport report(err);
+  Diagnostics& diagnostics = report.diagnostics;
+  std::vector<SeasonReplay> replays;
+  for (const std::filesystem::path& directory : directories) {
+    std::optional<SeasonReplay> replay = ReplayFolder(directory, options, diagnostics);
+    if (!replay) return report.Finish(1);
+    replays.push_back(std::move(*replay));
+  }
+  if (replays.empty()) return report.Finish(1);
+  // The outputs are written before anything is printed, so that a failed write leaves
+  // nothing behind that looks like a finished run.
+  for (const auto& [path, text] : {std::pair{options.csv, BacktestCsv(replays)},
+                                   std::pair{options.svg, BacktestSvg(replays)}}) {
     if (path && !WriteOutputFile(*path, text, diagnostics)) return report.Finish(1);
   }
+  for (const SeasonReplay& replay : replays) {
+    std::string title = "Backtest of " + std::to_string(replay.year);
+    if (replays.size() > 1) title += " (" + replay.folder.string() + ")";
+    if (options.season == Season::PreviousSeason && options.overrides.lastYear.value_or(false))
+      title += " (no season before it to take statistics from)";
+    out << BacktestReport(replay, title);
+  }
+  if (replays.size() > 1) out << SeasonsTogetherReport(replays);
   return report.Finish(0);
 }
 

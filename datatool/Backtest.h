@@ -5,6 +5,7 @@
 // charged on lost bets as the year-to-date report charges it.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <iosfwd>
 #include <map>
@@ -16,14 +17,16 @@
 #include "database/BetRecord.h"
 #include "database/GameDatabase.h"
 #include "database/Settings.h"
+#include "datatool/ClosingLines.h"
+#include "datatool/RatingSettings.h"
 
 namespace gs::datatool {
 
 struct BacktestOptions {
   Season season = Season::CurrentSeason;
-  int previousGames = 11;  // PreviousGamesUsed, 4..11
-  bool lastYear = false;   // UseLastYearStats (the current season only)
-  int vig = 100;           // tenths of a percent
+  // Over each folder's CONFIG.DAT, which gives Previous Games Used and the vigorish;
+  // Last Year's Stats follows the program's week rule unless set (the current season only).
+  RatingOverrides overrides;
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> svg;
 };
@@ -48,13 +51,16 @@ struct ReplayedGame {
   std::optional<int> overUnder;  // tenths
   MatchupRating rating;
   std::map<PickKind, GradedPlay> plays;
+  // Each kind's pick made at the game's opening line, valued against the close; none when
+  // the game has no opening line or nothing is picked at it.
+  std::map<PickKind, PickValue> opening;
 };
 
 // Rates and grades every game of the season in db (the current season's file) between two
 // tracked teams that has a result and a spread; totals by (week, visitor, home).
 std::vector<ReplayedGame> ReplaySeason(GameDatabase& db,
                                        const std::map<std::tuple<int, int, int>, int>& totals,
-                                       const BacktestOptions& options);
+                                       const RatingSettings& settings);
 
 // A tally of graded one-unit bets.
 struct Tally {
@@ -62,21 +68,50 @@ struct Tally {
   double units = 0;  // net, after vigorish
 
   int Plays() const { return won + lost + pushed; }
+  Tally& operator+=(const Tally& other);
 };
 
 void Add(Tally& tally, const BetRecord& graded, int vig);
 
-// The report's text: per kind of pick, a row per week, the total and the edge tiers.
-std::string BacktestReport(const std::vector<ReplayedGame>& games, const BacktestOptions& options,
-                           const std::string& title);
+// What one kind of pick did over a season (or several): per week, in total, per edge tier
+// (0-3, 3-7, 7+ points), and its value against the closing line when picked at the
+// opening line.
+struct KindSummary {
+  std::map<int, Tally> weeks;
+  Tally total;
+  std::array<Tally, 3> tiers;
+  ValueTally opening;
+};
+using SeasonSummary = std::map<PickKind, KindSummary>;
+SeasonSummary Summarise(const std::vector<ReplayedGame>& games, int vig);
 
-// One CSV row per game, and the cumulative units week by week as an SVG drawing.
-std::string BacktestCsv(const std::vector<ReplayedGame>& games,
-                        const std::vector<std::string>& teamNames);
-std::string BacktestSvg(const std::vector<ReplayedGame>& games, int vig);
+// One season replayed: its folder, year, the settings it was rated with, its games.
+struct SeasonReplay {
+  std::filesystem::path folder;
+  int year = 0;
+  RatingSettings settings;
+  std::vector<ReplayedGame> games;
+  std::vector<std::string> names;  // the teams as the sources write them
+};
 
-// The command: replays the season of the folder directory and writes the report to out.
-int BacktestCommand(const std::filesystem::path& directory, const BacktestOptions& options,
-                    std::ostream& out, std::ostream& err);
+// The report's text: per kind of pick, a row per week, the total, the edge tiers and the
+// value at the opening line; for several seasons each season's, then all of them together.
+std::string BacktestReport(const SeasonReplay& replay, const std::string& title);
+std::string SeasonsTogetherReport(const std::vector<SeasonReplay>& replays);
+
+// One CSV row per game (with several seasons a first column names the folder), and the
+// cumulative units week by week as an SVG drawing: of the four kinds of pick for one season,
+// of the program's picks (the side pick and the over/under) per season and in total for
+// several.
+std::string BacktestCsv(const std::vector<SeasonReplay>& replays);
+std::string BacktestSvg(const std::vector<SeasonReplay>& replays);
+
+// The command: replays the season of each folder and writes the report to out.
+int BacktestCommand(const std::vector<std::filesystem::path>& directories,
+                    const BacktestOptions& options, std::ostream& out, std::ostream& err);
+inline int BacktestCommand(const std::filesystem::path& directory, const BacktestOptions& options,
+                           std::ostream& out, std::ostream& err) {
+  return BacktestCommand(std::vector{directory}, options, out, err);
+}
 
 }  // namespace gs::datatool

@@ -7,6 +7,7 @@
 #include "core/Cp437.h"
 #include "core/RecordFile.h"
 #include "core/SeasonFiles.h"
+#include "core/SeasonFind.h"
 #include "database/Conferences.h"
 #include "database/GameDatabase.h"
 #include "database/TextRecord.h"
@@ -29,19 +30,21 @@ std::string IndexRecord(int t) {
   return "2-byte record " + std::to_string(t) + " (TeamIndex " + std::to_string(t) + ")";
 }
 
-std::string SlotRecord(Season season, int slot, int team, int k) {
-  return "24-byte record " + std::to_string(SlotRecordNumber(season, slot)) + " (slot " +
+std::string SlotRecord(const SeasonLayout& layout, int slot, int team, int k) {
+  return "24-byte record " + std::to_string(layout.SlotRecordNumber(slot)) + " (slot " +
          std::to_string(slot) + ", team " + std::to_string(team) + " game " + std::to_string(k) +
          ")";
 }
 
 class SeasonChecker {
  public:
-  SeasonChecker(const std::filesystem::path& directory, Season season, Diagnostics& diagnostics)
+  SeasonChecker(const std::filesystem::path& directory, const SeasonFacts& facts, Season season,
+                Diagnostics& diagnostics)
       : directory_(directory),
-        db_(directory),
+        facts_(facts),
+        db_(directory, facts),
         season_(season),
-        layout_(LayoutOf(season)),
+        layout_(LayoutOf(facts, season)),
         file_(layout_.fileName),
         d_(diagnostics) {}
 
@@ -52,14 +55,18 @@ class SeasonChecker {
     }
     // A file cut short is reported once, not once for every record it lacks.
     if (!CheckSize(layout_.fixedSize)) return;
+    // A season file of its own geometry has the size its layout gives: a longer one was
+    // built for another geometry than GSG_SEAS.DAT tells.
+    if (facts_.hasFactsFile && season_ == Season::CurrentSeason && !CheckExactSize()) return;
     index_ = db_.ReadTeamIndex(season_);
     CheckIndex();
-    const int lastSlot = std::clamp<int>(index_[kTrackedTeams + 1] - 1, 0, layout_.maxSlots);
-    if (!CheckSize(SlotRecordNumber(season_, lastSlot) *
+    const auto closing = static_cast<std::size_t>(facts_.trackedTeams) + 1;
+    const int lastSlot = std::clamp<int>(index_[closing] - 1, 0, layout_.maxSlots);
+    if (!CheckSize(layout_.SlotRecordNumber(lastSlot) *
                    static_cast<std::int64_t>(kGameRecordLength)))
       return;
-    for (int t = 1; t <= kTrackedTeams; ++t) CheckTeam(t);
-    for (int t = 1; t <= kTrackedTeams; ++t) CheckCopies(t);
+    for (int t = 1; t <= facts_.trackedTeams; ++t) CheckTeam(t);
+    for (int t = 1; t <= facts_.trackedTeams; ++t) CheckCopies(t);
     CheckWeekDates();
   }
 
@@ -68,22 +75,24 @@ class SeasonChecker {
     if (index_[1] < 1)
       d_.ErrorAt(file_, IndexRecord(1),
                  "team 1's first slot " + std::to_string(index_[1]) + " is before slot 1");
-    for (int t = 1; t <= kTrackedTeams; ++t) {
+    for (std::size_t t = 1; t <= static_cast<std::size_t>(facts_.trackedTeams); ++t) {
       const int count = index_[t + 1] - index_[t];
+      const int team = static_cast<int>(t);
       if (count < 0) {
-        d_.ErrorAt(file_, IndexRecord(t + 1),
-                   "below TeamIndex " + std::to_string(t) + " (" + std::to_string(index_[t]) +
-                       "): team " + std::to_string(t) + " would have " + std::to_string(count) +
+        d_.ErrorAt(file_, IndexRecord(team + 1),
+                   "below TeamIndex " + std::to_string(team) + " (" + std::to_string(index_[t]) +
+                       "): team " + std::to_string(team) + " would have " + std::to_string(count) +
                        " games");
-      } else if (count > kMaxTeamGames) {
-        d_.ErrorAt(file_, IndexRecord(t + 1),
-                   "team " + std::to_string(t) + " would have " + std::to_string(count) +
-                       " games; one a week makes at most " + std::to_string(kMaxTeamGames));
+      } else if (count > layout_.maxTeamGames) {
+        d_.ErrorAt(file_, IndexRecord(team + 1),
+                   "team " + std::to_string(team) + " would have " + std::to_string(count) +
+                       " games; one a week makes at most " + std::to_string(layout_.maxTeamGames));
       }
     }
-    if (index_[kTrackedTeams + 1] > layout_.maxSlots + 1) {
-      d_.ErrorAt(file_, IndexRecord(kTrackedTeams + 1),
-                 std::to_string(index_[kTrackedTeams + 1]) + " is past the last slot " +
+    const auto closing = static_cast<std::size_t>(facts_.trackedTeams) + 1;
+    if (index_[closing] > layout_.maxSlots + 1) {
+      d_.ErrorAt(file_, IndexRecord(facts_.trackedTeams + 1),
+                 std::to_string(index_[closing]) + " is past the last slot " +
                      std::to_string(layout_.maxSlots) + " + 1");
     }
   }
@@ -100,15 +109,31 @@ class SeasonChecker {
     return false;
   }
 
+  bool CheckExactSize() {
+    RecordFile file;
+    file.Open(db_.PathOf(season_), RecordFile::Mode::ReadOnly);
+    const std::int64_t size = file.Size();
+    if (size == layout_.fixedSize) return true;
+    d_.ErrorAt(file_, {},
+               "is " + std::to_string(size) + " bytes; the layout of " + kSeasonFactsFileName +
+                   " (" + std::to_string(facts_.trackedTeams) + " tracked teams, " +
+                   std::to_string(facts_.weeks) + " weeks, " +
+                   std::to_string(facts_.postseasonGames) + " postseason games) makes " +
+                   std::to_string(layout_.fixedSize));
+    return false;
+  }
+
   void CheckTeam(int t) {
-    const SlotRange range = TeamSlots(index_, t, season_);
+    const SlotRange range = TeamSlots(index_, t, layout_);
     int previousWeek = 0;
     for (int k = 1; k <= range.count; ++k) {
       const int slot = range.first + k - 1;
       const GameRecord game = db_.ReadGame(season_, slot);
-      const std::string where = SlotRecord(season_, slot, t, k);
-      if (game.week < 1 || game.week > kWeeks) {
-        d_.ErrorAt(file_, where, "week " + std::to_string(game.week) + " is not 1..15");
+      const std::string where = SlotRecord(layout_, slot, t, k);
+      if (!facts_.IsWeek(game.week)) {
+        d_.ErrorAt(
+            file_, where,
+            "week " + std::to_string(game.week) + " is not 1.." + std::to_string(facts_.weeks));
       } else if (game.week == previousWeek) {
         d_.ErrorAt(file_, where, "a second game in week " + std::to_string(game.week));
       } else if (game.week < previousWeek) {
@@ -118,9 +143,12 @@ class SeasonChecker {
       }
       previousWeek = std::max<int>(previousWeek, game.week);
       for (int id : {game.visitor, game.home}) {
-        if (!IsKnownTeam(id))
-          d_.ErrorAt(file_, where, "team id " + std::to_string(id) + " is not 1..140");
+        if (!facts_.IsKnown(id))
+          d_.ErrorAt(file_, where,
+                     "team id " + std::to_string(id) + " is not 1.." +
+                         std::to_string(facts_.LastTeamId()));
       }
+      if (layout_.HasSites()) CheckSite(layout_.SiteOffsetOfSlot(slot), where);
       if (game.visitor != t && game.home != t) {
         d_.ErrorAt(file_, where,
                    "a game of " + std::to_string(game.visitor) + " at " +
@@ -139,14 +167,14 @@ class SeasonChecker {
   // the same week, teams and spread. A missing or different copy is reported from each side
   // that sees it, a different spread once, from the visitor's side.
   void CheckCopies(int t) {
-    const SlotRange range = TeamSlots(index_, t, season_);
+    const SlotRange range = TeamSlots(index_, t, layout_);
     for (int k = 1; k <= range.count; ++k) {
       const int slot = range.first + k - 1;
       const GameRecord game = db_.ReadGame(season_, slot);
       if (game.visitor != t && game.home != t) continue;
       const int u = OpponentOf(game, t);
-      if (!IsTrackedTeam(u) || u == t || game.week < 1 || game.week > kWeeks) continue;
-      const std::string where = SlotRecord(season_, slot, t, k);
+      if (!facts_.IsTracked(u) || u == t || !facts_.IsWeek(game.week)) continue;
+      const std::string where = SlotRecord(layout_, slot, t, k);
       std::optional<int> other = db_.FindGameOfWeek(season_, u, game.week);
       if (!other) {
         d_.ErrorAt(file_, where,
@@ -174,7 +202,7 @@ class SeasonChecker {
     RecordFile file;
     file.Open(db_.PathOf(season_), RecordFile::Mode::ReadOnly);
     std::string previous;
-    for (int w = 1; w <= kWeeks; ++w) {
+    for (int w = 1; w <= facts_.weeks; ++w) {
       const int record = w + layout_.weekDateRecordBase;
       const std::string field = ReadTextRecord(file, record, kWeekDateLength);
       const std::string where =
@@ -189,82 +217,112 @@ class SeasonChecker {
     }
   }
 
+  // A site byte is 0 (the home team's field) or 1 (a neutral site).
+  void CheckSite(std::int64_t offset, const std::string& where) {
+    RecordFile file;
+    file.Open(db_.PathOf(season_), RecordFile::Mode::ReadOnly);
+    unsigned char byte = 0;
+    file.ReadAt(offset, &byte, 1);
+    if (byte > 1) {
+      d_.ErrorAt(file_, where + ", site byte " + std::to_string(offset),
+                 std::to_string(byte) + " is neither 0 (home field) nor 1 (neutral site)");
+    }
+  }
+
   std::filesystem::path directory_;
+  SeasonFacts facts_;
   GameDatabase db_;
   Season season_;
-  const SeasonLayout& layout_;
+  SeasonLayout layout_;
   std::string file_;
   Diagnostics& d_;
   TeamIndex index_{};
 };
 
-void CheckScheduleExtras(const std::filesystem::path& directory, Diagnostics& d) {
-  GameDatabase db(directory);
+void CheckScheduleExtras(const std::filesystem::path& directory, const SeasonFacts& facts,
+                         Diagnostics& d) {
+  GameDatabase db(directory, facts);
   if (!db.Open(Season::CurrentSeason)) return;  // reported by the season check
-  for (int t = 1; t <= kTrackedTeams; ++t) {
+  const SeasonLayout& layout = db.Layout(Season::CurrentSeason);
+  const std::string file = layout.fileName;
+  for (int t = 1; t <= facts.trackedTeams; ++t) {
     const int advantage = db.ReadHomeAdvantage(t);
     if (advantage < 0 || advantage > kMaxHomeAdvantage) {
-      d.ErrorAt(kScheduleFileName,
-                "2-byte record " + std::to_string(t + schedule_file::kHomeAdvantageRecordBase) +
+      d.ErrorAt(file,
+                "2-byte record " + std::to_string(t + layout.homeAdvantageRecordBase) +
                     " (home-field advantage of team " + std::to_string(t) + ")",
                 std::to_string(advantage) + " is not 0..9");
     }
   }
-  std::map<int, int> bowlOf;
-  for (int b = 1; b <= kBowls; ++b) {
+  std::map<int, std::vector<int>> bowlsOf;
+  for (int b = 1; b <= facts.postseasonGames; ++b) {
     const GameRecord game = db.ReadBowlGame(b);
-    const std::string where = "24-byte record " +
-                              std::to_string(b + schedule_file::kBowlGameRecordBase) + " (bowl " +
-                              std::to_string(b) + ")";
+    const std::string where = "24-byte record " + std::to_string(b + layout.bowlGameRecordBase) +
+                              " (bowl " + std::to_string(b) + ")";
     if (game.visitor == 0) {
       if (game.home != 0)
-        d.ErrorAt(kScheduleFileName, where,
-                  "a home team " + std::to_string(game.home) + " but no visitor");
+        d.ErrorAt(file, where, "a home team " + std::to_string(game.home) + " but no visitor");
       continue;
     }
     if (game.visitor == game.home)
-      d.ErrorAt(kScheduleFileName, where, "team " + std::to_string(game.home) + " plays itself");
+      d.ErrorAt(file, where, "team " + std::to_string(game.home) + " plays itself");
     for (int team : {game.visitor, game.home}) {
-      if (!IsTrackedTeam(team)) {
-        d.ErrorAt(kScheduleFileName, where,
-                  "team id " + std::to_string(team) + " is not a tracked team 1..80");
-      } else if (auto [it, added] = bowlOf.emplace(team, b); !added && it->second != b) {
-        d.ErrorAt(
-            kScheduleFileName, where,
-            "team " + std::to_string(team) + " also plays in bowl " + std::to_string(it->second));
+      if (!facts.IsTracked(team)) {
+        d.ErrorAt(file, where,
+                  "team id " + std::to_string(team) + " is not a tracked team 1.." +
+                      std::to_string(facts.trackedTeams));
+        continue;
+      }
+      std::vector<int>& bowls = bowlsOf[team];
+      if (!bowls.empty() && bowls.back() == b) continue;
+      if (static_cast<int>(bowls.size()) >= facts.MaxBowlsPerTeam()) {
+        d.ErrorAt(file, where,
+                  "team " + std::to_string(team) + " also plays in bowl " +
+                      std::to_string(bowls.front()) +
+                      (facts.MaxBowlsPerTeam() > 1 ? " and more, the most a team may play" : ""));
+      } else {
+        bowls.push_back(b);
       }
     }
     if (game.spread < -kNoLine || game.spread > kNoLine) {
-      d.ErrorAt(kScheduleFileName, where,
+      d.ErrorAt(file, where,
                 "spread " + std::to_string(game.spread) + " is beyond 1000 (100 points)");
     }
   }
 }
 
-void CheckTeams(const std::filesystem::path& directory, Diagnostics& d) {
+void CheckTeams(const std::filesystem::path& directory, const SeasonFacts& facts, Diagnostics& d) {
+  const std::string name = FileNamesOf(facts).teams;
+  const TeamsLayout layout = TeamsLayoutOf(facts);
   RecordFile file;
-  if (!file.Open(directory / kTeamsFileName, RecordFile::Mode::ReadOnly)) {
-    d.Error(kTeamsFileName, 0, 0, CannotBeRead(directory));
+  if (!file.Open(directory / name, RecordFile::Mode::ReadOnly)) {
+    d.Error(name, 0, 0, CannotBeRead(directory));
     return;
   }
-  if (file.Size() < teams_file::kSize) {
-    d.ErrorAt(kTeamsFileName, {},
+  const bool exact = facts.hasFactsFile;
+  if (file.Size() < layout.size || (exact && file.Size() != layout.size)) {
+    d.ErrorAt(name, {},
               "is " + std::to_string(file.Size()) + " bytes; its layout needs " +
-                  std::to_string(teams_file::kSize));
+                  std::to_string(layout.size) +
+                  (exact ? " (" + std::to_string(facts.trackedTeams) + " tracked teams and " +
+                               std::to_string(facts.otherTeams) + " further opponents of " +
+                               kSeasonFactsFileName + ")"
+                         : ""));
     return;
   }
-  const ConferenceCodes codes = ReadConferenceCodes(directory / kTeamsFileName);
-  for (int t = 1; t <= kTrackedTeams; ++t) {
-    if (!IsConferenceCode(codes[t])) {
+  const ConferenceCodes codes = ReadConferenceCodes(directory / name, facts);
+  for (int t = 1; t <= facts.trackedTeams; ++t) {
+    const int code = codes[static_cast<std::size_t>(t)];
+    if (!facts.IsConference(code)) {
       d.ErrorAt(
-          kTeamsFileName,
+          name,
           "2-byte record " + std::to_string(t) + " (conference of team " + std::to_string(t) + ")",
-          std::to_string(codes[t]) + " is not a conference code 1..9");
+          std::to_string(code) + " is not a conference code 1.." +
+              std::to_string(facts.ConferenceCount()));
     }
   }
-  std::array<int, kTrackedTeams + 1> wideCodes{};
-  std::copy(codes.begin(), codes.end(), wideCodes.begin());
-  WarnConferenceSizes(wideCodes, kTeamsFileName, d);
+  std::vector<int> wideCodes(codes.begin(), codes.begin() + facts.trackedTeams + 1);
+  WarnConferenceSizes(facts, wideCodes, name, d);
 }
 
 void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
@@ -344,10 +402,21 @@ void CheckOpening(const std::filesystem::path& directory, Diagnostics& d) {
 }  // namespace
 
 void CheckDataFiles(const std::filesystem::path& directory, Diagnostics& diagnostics) {
-  SeasonChecker(directory, Season::CurrentSeason, diagnostics).Run();
-  CheckScheduleExtras(directory, diagnostics);
-  SeasonChecker(directory, Season::PreviousSeason, diagnostics).Run();
-  CheckTeams(directory, diagnostics);
+  const SeasonFound found = FindSeason(directory);
+  if (found.outcome == SeasonFound::Outcome::TwoSeasons ||
+      found.outcome == SeasonFound::Outcome::BadFacts) {
+    if (found.outcome == SeasonFound::Outcome::BadFacts) {
+      diagnostics.ErrorAt(kSeasonFactsFileName, {}, found.problem);
+    } else {
+      diagnostics.Error(directory.string(), 0, 0, found.message);
+    }
+    return;
+  }
+  const SeasonFacts& facts = found.facts;
+  SeasonChecker(directory, facts, Season::CurrentSeason, diagnostics).Run();
+  CheckScheduleExtras(directory, facts, diagnostics);
+  SeasonChecker(directory, facts, Season::PreviousSeason, diagnostics).Run();
+  CheckTeams(directory, facts, diagnostics);
   CheckHelp(directory, diagnostics);
   CheckOpening(directory, diagnostics);
   // TOTALS.CSV names its games by the teams' names; it is held against a season that is

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "core/SeasonFiles.h"
 #include "datatool/ImportSeason.h"
+#include "imports/SeasonRead.h"
 
 namespace gs::datatool {
 
@@ -34,20 +36,38 @@ std::string Pad(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+// The week of the current season in which a lines row's visitor plays at its home team,
+// found as the season's update finds it: by the two teams, the export's own week number
+// deciding only between two such games (its weeks need not be the season's). None for a
+// row of another season, of a team not matched, of a game not in the schedule.
+std::optional<int> ScheduledWeek(const SeasonData& data, const PublicLine& l,
+                                 std::optional<int> home, std::optional<int> visitor) {
+  if (!home || !visitor || (l.season && *l.season != data.facts.year)) return std::nullopt;
+  std::set<int> weeks;
+  for (const GameRow& r : data.current.games)
+    if (r.game.visitor == *visitor && r.game.home == *home) weeks.insert(r.game.week);
+  for (const BowlRow& b : data.bowls)
+    if (b.game.visitor == *visitor && b.game.home == *home) weeks.insert(data.facts.BowlWeek());
+  if (weeks.size() == 1) return *weeks.begin();
+  if (l.week && weeks.count(*l.week)) return *l.week;
+  return std::nullopt;
+}
+
 }  // namespace
 
 SeasonLines StoredLines(const SeasonData& data) {
   SeasonLines lines;
-  lines.source = "the spreads stored in " + std::string(kScheduleFileName) + " and " +
+  lines.source = "the spreads stored in " + FileNamesOf(data.facts).schedule + " and " +
                  "the over/under and opening lines of TOTALS.CSV";
   auto keep = [&](int week, const GameRecord& game) {
     if (game.visitor == 0 || game.home == 0 || IsNoLine(game.spread)) return;
     lines.games[{week, game.visitor, game.home}].spreadClose = game.spread;
   };
   for (const GameRow& row : data.current.games) keep(row.game.week, row.game);
-  for (int b = 1; b <= kBowls; ++b) keep(BowlWeek, data.bowls[static_cast<std::size_t>(b)].game);
+  for (std::size_t b = 1; b < data.bowls.size(); ++b)
+    keep(data.facts.BowlWeek(), data.bowls[b].game);
   for (const TotalLine& t : data.totals) {
-    if (t.year != kCurrentSeasonYear) continue;
+    if (t.year != data.facts.year) continue;
     GameLines& game = lines.games[{t.week, t.visitor, t.home}];
     game.totalClose = t.overUnder;
     game.spreadOpen = t.spreadOpen;
@@ -78,18 +98,12 @@ std::optional<SeasonLines> ExportLines(const std::vector<std::filesystem::path>&
       if (!choice.Wanted(l.provider)) continue;
       const std::optional<int> home = UniqueTeam(season.matcher, l.homeTeam);
       const std::optional<int> visitor = UniqueTeam(season.matcher, l.awayTeam);
-      const bool named = l.season == kCurrentSeasonYear && l.week && home && visitor;
-      const bool scheduled =
-          named &&
-          (FindScheduledGame(season.data.current, *l.week, *visitor, *home) ||
-           std::any_of(season.data.bowls.begin(), season.data.bowls.end(), [&](const BowlRow& b) {
-             return *l.week == BowlWeek && b.game.home == *home && b.game.visitor == *visitor;
-           }));
-      if (!scheduled) {
+      const std::optional<int> week = ScheduledWeek(season.data, l, home, visitor);
+      if (!week) {
         ++lines.leftOut;
         continue;
       }
-      Rows& game = games[{*l.week, *visitor, *home}];
+      Rows& game = games[{*week, *visitor, *home}];
       if (!game.file) game.file = &file;
       game.rows.push_back(&l);
     }
@@ -99,10 +113,13 @@ std::optional<SeasonLines> ExportLines(const std::vector<std::filesystem::path>&
     if (!ChooseLines(game.rows, choice, *game.file, diagnostics, spread, total)) continue;
     // A game whose rows have an opening line but no closing one keeps the opening line
     // (of the first provider that has one): a pick made at it has no close to be valued by.
+    // (The rows by a name of their own: a lambda cannot take a structured binding in every
+    // compiler the fuzz build uses.)
+    const auto& rows = game.rows;
     auto opening = [&](const ChosenLine& chosen, std::optional<int> PublicLine::*field) {
       if (chosen.closing) return chosen.opening;
       const PublicLine* best = nullptr;
-      for (const PublicLine* l : game.rows) {
+      for (const PublicLine* l : rows) {
         if ((l->*field) && (!best || choice.Rank(l->provider) < choice.Rank(best->provider)))
           best = l;
       }
@@ -174,7 +191,7 @@ std::optional<SeasonLines> LoadSeasonLines(const std::filesystem::path& director
                                            Diagnostics& diagnostics) {
   if (source.files.empty()) return StoredLines(data);
   const std::unique_ptr<ImportSeason> season =
-      LoadImportSeason(directory, source.aliases, diagnostics);
+      ReadImportSeason(directory, diagnostics, source.aliases);
   if (!season) return std::nullopt;
   return ExportLines(source.files, *season, source.providers, diagnostics);
 }

@@ -41,9 +41,10 @@ SeasonLines StoredLines(const SeasonData& data);
 
 // The lines of lines export files (the public betting lines export: season, week,
 // home_team, away_team, provider, spread home-negative, spread_open, over_under,
-// over_under_open), each game's taken from the providers as the lines import takes them.
-// A row without a closing figure gives the game none; a row that names no game of the
-// current season is left out and counted. nullopt when a file cannot be read.
+// over_under_open), each game's taken from the providers as the lines import takes them,
+// a row's game found by its two teams as the season's update finds it. A row without a
+// closing figure gives the game none; a row that names no game of the current season (or
+// names it only by its id) is left out and counted. nullopt when a file cannot be read.
 std::optional<SeasonLines> ExportLines(const std::vector<std::filesystem::path>& files,
                                        const ImportSeason& season, const ProviderChoice& choice,
                                        Diagnostics& diagnostics);

@@ -54,26 +54,21 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
                std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
-  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
-  if (!data) return report.Finish(1);
-  const std::optional<Ledgers> ledgers = ReadLedgers(directory, diagnostics);
-  if (!ledgers) return report.Finish(1);
-  const std::optional<SeasonLines> lines =
-      LoadSeasonLines(directory, *data, options.lines, diagnostics);
-  if (!lines) return report.Finish(1);
+  const std::optional<LedgerSeason> season =
+      ReadLedgerSeason(directory, options.lines, diagnostics);
+  if (!season) return report.Finish(1);
+  const Ledgers* ledgers = &season->ledgers;
+  const SeasonLines* lines = &season->lines;
   const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
-  const std::vector<std::string> names = TeamReferenceTable(*data);
-  auto name = [&](int id) {
-    return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)]
-                                                          : "#" + std::to_string(id);
-  };
+  const std::vector<std::string> names = TeamReferenceTable(season->data);
+  auto name = [&](int id) { return TeamReference(names, id); };
 
   std::vector<ValueRowText> rows;
   std::map<BetType, ValueTally> byType;
   ValueTally all;
   for (std::size_t i = 0; i < ledgers->bets.size(); ++i) {
     const BetRecord& bet = ledgers->bets[i];
-    if (bet.type == BetType::Deleted || !IsSound(bet)) continue;
+    if (bet.type == BetType::Deleted || !IsSound(bet, season->data.facts)) continue;
     const std::optional<LineValue> value = ValueOf(bet, *lines);
     byType[bet.type].Add(value);
     all.Add(value);
@@ -84,15 +79,16 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
   // The program's side pick of every game between tracked teams with an opening spread,
   // rated in its week as the Picks screen would rate it.
   ValueTally picks;
-  GameDatabase db(directory);
+  const SeasonFacts& facts = season->data.facts;
+  GameDatabase db(directory, facts);
   if (!db.OpenForReading(Season::CurrentSeason)) {
-    diagnostics.Error(kScheduleFileName, 0, 0, "cannot be read");
+    diagnostics.Error(FileNamesOf(facts).schedule, 0, 0, "cannot be read");
     return report.Finish(1);
   }
   const TeamIndex index = db.ReadTeamIndex(Season::CurrentSeason);
   for (const auto& [key, game] : lines->games) {
     const auto [week, visitor, home] = key;
-    if (!IsTrackedTeam(visitor) || !IsTrackedTeam(home) || !game.spreadOpen) continue;
+    if (!facts.IsTracked(visitor) || !facts.IsTracked(home) || !game.spreadOpen) continue;
     const float open = static_cast<float>(*game.spreadOpen) / 10.0f;
     const GameAnalysis a = AnalyseGame(db, index, settings.RulesFor(week), home, visitor, open, 0);
     const std::optional<PickValue> value = SidePickValue(a.rating, game);
@@ -114,7 +110,7 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
   out << "Closing-line value of the bets of " << directory.string() << ", against " << lines->source
       << ".\n";
   if (lines->leftOut > 0)
-    out << lines->leftOut << " rows of the lines files name no game of the " << kCurrentSeasonYear
+    out << lines->leftOut << " rows of the lines files name no game of the " << facts.year
         << " season and were left out.\n";
   out << ValueHeading("bets");
   for (BetType type : {BetType::Side, BetType::Under, BetType::Over})

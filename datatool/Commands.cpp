@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/SeasonFiles.h"
+#include "core/SeasonFind.h"
 #include "datatool/Check.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"
@@ -11,6 +12,7 @@
 #include "datatool/OutputFiles.h"
 #include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
+#include "datatool/SeasonWriter.h"
 #include "datatool/Sources.h"
 #include "imports/TeamMatcher.h"
 #include "imports/TotalsFile.h"
@@ -24,19 +26,39 @@ int Finish(const Diagnostics& diagnostics, std::ostream& err) {
   return diagnostics.HasErrors() ? 1 : 0;
 }
 
-// The first of the season's data files found in directory, or nullptr.
-const char* SeasonFileIn(const std::filesystem::path& directory) {
-  for (const char* name : {kScheduleFileName, kStatsFileName, kTeamsFileName, kHelpTextFileName,
-                           kHelpIndexFileName, kOpeningScreenFileName}) {
+// The first file of a season found in directory (of any year), or empty.
+std::string SeasonFileIn(const std::filesystem::path& directory) {
+  const std::vector<SeasonFileYear> years = SeasonFileYears(directory);
+  if (!years.empty()) return years.front().name;
+  for (const char* name :
+       {kSeasonFactsFileName, kHelpTextFileName, kHelpIndexFileName, kOpeningScreenFileName}) {
     std::error_code error;
     if (std::filesystem::exists(directory / name, error)) return name;
   }
-  return nullptr;
+  return {};
+}
+
+// A season replaced by --force must have the same files as the new one: of the same year,
+// with GSG_SEAS.DAT or without it as the new one, and no other year's files beside them,
+// so that no file of the old season stays behind to make the folder hold two.
+std::string ReplacementProblem(const std::filesystem::path& out, const SeasonFacts& facts) {
+  const SeasonFound held = FindSeason(out);
+  if (held.outcome == SeasonFound::Outcome::TwoSeasons ||
+      held.outcome == SeasonFound::Outcome::BadFacts)
+    return held.message;
+  if (held.facts.year != facts.year || held.facts.hasFactsFile != facts.hasFactsFile) {
+    return "holds a season of " + std::to_string(held.facts.year) +
+           (held.facts.hasFactsFile ? " with " : " without ") + kSeasonFactsFileName +
+           "; build --force replaces only a season of the same year and kind, so build into "
+           "another folder";
+  }
+  return {};
 }
 
 void AddErrors(const Diagnostics& from, Diagnostics& to) {
   for (const Problem& p : from.problems())
     if (p.severity == Problem::Severity::Error) to.Add(p);
+  to.AddOmitted(from.OmittedErrorCount(), Problem::Severity::Error);
 }
 
 // The errors of from, as warnings whose message starts with prefix; those already told
@@ -53,6 +75,7 @@ void AddAsWarnings(const Diagnostics& from, const std::string& prefix, Diagnosti
     p.message = prefix + p.message;
     to.Add(p);
   }
+  to.AddOmitted(from.OmittedErrorCount(), Problem::Severity::Warning);
 }
 
 // The rows of freshly dumped sources that build would refuse, as warnings.
@@ -67,16 +90,28 @@ void NameRowsBuildRefuses(const std::filesystem::path& sources, Diagnostics& dia
 int BuildCommand(const std::filesystem::path& source, const std::filesystem::path& out,
                  std::ostream& err, bool force,
                  const std::vector<std::pair<std::string, std::string>>& moreSideFiles) {
-  RecoverStagedFiles(out);
   Diagnostics diagnostics;
+  // A run killed in OUT is finished or undone first, whatever becomes of this one.
+  std::optional<SeasonLock> lock = LockSeasonFolder(out, "build", diagnostics);
+  if (!lock) return Finish(diagnostics, err);
+  RecoverStagedFiles(out);
   std::optional<SeasonData> data = ReadSources(source, diagnostics);
   if (data) ValidateSeason(*data, diagnostics);
   if (!data || diagnostics.HasErrors()) return Finish(diagnostics, err);
-  if (const char* held = SeasonFileIn(out); held && !force) {
-    diagnostics.Error(
-        out.string(), 0, 0,
-        std::string("already holds a season (") + held + "); build --force replaces it");
-    return Finish(diagnostics, err);
+  if (!lock->taken()) {  // OUT is made only for sound sources
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (!(lock = LockSeasonFolder(out, "build", diagnostics))) return Finish(diagnostics, err);
+  }
+  if (const std::string held = SeasonFileIn(out); !held.empty()) {
+    const std::string problem = force ? ReplacementProblem(out, data->facts) : std::string();
+    if (!force) {
+      diagnostics.Error(out.string(), 0, 0,
+                        "already holds a season (" + held + "); build --force replaces it");
+    } else if (!problem.empty()) {
+      diagnostics.Error(out.string(), 0, 0, problem);
+    }
+    if (diagnostics.HasErrors()) return Finish(diagnostics, err);
   }
 
   const DataImages images = BuildImages(*data);
@@ -147,12 +182,12 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   // The side files name the teams and games of the data files, so they are read with them
   // once those are sound.
   if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
-  CheckLedgers(directory, diagnostics);
+  CheckLedgers(directory, FindSeason(directory).facts, diagnostics);
   return Finish(diagnostics, report);
 }
 
 int SampleCommand(const std::filesystem::path& source, const SampleOptions& options,
-                  std::ostream& err) {
+                  std::ostream& err, const std::optional<SampleSize>& size) {
   Diagnostics diagnostics;
   std::vector<SourceText> texts;
   for (const auto& [name, text] : {std::pair{kHelpSource, SampleHelpSource()},
@@ -160,7 +195,7 @@ int SampleCommand(const std::filesystem::path& source, const SampleOptions& opti
     std::error_code error;
     if (!std::filesystem::exists(source / name, error)) texts.push_back({name, std::string(text)});
   }
-  WriteSources(GenerateSample(options), source, SourceSet::Tables, diagnostics, texts);
+  WriteSources(GenerateSample(options, size), source, SourceSet::Tables, diagnostics, texts);
   return Finish(diagnostics, err);
 }
 

@@ -33,6 +33,6 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report);
 // Writes the simulated sample tables (the CSV sources) into source, and the shipped help
 // topics and opening screen where the folder has none, so that it builds as it is.
 int SampleCommand(const std::filesystem::path& source, const SampleOptions& options,
-                  std::ostream& err);
+                  std::ostream& err, const std::optional<SampleSize>& size = std::nullopt);
 
 }  // namespace gs::datatool

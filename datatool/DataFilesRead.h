@@ -13,7 +13,8 @@
 
 namespace gs::datatool {
 
-// nullopt (with the missing files reported) unless all six data files are there; a faulty
+// nullopt (with the missing files reported) unless all the season's data files are there, or
+// when the folder holds files of two seasons or a damaged GSG_SEAS.DAT; a faulty
 // TOTALS.CSV is reported and, unless its faulty rows are only left out, nullopt too.
 std::optional<SeasonData> ReadDataFiles(const std::filesystem::path& directory,
                                         Diagnostics& diagnostics,

@@ -1,6 +1,8 @@
 #include "datatool/Export.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <ostream>
 
 #include "core/Csv.h"
@@ -12,7 +14,9 @@
 #include "datatool/ImportSeason.h"
 #include "datatool/LedgerCheck.h"
 #include "datatool/LedgerWords.h"
+#include "datatool/LineChart.h"
 #include "datatool/OutputFiles.h"
+#include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
 #include "imports/TotalsFile.h"
 #include "reports/WeeklyReport.h"
@@ -35,12 +39,12 @@ const char* const kExportColumnsHelp =
 namespace {
 
 std::string WeekDateText(const SeasonData& data, int week) {
-  if (week < 1 || week > kWeeks) return {};
+  if (!data.facts.IsWeek(week)) return {};
   return IsoDateOf(data.current.weekDates[static_cast<std::size_t>(week)]);
 }
 
-std::string TeamText(const TeamNames& names, int id) {
-  return id >= 1 && id <= kLastTeamId ? names.Reference(id) : "#" + std::to_string(id);
+std::string TeamText(const SeasonFacts& facts, const TeamNames& names, int id) {
+  return facts.IsKnown(id) ? names.Reference(id) : "#" + std::to_string(id);
 }
 
 }  // namespace
@@ -60,14 +64,15 @@ std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, 
                        "year_to_date", "close_line", "clv", "key_numbers"});
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetRecord& bet = bets[i];
-    if (bet.type == BetType::Deleted || !IsSound(bet)) continue;
+    if (bet.type == BetType::Deleted || !IsSound(bet, data.facts)) continue;
     const std::optional<LineValue> value = ValueOf(bet, lines);
     text += SpreadsheetLine(
         {std::to_string(i + 1), std::to_string(bet.week), WeekDateText(data, bet.week),
-         TypeWord(bet.type), TeamText(names, bet.team), TeamText(names, bet.otherTeam),
-         SideWord(bet.side), PointsText(bet.line), std::to_string(bet.amount), PointsText(bet.vig),
-         ResultWord(bet.result), std::to_string(bet.teamScore), std::to_string(bet.otherScore),
-         DollarText(GradedDollars(bet)), CountsToDate(bet, currentWeek) ? "yes" : "no",
+         TypeWord(bet.type), TeamText(data.facts, names, bet.team),
+         TeamText(data.facts, names, bet.otherTeam), SideWord(bet.side), PointsText(bet.line),
+         std::to_string(bet.amount), PointsText(bet.vig), ResultWord(bet.result),
+         std::to_string(bet.teamScore), std::to_string(bet.otherScore),
+         DollarText(GradedDollars(bet)), CountsToDate(data.facts, bet, currentWeek) ? "yes" : "no",
          value ? PointsText(value->close) : "", value ? PointsGainedText(value->points) : "",
          value ? KeyNumbersText(value->keyNumbers) : ""});
   }
@@ -80,19 +85,20 @@ std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& dat
                                       "spread", "team_score", "other_score", "outcome"});
   for (std::size_t i = 0; i < picks.size(); ++i) {
     const PickRecord& pick = picks[i];
-    if (pick.side == PickSide::NoPlay || !IsSound(pick)) continue;
+    if (pick.side == PickSide::NoPlay || !IsSound(pick, data.facts)) continue;
     const BetResult outcome = PickOutcome(pick);
     text += SpreadsheetLine(
         {std::to_string(i + 1), std::to_string(pick.week), WeekDateText(data, pick.week),
-         TeamText(names, pick.team), TeamText(names, pick.otherTeam),
+         TeamText(data.facts, names, pick.team), TeamText(data.facts, names, pick.otherTeam),
          pick.side == PickSide::Home ? "home" : "away", PointsText(pick.spread),
          std::to_string(pick.teamScore), std::to_string(pick.otherScore), ResultWord(outcome)});
   }
   return text;
 }
 
-std::string ResultsCsv(const std::vector<BetRecord>& bets, int currentWeek) {
-  const YtdSums sums = AddUpYearToDate(bets, currentWeek);
+std::string ResultsCsv(const std::vector<BetRecord>& bets, const SeasonData& data,
+                       int currentWeek) {
+  const YtdSums sums = AddUpYearToDate(data.facts, bets, currentWeek);
   const std::pair<const char*, int> rows[] = {{"Team", kYtdSidePlace},
                                               {"Under", kYtdUnderPlace},
                                               {"Over", kYtdOverPlace},
@@ -106,28 +112,54 @@ std::string ResultsCsv(const std::vector<BetRecord>& bets, int currentWeek) {
   return text;
 }
 
-std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory,
+std::string LedgerSvg(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                      int currentWeek) {
+  std::map<int, double> byWeek;
+  int lastWeek = 1;
+  for (const BetRecord& bet : bets) {
+    if (bet.type == BetType::Deleted || !IsSound(bet, facts) ||
+        !CountsToDate(facts, bet, currentWeek))
+      continue;
+    byWeek[bet.week] += GradedDollars(bet);
+    lastWeek = std::max(lastWeek, static_cast<int>(bet.week));
+  }
+  LineChart chart;
+  chart.title = "The ledger's running result in dollars, week by week";
+  chart.prefix = "$";
+  ChartSeries running{"result", {}};
+  double sum = 0;
+  for (int w = 1; w <= lastWeek; ++w) {
+    chart.xLabels.push_back(w == facts.BowlWeek() ? "bowls" : "week " + std::to_string(w));
+    sum += byWeek[w];
+    running.values.push_back(sum);
+  }
+  chart.series.push_back(running);
+  return LineChartSvg(chart);
+}
+
+std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory, const SeasonFacts& facts,
                                    Diagnostics& diagnostics) {
   Ledgers ledgers;
   std::error_code error;
-  if (std::filesystem::exists(directory / kBetsFileName, error)) {
+  const SeasonFileNames names = FileNamesOf(facts);
+  if (std::filesystem::exists(directory / names.bets, error)) {
     BetsFile file;
-    if (!file.Open(directory / kBetsFileName)) {
-      diagnostics.Error(kBetsFileName, 0, 0, "cannot be read");
+    if (!file.Open(directory / names.bets)) {
+      diagnostics.Error(names.bets, 0, 0, "cannot be read");
       return std::nullopt;
     }
     ledgers.bets = file.ReadAll();
   }
-  if (std::filesystem::exists(directory / kPicksFileName, error)) {
+  if (std::filesystem::exists(directory / names.picks, error)) {
     PicksFile file;
-    if (!file.Open(directory / kPicksFileName)) {
-      diagnostics.Error(kPicksFileName, 0, 0, "cannot be read");
+    if (!file.Open(directory / names.picks)) {
+      diagnostics.Error(names.picks, 0, 0, "cannot be read");
       return std::nullopt;
     }
     ledgers.picks = file.ReadAll();
   }
   Diagnostics damage;
-  CheckLedgers(directory, damage);
+  CheckLedgers(directory, facts, damage);
   for (Problem p : damage.problems()) {
     p.severity = Problem::Severity::Warning;
     diagnostics.Add(p);
@@ -135,24 +167,42 @@ std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory,
   return ledgers;
 }
 
+std::optional<LedgerSeason> ReadLedgerSeason(const std::filesystem::path& directory,
+                                             const LinesSource& lines, Diagnostics& diagnostics) {
+  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
+  if (!data) return std::nullopt;
+  std::optional<Ledgers> ledgers = ReadLedgers(directory, data->facts, diagnostics);
+  if (!ledgers) return std::nullopt;
+  std::optional<SeasonLines> seasonLines = LoadSeasonLines(directory, *data, lines, diagnostics);
+  if (!seasonLines) return std::nullopt;
+  return LedgerSeason{std::move(*data), std::move(*ledgers), std::move(*seasonLines)};
+}
+
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
-                  int currentWeek, std::ostream& err, const LinesSource& linesSource) {
+                  std::optional<int> week, std::ostream& err, const LinesSource& linesSource,
+                  const std::optional<std::filesystem::path>& svg) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
-  std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
-  if (!data) return report.Finish(1);
   // Damaged records are left out of every file, and named.
-  const std::optional<Ledgers> ledgers = ReadLedgers(directory, diagnostics);
-  if (!ledgers) return report.Finish(1);
-  const std::optional<SeasonLines> lines =
-      LoadSeasonLines(directory, *data, linesSource, diagnostics);
-  if (!lines) return report.Finish(1);
-  const std::string betsCsv = BetsCsv(ledgers->bets, *data, currentWeek, *lines);
-  const std::string picksCsv = PicksCsv(ledgers->picks, *data);
-  const std::string resultsCsv = ResultsCsv(ledgers->bets, currentWeek);
+  const std::optional<LedgerSeason> season = ReadLedgerSeason(directory, linesSource, diagnostics);
+  if (!season) return report.Finish(1);
+  const SeasonFacts& facts = season->data.facts;
+  const int currentWeek = week.value_or(facts.BowlWeek());
+  if (currentWeek < 1 || currentWeek > facts.BowlWeek()) {
+    diagnostics.Error(directory.string(), 0, 0,
+                      "--week " + std::to_string(currentWeek) + ": the season's weeks are 1.." +
+                          std::to_string(facts.BowlWeek()) + " (the last the bowls)");
+    return report.Finish(1);
+  }
+  const std::vector<BetRecord>& bets = season->ledgers.bets;
+  const std::string betsCsv = BetsCsv(bets, season->data, currentWeek, season->lines);
+  const std::string picksCsv = PicksCsv(season->ledgers.picks, season->data);
+  const std::string resultsCsv = ResultsCsv(bets, season->data, currentWeek);
   const bool written = WriteOutputFiles(
       out, {{kBetsExport, betsCsv}, {kPicksExport, picksCsv}, {kResultsExport, resultsCsv}},
       diagnostics);
+  if (written && svg && !WriteOutputFile(*svg, LedgerSvg(facts, bets, currentWeek), diagnostics))
+    return report.Finish(1);
   return report.Finish(written ? 0 : 1);
 }
 

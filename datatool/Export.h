@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,22 +33,41 @@ struct Ledgers {
   std::vector<BetRecord> bets;
   std::vector<PickRecord> picks;
 };
-std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory,
+std::optional<Ledgers> ReadLedgers(const std::filesystem::path& directory, const SeasonFacts& facts,
                                    Diagnostics& diagnostics);
+
+// A season folder with its ledgers and the closing lines of its games, as the export and
+// the closing-line value read them; nullopt when any cannot be read (the problems said).
+struct LedgerSeason {
+  SeasonData data;
+  Ledgers ledgers;
+  SeasonLines lines;
+};
+std::optional<LedgerSeason> ReadLedgerSeason(const std::filesystem::path& directory,
+                                             const LinesSource& lines, Diagnostics& diagnostics);
 
 // bets.csv, with each bet's value against the closing line of lines.
 std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek,
                     const SeasonLines& lines);
 std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& data);
-std::string ResultsCsv(const std::vector<BetRecord>& bets, int currentWeek);
+std::string ResultsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, int currentWeek);
 
 // A dollar figure as the files write it: "-110.00", "50.00".
 std::string DollarText(float dollars);
 
 // Writes the three files of the season folder directory into out (all or none).
-// currentWeek limits the year-to-date figures as the program's CurrentWeek does.
-// lines: where the closing lines of the bets' games come from.
+// week limits the year-to-date figures as the program's CurrentWeek does (by default the
+// season's postseason week, the whole season).
+// The ledger's running result in dollars after each week, the bets the year-to-date
+// results count (so that the last figure is the Total net of results.csv), as an SVG chart
+// with the break-even line.
+std::string LedgerSvg(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                      int currentWeek);
+
+// lines: where the closing lines of the bets' games come from; svg: where to draw the
+// running result, if anywhere.
 int ExportCommand(const std::filesystem::path& directory, const std::filesystem::path& out,
-                  int currentWeek, std::ostream& err, const LinesSource& lines = {});
+                  std::optional<int> week, std::ostream& err, const LinesSource& lines = {},
+                  const std::optional<std::filesystem::path>& svg = std::nullopt);
 
 }  // namespace gs::datatool

@@ -1,9 +1,9 @@
-// What the commands on a season folder share: the folder read as the program reads it, the
-// team matcher with the folder's alias table, and the report of their problems.
+// What the commands on a season folder share: the folder read as the program reads it and
+// the report of their problems. The imports read it through ReadImportSeason
+// (imports/SeasonRead.h), as the program's Import Data does.
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -31,11 +31,5 @@ class CommandReport {
 // undoing what an interrupted run of the tool left there.
 std::optional<SeasonData> ReadSeasonFolder(const std::filesystem::path& directory,
                                            Diagnostics& diagnostics);
-
-// Reads the season folder and its alias table (aliases, or ALIASES.CSV of the folder when
-// there is one). nullptr, with the problems reported, when either cannot be read.
-std::unique_ptr<ImportSeason> LoadImportSeason(const std::filesystem::path& directory,
-                                               const std::optional<std::filesystem::path>& aliases,
-                                               Diagnostics& diagnostics);
 
 }  // namespace gs::datatool

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "core/SeasonLock.h"
+
 namespace gs::datatool {
 
 namespace {
@@ -12,6 +14,8 @@ volatile std::sig_atomic_t gOpenWindows = 0;
 constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
 void EndBy(int signal) {
+  // The lock itself goes with the process; its file must not outlive it.
+  RemoveHeldSeasonLockFile();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -24,6 +28,7 @@ extern "C" void OnInterrupt(int signal) {
 }  // namespace
 
 void CatchInterrupts() {
+  std::signal(SIGXFSZ, SIG_IGN);
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   action.sa_flags = SA_RESTART;

@@ -6,7 +6,9 @@
 
 namespace gs::datatool {
 
-// Installs the handlers for SIGINT, SIGTERM and SIGHUP (called once by the tool's main).
+// Installs the handlers for SIGINT, SIGTERM and SIGHUP, and ignores SIGXFSZ, so that a
+// write over the file-size limit fails and is reported as a failed write rather than
+// ending the tool without a word (called once by the tool's main).
 void CatchInterrupts();
 
 // The signal caught inside an open window, or 0.

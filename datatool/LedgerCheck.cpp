@@ -11,8 +11,9 @@ namespace gs::datatool {
 namespace {
 
 template <typename Record>
-void CheckLedger(const std::filesystem::path& directory, const char* what, Diagnostics& d) {
-  const char* name = Record::kFileName;
+void CheckLedger(const std::filesystem::path& directory, const SeasonFacts& facts, const char* what,
+                 Diagnostics& d) {
+  const std::string name = Record::FileName(facts);
   const std::string length = std::to_string(Record::kLength);
   std::error_code error;
   if (!std::filesystem::exists(directory / name, error)) return;
@@ -42,8 +43,8 @@ void CheckLedger(const std::filesystem::path& directory, const char* what, Diagn
       return;
     }
     for (std::int64_t k = 0; k < n; ++k) {
-      const std::string fault =
-          RecordFault(Record::Decode(bytes.data() + static_cast<std::size_t>(k) * Record::kLength));
+      const std::string fault = RecordFault(
+          Record::Decode(bytes.data() + static_cast<std::size_t>(k) * Record::kLength), facts);
       if (fault.empty()) continue;
       const std::string r = std::to_string(first + k);
       d.ErrorAt(name, length + "-byte record " + r + " (" + what + " " + r + ")",
@@ -54,9 +55,10 @@ void CheckLedger(const std::filesystem::path& directory, const char* what, Diagn
 
 }  // namespace
 
-void CheckLedgers(const std::filesystem::path& directory, Diagnostics& diagnostics) {
-  CheckLedger<PickRecord>(directory, "pick", diagnostics);
-  CheckLedger<BetRecord>(directory, "bet", diagnostics);
+void CheckLedgers(const std::filesystem::path& directory, const SeasonFacts& facts,
+                  Diagnostics& diagnostics) {
+  CheckLedger<PickRecord>(directory, facts, "pick", diagnostics);
+  CheckLedger<BetRecord>(directory, facts, "bet", diagnostics);
 }
 
 }  // namespace gs::datatool

@@ -8,7 +8,9 @@
 #include "datatool/Fields.h"
 #include "datatool/FileIo.h"
 #include "datatool/ImportSeason.h"
+#include "datatool/SeasonWriter.h"
 #include "imports/ProviderChoice.h"
+#include "imports/SeasonRead.h"
 #include "imports/SeasonWrite.h"
 #include "imports/TotalsFile.h"
 
@@ -105,8 +107,17 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
                        const LinesImportOptions& options, std::ostream& out, std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
-  std::unique_ptr<ImportSeason> season = LoadImportSeason(directory, options.aliases, diagnostics);
+  std::optional<SeasonLock> lock;
+  if (!options.dryRun && !(lock = LockSeasonFolder(directory, "import lines", diagnostics)))
+    return report.Finish(1);
+  std::unique_ptr<ImportSeason> season = ReadImportSeason(directory, diagnostics, options.aliases);
   if (!season) return report.Finish(1);
+  // The lines import rewrites TOTALS.CSV, so it starts from the file as it is, and only
+  // from a sound one.
+  std::optional<std::vector<TotalLine>> stored =
+      ReadTotals(directory / kTotalsFile, season->data, diagnostics);
+  if (!stored) return report.Finish(1);
+  season->data.totals = std::move(*stored);
   std::optional<CsvSource> csv = CsvSource::Load(file,
                                                  {{"season"},
                                                   {"week"},
@@ -202,11 +213,12 @@ int ImportLinesCommand(const std::filesystem::path& file, const std::filesystem:
   if (options.dryRun || changes.empty()) return report.Finish(0);
 
   // Every changed file is written complete into the staging directory first.
-  SeasonFileSet files(directory, ToolInterrupts());
+  SeasonFileSet files(directory, season->data.facts, ToolInterrupts());
   for (const Change& c : changes) {
     if (c.spread && !files.WriteSpread(c.game.season, c.game.week, c.game.visitor, c.game.home,
                                        static_cast<std::int16_t>(*c.spread))) {
-      diagnostics.Error(LayoutOf(c.game.season).fileName, 0, 0, "cannot be written");
+      diagnostics.Error(LayoutOf(season->data.facts, c.game.season).fileName, 0, 0,
+                        "cannot be written");
       return report.Finish(1);
     }
     if (c.total) totals[c.total->Key()] = *c.total;

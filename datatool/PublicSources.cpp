@@ -62,10 +62,33 @@ std::string GamesTable(const PublicSeason& season, const PublicSeasonPart& part,
   return text;
 }
 
+// The sample's opening screen told of this season: its note row says where the season
+// comes from instead of calling it simulated, and the year down the right side is its own.
+std::string OpeningOf(int year) {
+  std::string text(SampleOpeningSource());
+  const std::string note = " Sample season 1996 · results and statistics are simulated";
+  std::string own = " Season " + std::to_string(year) + " · from the public data exports";
+  own.resize(note.size() - 1, ' ');  // "·" is two bytes in UTF-8
+  if (const std::size_t at = text.find(note); at != std::string::npos)
+    text.replace(at, note.size(), own);
+  const std::string digits = std::to_string(year);
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < 4 && digits.size() == 4; ++k) {
+    const std::string old = std::string("░ ") + "1996"[k] + " ░░║\n";
+    at = text.find(old, at);
+    if (at == std::string::npos) break;
+    text[at + std::string("░ ").size()] = digits[k];
+    at += old.size();
+  }
+  return text;
+}
+
 }  // namespace
 
 std::vector<SourceText> PublicSources(const PublicSeason& season) {
-  auto name = [&season](int id) { return season.teams[static_cast<std::size_t>(id) - 1].name; };
+  auto name = [&season](int id) {
+    return id == 0 ? std::string() : season.teams[static_cast<std::size_t>(id) - 1].name;
+  };
   std::vector<std::vector<std::string>> conferences, teams, opponents, homeField, weeks, bowls,
       totals;
   for (std::size_t c = 0; c < season.conferences.size(); ++c)
@@ -131,7 +154,7 @@ std::vector<SourceText> PublicSources(const PublicSeason& season) {
                              "spread_open", "over_under_open", "provider"},
                             totals)},
       {kHelpSource, std::string(SampleHelpSource())},
-      {kOpeningSource, std::string(SampleOpeningSource())},
+      {kOpeningSource, OpeningOf(season.Year())},
   };
 }
 
@@ -141,8 +164,10 @@ std::string GameIdsText(const PublicSeason& season) {
   for (const SeasonGame& g : season.current.games)
     rows.push_back({g.id, std::to_string(g.week - 1 + season.current.weeks.firstWeek), "",
                     name(g.visitor), name(g.home)});
-  for (const SeasonGame& g : season.postseason)
-    rows.push_back({g.id, "", std::to_string(g.week), name(g.visitor), name(g.home)});
+  for (const SeasonGame& g : season.postseason) {
+    if (!g.id.empty())
+      rows.push_back({g.id, "", std::to_string(g.week), name(g.visitor), name(g.home)});
+  }
   return Table({"id", "week", "bowl", "away_team", "home_team"}, rows);
 }
 

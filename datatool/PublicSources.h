@@ -14,9 +14,6 @@
 
 namespace gs::datatool {
 
-inline constexpr const char* kSeasonSource = "season.csv";
-inline constexpr const char* kConferencesSource = "conferences.csv";
-
 std::vector<SourceText> PublicSources(const PublicSeason& season);
 
 // The game id table of the season, the text of GAME_IDS.CSV.

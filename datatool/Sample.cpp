@@ -23,7 +23,7 @@ struct TrackedTeam {
 };
 
 // Ids 1..80: by conference, alphabetical within each.
-constexpr std::array<TrackedTeam, kTrackedTeams> kTrackedTeamList = {{
+constexpr std::array<TrackedTeam, 80> kTrackedTeamList = {{
     {"Clemson", 1},
     {"Duke", 1},
     {"Florida State", 1},
@@ -112,7 +112,7 @@ struct OtherTeam {
 };
 
 // Ids 81..140, alphabetical.
-constexpr std::array<OtherTeam, kOtherTeams> kOtherTeamList = {{
+constexpr std::array<OtherTeam, 60> kOtherTeamList = {{
     {"Akron", false},
     {"Appalachian St", true},
     {"Arkansas State", false},
@@ -175,7 +175,7 @@ constexpr std::array<OtherTeam, kOtherTeams> kOtherTeamList = {{
     {"Youngstown St", true},
 }};
 
-constexpr std::array<std::string_view, kBowls> kBowlNames = {
+constexpr std::array<std::string_view, 17> kBowlNames = {
     "Las Vegas", "Aloha", "Liberty", "Holiday",      "Independence", "Sun",
     "Copper",    "Peach", "Alamo",   "Hall of Fame", "Gator",        "Citrus",
     "Cotton",    "Rose",  "Fiesta",  "Sugar",        "Orange"};
@@ -222,6 +222,27 @@ std::vector<PreviousGroup> PreviousGroups() {
       {{"Army", "Notre Dame", "Louisville", "Memphis", "Southern Miss", "San Jose State"}, 0},
   };
 }
+
+// The teams, conferences and calendar a simulated season is made of: the 1996 sample's, or
+// a larger one of another year (see LargeGeometry).
+struct SampleGeometry {
+  SeasonFacts facts;
+  std::vector<std::string> tracked;  // team t at t - 1
+  std::vector<int> conference;       // of team t at t - 1
+  std::vector<std::string> others;   // team T + k at k - 1
+  std::vector<bool> subdivision;     // of team T + k at k - 1
+  std::vector<std::string> bowls;    // postseason game b at b - 1
+  std::vector<int> conferenceGames;  // per member, by conference code (index 0 unused)
+  std::vector<double> conferenceBase;
+  std::string firstSaturday;          // the date of stored week 1
+  std::string previousFirstSaturday;  // of the previous season
+
+  int Tracked() const { return facts.trackedTeams; }
+  int Others() const { return facts.otherTeams; }
+  int Weeks() const { return facts.weeks; }
+  int LastTeam() const { return facts.LastTeamId(); }
+  bool IsTracked(int id) const { return facts.IsTracked(id); }
+};
 
 // ---- random numbers ----
 
@@ -272,22 +293,22 @@ struct Pairing {
 
 struct SeasonGroups {
   std::vector<Group> groups;
-  std::array<int, kTrackedTeams + 1> groupOf{};
+  std::vector<int> groupOf;  // of team t at t
 };
 
-SeasonGroups CurrentGroups() {
+SeasonGroups CurrentGroups(const SampleGeometry& g) {
   SeasonGroups season;
-  for (int code = 1; code <= 9; ++code) {
-    Group group{{}, kConferenceGames[static_cast<std::size_t>(code)]};
-    for (int t = 1; t <= kTrackedTeams; ++t) {
-      if (kTrackedTeamList[static_cast<std::size_t>(t - 1)].conference == code)
-        group.members.push_back(t);
+  season.groupOf.assign(static_cast<std::size_t>(g.Tracked()) + 1, 0);
+  for (int code = 1; code <= g.facts.ConferenceCount(); ++code) {
+    Group group{{}, g.conferenceGames[static_cast<std::size_t>(code)]};
+    for (int t = 1; t <= g.Tracked(); ++t) {
+      if (g.conference[static_cast<std::size_t>(t - 1)] == code) group.members.push_back(t);
     }
     season.groups.push_back(group);
   }
-  for (std::size_t g = 0; g < season.groups.size(); ++g) {
-    for (int t : season.groups[g].members)
-      season.groupOf[static_cast<std::size_t>(t)] = static_cast<int>(g);
+  for (std::size_t k = 0; k < season.groups.size(); ++k) {
+    for (int t : season.groups[k].members)
+      season.groupOf[static_cast<std::size_t>(t)] = static_cast<int>(k);
   }
   return season;
 }
@@ -301,6 +322,7 @@ int TrackedId(std::string_view name) {
 
 SeasonGroups PreviousSeasonGroups() {
   SeasonGroups season;
+  season.groupOf.assign(kTrackedTeamList.size() + 1, 0);
   for (const PreviousGroup& previous : PreviousGroups()) {
     Group group{{}, previous.games};
     for (std::string_view name : previous.members) group.members.push_back(TrackedId(name));
@@ -335,10 +357,12 @@ void ConferencePairings(const Group& group, Random& random, std::vector<Pairing>
   }
 }
 
-std::vector<Pairing> SeasonPairings(const SeasonGroups& season, Random& random) {
+std::vector<Pairing> SeasonPairings(const SampleGeometry& g, const SeasonGroups& season,
+                                    Random& random) {
+  const int tracked = g.Tracked(), others = g.Others();
   std::vector<Pairing> pairings;
   for (const Group& group : season.groups) ConferencePairings(group, random, pairings);
-  std::array<int, kTrackedTeams + 1> need{};
+  std::vector<int> need(static_cast<std::size_t>(tracked) + 1);
   for (const Group& group : season.groups) {
     for (int t : group.members)
       need[static_cast<std::size_t>(t)] =
@@ -346,35 +370,35 @@ std::vector<Pairing> SeasonPairings(const SeasonGroups& season, Random& random) 
   }
   // A few teams play a twelfth game, as some did.
   std::vector<int> teams;
-  for (int t = 1; t <= kTrackedTeams; ++t) teams.push_back(t);
+  for (int t = 1; t <= tracked; ++t) teams.push_back(t);
   random.Shuffle(teams);
   for (std::size_t extra = 0; extra < 6; ++extra) ++need[static_cast<std::size_t>(teams[extra])];
-  std::array<std::set<int>, kTrackedTeams + 1> opponents;
+  std::vector<std::set<int>> opponents(static_cast<std::size_t>(tracked) + 1);
   for (const Pairing& p : pairings) {
     opponents[static_cast<std::size_t>(p.a)].insert(p.b);
     opponents[static_cast<std::size_t>(p.b)].insert(p.a);
   }
-  std::array<int, kOtherTeams + 1> otherGames{};
+  std::vector<int> otherGames(static_cast<std::size_t>(others) + 1);
   auto addOther = [&](int t) {
     // The least used further opponent that t does not play yet, ties broken at random.
     int best = 0;
-    for (int tries = 0, start = random.Below(kOtherTeams); tries < kOtherTeams; ++tries) {
-      const int k = 1 + (start + tries) % kOtherTeams;
-      if (opponents[static_cast<std::size_t>(t)].count(kTrackedTeams + k)) continue;
+    for (int tries = 0, start = random.Below(others); tries < others; ++tries) {
+      const int k = 1 + (start + tries) % others;
+      if (opponents[static_cast<std::size_t>(t)].count(tracked + k)) continue;
       if (best == 0 ||
           otherGames[static_cast<std::size_t>(k)] < otherGames[static_cast<std::size_t>(best)])
         best = k;
     }
     ++otherGames[static_cast<std::size_t>(best)];
-    opponents[static_cast<std::size_t>(t)].insert(kTrackedTeams + best);
-    pairings.push_back({t, kTrackedTeams + best, false});
+    opponents[static_cast<std::size_t>(t)].insert(tracked + best);
+    pairings.push_back({t, tracked + best, false});
   };
   random.Shuffle(teams);
   for (int t : teams) {
     auto& left = need[static_cast<std::size_t>(t)];
     while (left > 0) {
       std::vector<int> partners;
-      for (int u = 1; u <= kTrackedTeams; ++u) {
+      for (int u = 1; u <= tracked; ++u) {
         if (u != t && need[static_cast<std::size_t>(u)] > 0 &&
             season.groupOf[static_cast<std::size_t>(u)] !=
                 season.groupOf[static_cast<std::size_t>(t)] &&
@@ -401,14 +425,14 @@ std::vector<Pairing> SeasonPairings(const SeasonGroups& season, Random& random) 
 // Gives every game a week in which neither team plays another: non-conference games
 // mostly early, conference games mostly from week 4 on. Starts over in another order
 // when a game finds no free week.
-bool AssignWeeks(std::vector<Pairing>& pairings, Random& random) {
+bool AssignWeeks(const SampleGeometry& g, std::vector<Pairing>& pairings, Random& random) {
   for (int attempt = 0; attempt < 1000; ++attempt) {
     random.Shuffle(pairings);
-    std::array<std::array<bool, kWeeks + 1>, kLastTeamId + 1> busy{};
+    std::vector<std::array<bool, kMaxWeeks + 1>> busy(static_cast<std::size_t>(g.LastTeam()) + 1);
     bool complete = true;
     for (Pairing& p : pairings) {
       std::vector<int> weeks;
-      for (int w = 1; w <= kWeeks; ++w) {
+      for (int w = 1; w <= g.Weeks(); ++w) {
         if (busy[static_cast<std::size_t>(p.a)][static_cast<std::size_t>(w)] ||
             busy[static_cast<std::size_t>(p.b)][static_cast<std::size_t>(w)])
           continue;
@@ -431,19 +455,25 @@ bool AssignWeeks(std::vector<Pairing>& pairings, Random& random) {
 // ---- results ----
 
 struct Strength {
-  std::array<double, kLastTeamId + 1> rating{};     // points better than an average team
-  std::array<double, kLastTeamId + 1> rushShare{};  // share of yards gained on the ground
+  std::vector<double> rating;     // points better than an average team, by id
+  std::vector<double> rushShare;  // share of yards gained on the ground, by id
 };
 
-Strength Strengths(Random& random) {
-  static constexpr double kConferenceBase[10] = {0, 6, 3, 7, 7, -2, 4, 6, 8, 0};
+bool IsSubdivision(const SampleGeometry& g, int team) {
+  return g.subdivision[static_cast<std::size_t>(team - g.Tracked() - 1)];
+}
+
+Strength Strengths(const SampleGeometry& g, Random& random) {
   Strength s;
-  for (int t = 1; t <= kLastTeamId; ++t) {
+  s.rating.assign(static_cast<std::size_t>(g.LastTeam()) + 1, 0.0);
+  s.rushShare.assign(static_cast<std::size_t>(g.LastTeam()) + 1, 0.0);
+  for (int t = 1; t <= g.LastTeam(); ++t) {
     double base;
-    if (IsTrackedTeam(t)) {
-      base = kConferenceBase[kTrackedTeamList[static_cast<std::size_t>(t - 1)].conference];
+    if (g.IsTracked(t)) {
+      base =
+          g.conferenceBase[static_cast<std::size_t>(g.conference[static_cast<std::size_t>(t - 1)])];
     } else {
-      base = kOtherTeamList[static_cast<std::size_t>(t - kTrackedTeams - 1)].subdivision ? -20 : -8;
+      base = IsSubdivision(g, t) ? -20 : -8;
     }
     s.rating[static_cast<std::size_t>(t)] = random.Normal(base, 8);
     s.rushShare[static_cast<std::size_t>(t)] = 0.35 + 0.3 * random.Uniform();
@@ -451,9 +481,8 @@ Strength Strengths(Random& random) {
   return s;
 }
 
-bool HasLine(int team) {
-  return IsTrackedTeam(team) ||
-         !kOtherTeamList[static_cast<std::size_t>(team - kTrackedTeams - 1)].subdivision;
+bool HasLine(const SampleGeometry& g, int team) {
+  return g.IsTracked(team) || !IsSubdivision(g, team);
 }
 
 int FootballScore(int points) {
@@ -477,7 +506,8 @@ StatBlock Side(double expected, double rushShare, double opponentEdge, Random& r
   return block;
 }
 
-void Simulate(GameRecord& game, const Strength& s, int homeAdvantage, Random& random) {
+void Simulate(const SampleGeometry& g, GameRecord& game, const Strength& s, int homeAdvantage,
+              Random& random) {
   const double margin = s.rating[static_cast<std::size_t>(game.home)] -
                         s.rating[static_cast<std::size_t>(game.visitor)] + homeAdvantage;
   const double total = random.Normal(50, 8);
@@ -489,34 +519,39 @@ void Simulate(GameRecord& game, const Strength& s, int homeAdvantage, Random& ra
     game.homePoints = Word(game.homePoints + 3);
   while (!IsEntered(game)) ++game.visitorRushing;  // every played game must count as entered
   // The line: the expected margin, a little off, in half points; none against small schools.
-  const bool line = HasLine(game.home) && HasLine(game.visitor);
+  const bool line = HasLine(g, game.home) && HasLine(g, game.visitor);
   game.spread = line ? Word(5 * Round(2 * random.Normal(-margin, 2))) : kNoLine;
 }
 
-SeasonGames SimulatedSeason(const SeasonGroups& groups, const std::string& firstSaturday,
-                            int weeksPlayed,
-                            const std::array<int, kTrackedTeams + 1>& homeAdvantage,
-                            Strength strength, Random& random) {
+SeasonGames SimulatedSeason(const SampleGeometry& g, const SeasonGroups& groups,
+                            const std::string& firstSaturday, int weeksPlayed,
+                            const std::vector<int>& homeAdvantage, const Strength& strength,
+                            Random& random, Random* sites) {
   SeasonGames season;
-  for (int w = 1; w <= kWeeks; ++w) {
+  for (int w = 1; w <= g.Weeks(); ++w) {
     season.weekDates[static_cast<std::size_t>(w)] =
         *StoredDateOf(AddDays(firstSaturday, 7 * (w - 1)));
   }
   std::vector<Pairing> pairings;
   do {
-    pairings = SeasonPairings(groups, random);
-  } while (!AssignWeeks(pairings, random));
+    pairings = SeasonPairings(g, groups, random);
+  } while (!AssignWeeks(g, pairings, random));
   for (const Pairing& p : pairings) {
     GameRow row;
-    const bool trackedHome = !IsTrackedTeam(p.b) ? random.Uniform() < 0.85 : random.Uniform() < 0.5;
+    const bool trackedHome = !g.IsTracked(p.b) ? random.Uniform() < 0.85 : random.Uniform() < 0.5;
     row.game.week = static_cast<std::int16_t>(p.week);
     row.game.home = static_cast<std::int16_t>(trackedHome ? p.a : p.b);
     row.game.visitor = static_cast<std::int16_t>(trackedHome ? p.b : p.a);
     row.game.spread = kNoLine;
+    // A season with site bytes has a few non-conference games at neutral sites; they are
+    // drawn from a generator of their own, so the 1996 sample draws what it always drew.
+    row.neutral = sites && !p.conference && sites->Uniform() < 0.06;
     if (p.week <= weeksPlayed) {
-      const int advantage =
-          IsTrackedTeam(row.game.home) ? homeAdvantage[static_cast<std::size_t>(row.game.home)] : 3;
-      Simulate(row.game, strength, advantage, random);
+      const int advantage = row.neutral ? 0
+                            : g.IsTracked(row.game.home)
+                                ? homeAdvantage[static_cast<std::size_t>(row.game.home)]
+                                : 3;
+      Simulate(g, row.game, strength, advantage, random);
     }
     season.games.push_back(row);
   }
@@ -551,38 +586,151 @@ std::string AddDays(const std::string& isoDate, int days) {
   return IsoText(DateOfDayNumber(DayNumber({y, m, d}) + days));
 }
 
-SeasonData GenerateSample(const SampleOptions& options) {
+namespace {
+
+SampleGeometry OriginalGeometry() {
+  SampleGeometry g;
+  g.facts = Season1996();
+  for (const TrackedTeam& team : kTrackedTeamList) {
+    g.tracked.emplace_back(team.name);
+    g.conference.push_back(team.conference);
+  }
+  for (const OtherTeam& team : kOtherTeamList) {
+    g.others.emplace_back(team.name);
+    g.subdivision.push_back(team.subdivision);
+  }
+  for (std::string_view name : kBowlNames) g.bowls.emplace_back(name);
+  g.conferenceGames.assign(kConferenceGames.begin(), kConferenceGames.end());
+  g.conferenceBase = {0, 6, 3, 7, 7, -2, 4, 6, 8, 0};
+  g.firstSaturday = "1996-09-07";
+  g.previousFirstSaturday = "1995-09-02";
+  return g;
+}
+
+// The conferences of a larger season, in the order the standings list them; the last one
+// holds the independents.
+constexpr std::array<std::string_view, 12> kLargeConferences = {
+    "American Athletic", "Atlantic Coast",  "Big 12", "Big Ten", "Conference USA",
+    "Mid-American",      "Mountain West",   "Pac-12", "SEC",     "Sun Belt",
+    "Western Pacific",   "FBS Independents"};
+constexpr std::array<double, 12> kLargeConferenceBase = {3, 5, 6, 7, -2, -3, 0, 5, 8, -1, -2, 2};
+constexpr int kLargeIndependents = 7;
+constexpr int kLargeWeeks = 16;  // a week 0 and weeks 1..15
+constexpr int kLargePostseason = 45;
+constexpr int kLargeOtherTeams = 100;
+
+// The first Saturday on or after the 24th of August of a year: the week-0 Saturday.
+std::string WeekZeroSaturday(int year) {
+  const int day = DayNumber({year, 8, 24});
+  // Day numbers count from a Thursday (1 January 1970), so Saturday is 2 days on.
+  const int offset = ((2 - day % 7) % 7 + 7) % 7;
+  return IsoText(DateOfDayNumber(day + offset));
+}
+
+// A simulated season of the year with the given number of tracked teams: the sample's
+// schools first (its tracked teams, then its further opponents of the top division), then
+// made-up ones; eleven conferences and the independents; a week 0; 45 postseason games,
+// the last three a playoff of four.
+SampleGeometry LargeGeometry(int year, int teams) {
+  SampleGeometry g;
+  g.facts.year = year;
+  g.facts.trackedTeams = teams;
+  g.facts.otherTeams = kLargeOtherTeams;
+  g.facts.weeks = kLargeWeeks;
+  g.facts.firstWeek = 0;
+  g.facts.postseasonGames = kLargePostseason;
+  g.facts.hasFactsFile = true;
+  g.facts.conferences.assign(kLargeConferences.begin(), kLargeConferences.end());
+  for (const TrackedTeam& team : kTrackedTeamList) g.tracked.emplace_back(team.name);
+  for (const OtherTeam& team : kOtherTeamList) {
+    if (!team.subdivision) g.tracked.emplace_back(team.name);
+  }
+  for (int k = static_cast<int>(g.tracked.size()) + 1; static_cast<int>(g.tracked.size()) < teams;
+       ++k)
+    g.tracked.push_back("College " + std::to_string(k));
+  g.tracked.resize(static_cast<std::size_t>(teams));
+  // The independents are the last few; the others fill the eleven conferences in turn.
+  const int members = teams - kLargeIndependents;
+  for (int t = 1; t <= teams; ++t)
+    g.conference.push_back(t > members ? 12 : 1 + (t - 1) * 11 / members);
+  for (const OtherTeam& team : kOtherTeamList) {
+    if (team.subdivision) g.others.emplace_back(team.name);
+  }
+  for (int k = static_cast<int>(g.others.size()) + 1;
+       static_cast<int>(g.others.size()) < kLargeOtherTeams; ++k)
+    g.others.push_back("Division " + std::to_string(k));
+  g.subdivision.assign(g.others.size(), true);
+  for (int b = 1; b <= kLargePostseason - 3; ++b) g.bowls.push_back("Bowl " + std::to_string(b));
+  g.bowls.insert(g.bowls.end(), {"Semifinal 1", "Semifinal 2", "Championship"});
+  g.conferenceGames.assign(13, 8);
+  g.conferenceGames[12] = 0;
+  g.conferenceBase.assign(1, 0.0);
+  g.conferenceBase.insert(g.conferenceBase.end(), kLargeConferenceBase.begin(),
+                          kLargeConferenceBase.end());
+  g.firstSaturday = WeekZeroSaturday(year);
+  g.previousFirstSaturday = WeekZeroSaturday(year - 1);
+  return g;
+}
+
+// The teams of the postseason games: pairs of distinct tracked teams drawn at random for
+// the bowls, four for the semifinals and their two winners' places in the championship
+// (home and away), all at neutral sites.
+void DrawPostseason(const SampleGeometry& g, Random& random, SeasonData& data) {
+  std::vector<int> teams;
+  for (int t = 1; t <= g.Tracked(); ++t) teams.push_back(t);
+  random.Shuffle(teams);
+  std::size_t next = 0;
+  const int bowls = g.facts.postseasonGames;
+  for (int b = 1; b <= bowls - 1 && next + 1 < teams.size(); ++b) {
+    BowlRow& bowl = data.bowls[static_cast<std::size_t>(b)];
+    bowl.neutral = true;
+    bowl.game.visitor = static_cast<std::int16_t>(teams[next++]);
+    bowl.game.home = static_cast<std::int16_t>(teams[next++]);
+  }
+  BowlRow& final = data.bowls[static_cast<std::size_t>(bowls)];
+  final.neutral = true;
+  final.game.visitor = data.bowls[static_cast<std::size_t>(bowls - 2)].game.home;
+  final.game.home = data.bowls[static_cast<std::size_t>(bowls - 1)].game.home;
+}
+
+}  // namespace
+
+SeasonData GenerateSample(const SampleOptions& options, const std::optional<SampleSize>& size) {
+  const bool large = size.has_value();
+  const SampleGeometry g = large ? LargeGeometry(size->year, size->teams) : OriginalGeometry();
   Random random(options.seed);
   SeasonData data;
-  for (int t = 1; t <= kTrackedTeams; ++t) {
-    data.teamName[static_cast<std::size_t>(t)] =
-        std::string(kTrackedTeamList[static_cast<std::size_t>(t - 1)].name);
-    data.conference[static_cast<std::size_t>(t)] =
-        kTrackedTeamList[static_cast<std::size_t>(t - 1)].conference;
+  data.SizeTables(g.facts);
+  for (int t = 1; t <= g.Tracked(); ++t) {
+    data.teamName[static_cast<std::size_t>(t)] = g.tracked[static_cast<std::size_t>(t - 1)];
+    data.conference[static_cast<std::size_t>(t)] = g.conference[static_cast<std::size_t>(t - 1)];
     static constexpr int kAdvantages[7] = {2, 3, 3, 3, 4, 4, 5};
     data.homeAdvantage[static_cast<std::size_t>(t)] = kAdvantages[random.Below(7)];
   }
-  for (int k = 1; k <= kOtherTeams; ++k) {
-    data.otherName[static_cast<std::size_t>(k)] =
-        std::string(kOtherTeamList[static_cast<std::size_t>(k - 1)].name);
-  }
-  for (int b = 1; b <= kBowls; ++b) {
-    data.bowls[static_cast<std::size_t>(b)].name =
-        std::string(kBowlNames[static_cast<std::size_t>(b - 1)]);
+  for (int k = 1; k <= g.Others(); ++k)
+    data.otherName[static_cast<std::size_t>(k)] = g.others[static_cast<std::size_t>(k - 1)];
+  for (int b = 1; b <= g.facts.postseasonGames; ++b) {
+    data.bowls[static_cast<std::size_t>(b)].name = g.bowls[static_cast<std::size_t>(b - 1)];
     data.bowls[static_cast<std::size_t>(b)].game.spread = kNoLine;
   }
   // The teams were a little different a year earlier.
-  const Strength strength = Strengths(random);
+  const Strength strength = Strengths(g, random);
   Strength lastYear = strength;
   for (double& r : lastYear.rating) r = random.Normal(r, 5);
-  // Both seasons start on the first Saturday of September.
-  data.previous = SimulatedSeason(PreviousSeasonGroups(), "1995-09-02", kWeeks, data.homeAdvantage,
-                                  lastYear, random);
+  // The 1996 seasons start on the first Saturday of September; a larger one has a week 0.
+  // Its previous season keeps its conferences; the 1996 sample's differed.
+  Random sites(options.seed ^ 0x6E657574726C73ULL);
+  Random* neutral = large ? &sites : nullptr;
+  const SeasonGroups current = CurrentGroups(g);
+  data.previous =
+      SimulatedSeason(g, large ? current : PreviousSeasonGroups(), g.previousFirstSaturday,
+                      g.Weeks(), data.homeAdvantage, lastYear, random, nullptr);
   data.current =
-      SimulatedSeason(CurrentGroups(), "1996-09-07", std::clamp(options.weeksPlayed, 0, kWeeks),
-                      data.homeAdvantage, strength, random);
-  data.totals = SimulatedTotals(data.previous, kPreviousSeasonYear, options.seed);
-  for (TotalLine& t : SimulatedTotals(data.current, kCurrentSeasonYear, options.seed))
+      SimulatedSeason(g, current, g.firstSaturday, std::clamp(options.weeksPlayed, 0, g.Weeks()),
+                      data.homeAdvantage, strength, random, neutral);
+  if (large) DrawPostseason(g, sites, data);
+  data.totals = SimulatedTotals(data.previous, g.facts.PreviousYear(), options.seed);
+  for (TotalLine& t : SimulatedTotals(data.current, g.facts.year, options.seed))
     data.totals.push_back(t);
   return data;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "imports/SeasonData.h"
 
@@ -16,8 +17,18 @@ struct SampleOptions {
   int weeksPlayed = 5;  // weeks of the current season that have results
 };
 
-// The tables of the sample (help topics and opening screen are left empty).
-SeasonData GenerateSample(const SampleOptions& options);
+// A season of the year with that many tracked teams (81..160) in eleven conferences and
+// the independents, further opponents, a week 0 and 15 weeks more, 45 postseason games
+// and neutral sites.
+struct SampleSize {
+  int year = 2021;
+  int teams = 130;
+};
+
+// The tables of the sample (help topics and opening screen are left empty): without a size
+// the 1996 sample.
+SeasonData GenerateSample(const SampleOptions& options,
+                          const std::optional<SampleSize>& size = std::nullopt);
 
 // Day arithmetic for week dates: the ISO date n days after an ISO date.
 std::string AddDays(const std::string& isoDate, int days);

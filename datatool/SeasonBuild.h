@@ -1,6 +1,6 @@
 // Building the data files from the season model: the rules across rows that the sources
-// must keep, and the byte images of SCHED96C.DAT, STATS95C.DAT, TEAMS96C.DAT, GSG.TXT,
-// GSG.IDX and GSG_OPN.DAT.
+// must keep, and the byte images of the season's SCHEDyyC.DAT, STATSppC.DAT, TEAMSyyC.DAT,
+// GSG.TXT, GSG.IDX, GSG_OPN.DAT and (for a season of its own geometry) GSG_SEAS.DAT.
 #pragma once
 
 #include <array>
@@ -12,10 +12,10 @@
 
 namespace gs::datatool {
 
-// The games stored in each tracked team's list (1..80), in week order: every row of a game
+// The games stored in each tracked team's list (1..T), in week order: every row of a game
 // the team plays, except the other team's own copy of a game with two copies.
-using TeamGameLists = std::array<std::vector<const GameRow*>, kTrackedTeams + 1>;
-TeamGameLists GameListsOf(const SeasonGames& games);
+using TeamGameLists = std::vector<std::vector<const GameRow*>>;
+TeamGameLists GameListsOf(const SeasonFacts& facts, const SeasonGames& games);
 
 // The rules that span rows: at most one game a week per team, both copies of a game
 // between tracked teams present with the same spread, the slots within the layout, bowls
@@ -23,24 +23,27 @@ TeamGameLists GameListsOf(const SeasonGames& games);
 // other than those of the turnover report are warnings.
 void ValidateSeason(const SeasonData& data, Diagnostics& diagnostics);
 
-// Warns about each conference whose number of members (codes of teams 1..80) is not what
-// the turnover standings show.
-void WarnConferenceSizes(const std::array<int, kTrackedTeams + 1>& codes, const std::string& file,
-                         Diagnostics& diagnostics);
+// Warns about each conference whose number of members (codes of teams 1..T at index t) is
+// not what its fixed turnover window shows; a season of its own geometry sizes the
+// windows from the members and has none.
+void WarnConferenceSizes(const SeasonFacts& facts, const std::vector<int>& codes,
+                         const std::string& file, Diagnostics& diagnostics);
 
 struct DataImages {
-  Bytes schedule;   // SCHED96C.DAT
-  Bytes stats;      // STATS95C.DAT
-  Bytes teams;      // TEAMS96C.DAT
-  Bytes helpText;   // GSG.TXT
-  Bytes helpIndex;  // GSG.IDX
-  Bytes opening;    // GSG_OPN.DAT
+  SeasonFacts facts;
+  Bytes schedule;     // SCHEDyyC.DAT
+  Bytes stats;        // STATSppC.DAT
+  Bytes teams;        // TEAMSyyC.DAT
+  Bytes helpText;     // GSG.TXT
+  Bytes helpIndex;    // GSG.IDX
+  Bytes opening;      // GSG_OPN.DAT
+  Bytes seasonFacts;  // GSG_SEAS.DAT; empty for a 1996 season without one
 };
 
 // The images of a validated season.
 DataImages BuildImages(const SeasonData& data);
 
-// The images in file-name order, for writing.
-std::vector<std::pair<const char*, const Bytes*>> NamedImages(const DataImages& images);
+// The images with their file names, for writing: the season file only when there is one.
+std::vector<std::pair<std::string, const Bytes*>> NamedImages(const DataImages& images);
 
 }  // namespace gs::datatool

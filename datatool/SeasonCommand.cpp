@@ -48,14 +48,15 @@ std::string Plural(int n, const std::string& one, const std::string& many) {
 void Describe(const PublicSeason& s, std::ostream& out) {
   const int weeks = static_cast<int>(s.current.weeks.days.size());
   const int first = s.current.weeks.firstWeek;
-  int entered = 0;
+  int entered = 0, known = 0;
   for (const SeasonGame& g : s.current.games) entered += g.homeFigures ? 1 : 0;
+  for (const SeasonGame& g : s.postseason) known += g.home != 0 ? 1 : 0;
   out << s.Year() << ": " << Plural(s.trackedTeams, "tracked team", "tracked teams") << " in "
       << Plural(static_cast<int>(s.conferences.size()), "conference", "conferences") << ", "
       << Plural(s.OtherTeams(), "further opponent", "further opponents") << ", "
       << Plural(weeks, "week", "weeks") << " (" << first << " to " << first + weeks - 1 << "), "
       << Plural(static_cast<int>(s.postseason.size()), "postseason game", "postseason games")
-      << "\n";
+      << " (" << known << " with their teams)\n";
   const SeasonLeftOut& left = s.current.leftOut;
   out << Plural(static_cast<int>(s.current.games.size()), "game", "games") << " stored, " << entered
       << " with results; left out: " << left.unplayed << " not yet played, "

@@ -6,11 +6,16 @@
 namespace gs::datatool {
 
 std::vector<std::string> TeamReferenceTable(const SeasonData& data) {
-  std::vector<std::string> names(kLastTeamId + 1);
+  std::vector<std::string> names(static_cast<std::size_t>(data.facts.LastTeamId()) + 1);
   const TeamNames teamNames(data);
-  for (int id = 1; id <= kLastTeamId; ++id)
+  for (int id = 1; id <= data.facts.LastTeamId(); ++id)
     names[static_cast<std::size_t>(id)] = teamNames.Reference(id);
   return names;
+}
+
+std::string TeamReference(const std::vector<std::string>& names, int id) {
+  return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)]
+                                                        : "#" + std::to_string(id);
 }
 
 std::map<std::tuple<int, int, int>, int> OverUndersOf(const SeasonData& data, int year) {

@@ -16,6 +16,8 @@ namespace gs::datatool {
 
 // names[id] for every team id, empty at 0.
 std::vector<std::string> TeamReferenceTable(const SeasonData& data);
+// names[id], or "#id" for an id the table does not hold.
+std::string TeamReference(const std::vector<std::string>& names, int id);
 
 // The over/under lines of the season of year by (week, visitor, home), in tenths.
 std::map<std::tuple<int, int, int>, int> OverUndersOf(const SeasonData& data, int year);

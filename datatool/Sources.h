@@ -1,8 +1,10 @@
 // The readable sources of a season, one file per table (see docs/data-format.md):
-//   teams.csv            id,school,conference               tracked teams 1..80
-//   opponents.csv        id,school                          other opponents 81..140
+//   season.csv           year,first_week                    the year (absent: 1996)
+//   conferences.csv      code,name                          the conferences (with season.csv)
+//   teams.csv            id,school,conference               tracked teams 1..T
+//   opponents.csv        id,school                          other opponents T + 1 .. T + O
 //   home_field.csv       school,advantage                   home-field advantage, 0..9 points
-//   weeks.csv            season,week,date                   game dates of weeks 1..15
+//   weeks.csv            season,week,date                   game dates of the weeks
 //   schedule.csv         the current season's games (see GameColumns)
 //   previous_season.csv  the previous season's games
 //   bowls.csv            bowl,name,away_team,home_team,spread and the results
@@ -18,6 +20,8 @@
 
 namespace gs::datatool {
 
+inline constexpr const char* kSeasonSource = "season.csv";
+inline constexpr const char* kConferencesSource = "conferences.csv";
 inline constexpr const char* kTeamsSource = "teams.csv";
 inline constexpr const char* kOpponentsSource = "opponents.csv";
 inline constexpr const char* kHomeFieldSource = "home_field.csv";

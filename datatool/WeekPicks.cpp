@@ -38,13 +38,10 @@ const char* TotalWord(TotalPlay play) {
 std::vector<std::string> Fields(const RatedGame& g, const std::vector<std::string>& names) {
   const MatchupRating& r = g.analysis.rating;
   const SidePlay& side = g.analysis.side;
-  auto name = [&](int id) {
-    return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)]
-                                                          : "#" + std::to_string(id);
-  };
+  auto name = [&](int id) { return TeamReference(names, id); };
   const bool sideRated = r.rated && g.HasSpread();
   const bool totalRated = r.rated && g.overUnder;
-  return {std::to_string(g.week),
+  return {std::to_string(g.weekLabel),
           name(g.game.visitor),
           name(g.game.home),
           g.HasSpread() ? SpreadText(g.spread) : "",
@@ -119,6 +116,7 @@ std::vector<RatedGame> RateWeek(GameDatabase& db, const TeamIndex& index,
     if (game.noTeams) continue;
     RatedGame g;
     g.week = week;
+    g.weekLabel = db.Facts().WeekLabel(week);
     g.game = game;
     g.spread = game.spread;
     if (auto total = totals.find({week, game.visitor, game.home}); total != totals.end())
@@ -135,31 +133,38 @@ int WeekPicksCommand(const std::filesystem::path& directory, const WeekPicksOpti
                      std::ostream& out, std::ostream& err) {
   CommandReport report(err);
   Diagnostics& diagnostics = report.diagnostics;
-  if (options.week < 1 || options.week > BowlWeek) {
-    diagnostics.Error(directory.string(), 0, 0,
-                      "week " + std::to_string(options.week) + " is not a week of the season (1.." +
-                          std::to_string(kWeeks) + ", " + std::to_string(BowlWeek) + " the bowls)");
-    return report.Finish(1);
-  }
   std::optional<SeasonData> data = ReadSeasonFolder(directory, diagnostics);
   if (!data) return report.Finish(1);
+  const SeasonFacts& facts = data->facts;
+  // The week as the season numbers it (a season may start with a week 0); the one after
+  // its last is the postseason.
+  const int bowlLabel = facts.WeekLabel(facts.BowlWeek());
+  const int week = options.week == bowlLabel ? facts.BowlWeek() : facts.WeekOfLabel(options.week);
+  if (week == 0) {
+    diagnostics.Error(directory.string(), 0, 0,
+                      "week " + std::to_string(options.week) + " is not a week of the season (" +
+                          std::to_string(facts.WeekLabel(1)) + ".." +
+                          std::to_string(facts.WeekLabel(facts.weeks)) + ", " +
+                          std::to_string(bowlLabel) + " the bowls)");
+    return report.Finish(1);
+  }
   const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
-  GameDatabase db(directory);
+  const SeasonFileNames files = FileNamesOf(facts);
+  GameDatabase db(directory, facts);
   if (!db.OpenForReading(Season::CurrentSeason)) {
-    diagnostics.Error(kScheduleFileName, 0, 0, "cannot be read");
+    diagnostics.Error(files.schedule, 0, 0, "cannot be read");
     return report.Finish(1);
   }
   const TeamIndex index = db.ReadTeamIndex(Season::CurrentSeason);
-  const TeamDirectory teams = LoadTeamDirectory(directory / kTeamsFileName);
+  const TeamDirectory teams = LoadTeamDirectory(directory / files.teams, facts);
   const std::vector<RatedGame> games =
-      RateWeek(db, index, teams, options.week, settings.RulesFor(options.week),
-               OverUndersOf(*data, kCurrentSeasonYear));
+      RateWeek(db, index, teams, week, settings.RulesFor(week), OverUndersOf(*data, facts.year));
   db.Close();
   const std::vector<std::string> names = TeamReferenceTable(*data);
   if (options.csv && !WriteOutputFile(*options.csv, WeekPicksCsv(games, names), diagnostics))
     return report.Finish(1);
   out << "Picks of week " << options.week << ": " << games.size()
-      << " games between tracked teams. " << settings.Text(options.week) << "\n"
+      << " games between tracked teams. " << settings.Text(week) << "\n"
       << WeekPicksText(games, names);
   return report.Finish(0);
 }

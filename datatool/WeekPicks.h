@@ -18,7 +18,8 @@
 namespace gs::datatool {
 
 struct RatedGame {
-  int week = 0;
+  int week = 0;       // stored, 1..the bowl week
+  int weekLabel = 0;  // the season's own number of it
   WeekGame game;
   std::int16_t spread = kNoLine;  // stored, tenths
   std::optional<int> overUnder;   // tenths
@@ -32,7 +33,8 @@ struct RatedGame {
 // The over/under lines of the current season by (week, visitor, home), in tenths.
 using WeekTotals = std::map<std::tuple<int, int, int>, int>;
 
-// Rates the week's games as the Picks screen does; a bowl without its teams is left out.
+// Rates the games of stored week `week` as the Picks screen does; a bowl without its teams
+// is left out.
 std::vector<RatedGame> RateWeek(GameDatabase& db, const TeamIndex& index,
                                 const TeamDirectory& teams, int week, const TotalsRules& rules,
                                 const WeekTotals& totals);
@@ -47,7 +49,7 @@ std::string WeekPicksCsv(const std::vector<RatedGame>& games,
 extern const char* const kWeekPicksColumnsHelp;
 
 struct WeekPicksOptions {
-  int week = 1;
+  int week = 1;  // the season's own number of the week (its postseason the one after the last)
   RatingOverrides overrides;
   std::optional<std::filesystem::path> csv;
 };

@@ -30,5 +30,11 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kUsageError;
   }
   CatchInterrupts();
-  return subcommands.RunParsed();
+  const int status = subcommands.RunParsed();
+  // Output that could not be written (a full disk, the file-size limit) is a failure too.
+  if (!std::cout.flush()) {
+    std::cerr << "gridsage-data: the output cannot be written\n";
+    return 1;
+  }
+  return status;
 }

@@ -17,7 +17,7 @@ inline std::string_view InputText(const std::uint8_t* data, std::size_t size) {
 // one input in 64 when allInputs is false), runs the program on the season (one input in
 // eight: start-up reads the files through the same readers), and checks that no file
 // changed its size.
-void RunSeasonFileInput(const char* name, std::string_view bytes, void (*readers)(),
+void RunSeasonFileInput(const std::string& name, std::string_view bytes, void (*readers)(),
                         bool allInputs = false);
 
 }  // namespace gs::fuzz

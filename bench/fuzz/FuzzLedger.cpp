@@ -25,30 +25,31 @@ void ReadLedger(Ledger& file) {
 
 // A result for the first game of a few tracked teams, graded into both files.
 void GradeSomeGames(BetsFile& bets, PicksFile& picks) {
-  GameDatabase db(SeasonFolder());
-  for (int team : {1, 2, 40, 80}) {
+  GameDatabase db(SeasonFolder(), FuzzFacts());
+  for (int team : {1, 2, 40, 80, FuzzFacts().trackedTeams}) {
     const int slot = db.TeamSlot(Season::CurrentSeason, team, 1);
     if (slot == 0) continue;
     GameRecord game = db.ReadGame(Season::CurrentSeason, slot);
     game.visitorPoints = 21;
     game.homePoints = 17;
-    (void)GradeEnteredGame(game, team, bets, picks);
+    (void)GradeEnteredGame(db.Facts(), game, team, bets, picks);
   }
 }
 
 }  // namespace
 
-void RunLedgerInput(const char* name, std::string_view bytes) {
+void RunLedgerInput(const std::string& name, std::string_view bytes) {
   ReplaceSeasonFile(name, bytes);
   const auto path = SeasonFolder() / name;
   const auto size = std::filesystem::file_size(path);
   {
     BetsFile bets;
     PicksFile picks;
-    Require(bets.OpenIn(SeasonFolder()) && picks.OpenIn(SeasonFolder()), "the files do not open");
+    Require(bets.OpenIn(SeasonFolder(), FuzzFacts()) && picks.OpenIn(SeasonFolder(), FuzzFacts()),
+            "the files do not open");
     ReadLedger(bets);
     ReadLedger(picks);
-    for (int week : {-1, 0, 1, 8, 16, 17}) (void)WeekBetTotal(bets.ReadAll(), week);
+    for (int week : {-1, 0, 1, 8, 16, 17}) (void)WeekBetTotal(FuzzFacts(), bets.ReadAll(), week);
     const std::vector<PickRecord> all = picks.ReadAll();
     for (PickSide side : {PickSide::Home, PickSide::Visitor, PickSide::NoPlay}) {
       const PickWrite plan = PlanPick(all, PickStamp{}, SidePlay{side, 3.5F}, 1, 2, 3.5F);

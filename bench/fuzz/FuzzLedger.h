@@ -8,6 +8,6 @@
 
 namespace gs::fuzz {
 
-void RunLedgerInput(const char* name, std::string_view bytes);
+void RunLedgerInput(const std::string& name, std::string_view bytes);
 
 }  // namespace gs::fuzz

@@ -15,6 +15,7 @@
 #include "core/HelpFiles.h"
 #include "core/OpeningImage.h"
 #include "core/SeasonFiles.h"
+#include "core/SeasonFind.h"
 #include "database/GameDatabase.h"
 #include "database/TeamDirectory.h"
 #include "datatool/Check.h"
@@ -30,16 +31,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSeasonFiles[] = {kScheduleFileName, kStatsFileName,     kTeamsFileName,
-                                    kHelpTextFileName, kHelpIndexFileName, kOpeningScreenFileName};
-const char* const kCreatedFiles[] = {kConfigFileName, kPicksFileName, kBetsFileName};
-
 struct Season {
   ~Season() {
     std::error_code ignored;
     fs::remove_all(folder.parent_path(), ignored);
   }
   fs::path folder;
+  SeasonFacts facts;
   std::map<std::string, std::string> original;  // the files as built
   std::string replaced;                         // the file the last input replaced
 };
@@ -53,6 +51,9 @@ Season& TheSeason() {
     std::ostringstream err;
     Require(datatool::BuildCommand(SourceFolder(), s.folder, err) == 0,
             "the sample season does not build");
+    const SeasonFound found = FindSeason(s.folder);
+    Require(found.Found(), "the built season is not found in its folder");
+    s.facts = found.facts;
     for (const auto& entry : fs::directory_iterator(s.folder))
       s.original[entry.path().filename().string()] = ReadBytes(entry.path());
     return s;
@@ -60,43 +61,55 @@ Season& TheSeason() {
   return season;
 }
 
-void RequireSlot(gs::Season season, int slot) {
-  Require(slot == 0 || (slot >= 1 && slot <= LayoutOf(season).maxSlots),
-          "a slot outside the layout");
+void RequireSlot(const SeasonLayout& layout, int slot) {
+  Require(slot == 0 || layout.IsSlot(slot), "a slot outside the layout");
 }
 
-void ReadGameDatabase(const fs::path& dir) {
-  const TeamIndex index = LoadTeamIndex(dir / kScheduleFileName);
-  (void)LoadWeekDates(dir / kScheduleFileName);
-  (void)LoadWeekDates(dir / kStatsFileName, gs::Season::PreviousSeason);
-  GameDatabase db(dir);
+void ReadGameDatabase(const fs::path& dir, const SeasonFacts& facts) {
+  const SeasonFileNames names = FileNamesOf(facts);
+  const TeamIndex index = LoadTeamIndex(dir / names.schedule, facts);
+  (void)LoadWeekDates(dir / names.schedule, gs::Season::CurrentSeason, facts);
+  (void)LoadWeekDates(dir / names.stats, gs::Season::PreviousSeason, facts);
+  GameDatabase db(dir, facts);
+  const int lastTeam = facts.trackedTeams + 2, lastWeek = facts.BowlWeek() + 1;
   for (gs::Season season : {gs::Season::CurrentSeason, gs::Season::PreviousSeason}) {
+    const SeasonLayout& layout = db.Layout(season);
     db.Open(season);
-    for (int t = -1; t <= 82; ++t) {
+    for (int t = -1; t <= lastTeam; ++t) {
       const SlotRange range = db.ReadTeamSlots(season, t);
-      Require(range.count >= 0 && range.count <= kMaxTeamGames, "a game count outside 0..15");
+      Require(range.count >= 0 && range.count <= facts.MaxTeamGames(), "a game count outside 0..W");
       if (range.count > 0) {
-        RequireSlot(season, range.first);
-        RequireSlot(season, range.first + range.count - 1);
+        RequireSlot(layout, range.first);
+        RequireSlot(layout, range.first + range.count - 1);
       }
       if (season == gs::Season::CurrentSeason)
-        Require(TeamSlots(index, t, season) == range, "the two index readers disagree");
-      for (int k : {-1, 0, 1, range.count, range.count + 1, 16}) {
+        Require(TeamSlots(index, t, layout) == range, "the two index readers disagree");
+      for (int k : {-1, 0, 1, range.count, range.count + 1, lastWeek}) {
         const int slot = db.TeamSlot(season, t, k);
-        RequireSlot(season, slot);
+        RequireSlot(layout, slot);
         (void)IsEntered(db.ReadGame(season, slot));
+        if (season == gs::Season::CurrentSeason) (void)db.ReadNeutralSite(slot);
       }
-      for (int w : {-1, 0, 1, 8, 15, 16, 17})
-        if (std::optional<int> slot = db.FindGameOfWeek(season, t, w)) RequireSlot(season, *slot);
+      for (int w : {-1, 0, 1, 8, lastWeek - 2, lastWeek - 1, lastWeek})
+        if (std::optional<int> slot = db.FindGameOfWeek(season, t, w)) RequireSlot(layout, *slot);
     }
-    for (int w = -1; w <= 17; ++w) (void)db.ReadWeekDate(season, w);
+    for (int w = -1; w <= lastWeek; ++w) (void)db.ReadWeekDate(season, w);
   }
-  for (int t = -1; t <= 82; ++t) (void)db.ReadHomeAdvantage(t);
-  for (int b = -1; b <= 18; ++b) {
+  for (int t = -1; t <= lastTeam; ++t) (void)db.ReadHomeAdvantage(t);
+  for (int b = -1; b <= facts.postseasonGames + 1; ++b) {
     Require(db.ReadBowlName(b).size() <= 12, "a bowl name longer than 12");
     (void)db.ReadBowlGame(b);
+    (void)db.ReadBowlNeutralSite(b);
   }
   db.Close();
+}
+
+void ReadTeamDirectory(const fs::path& dir, const SeasonFacts& facts) {
+  const std::string name = FileNamesOf(facts).teams;
+  const TeamDirectory teams = LoadTeamDirectory(dir / name, facts);
+  for (int id = -2; id <= facts.LastTeamId() + 2; ++id)
+    Require(TeamNameOf(teams, id).size() == kTeamNameLength, "a name not 14 characters");
+  (void)ReadConferenceCodes(dir / name, facts);
 }
 
 }  // namespace
@@ -107,6 +120,8 @@ fs::path SourceFolder() {
 }
 
 const fs::path& SeasonFolder() { return TheSeason().folder; }
+
+const SeasonFacts& FuzzFacts() { return TheSeason().facts; }
 
 void Require(bool condition, const char* what) {
   if (condition) return;
@@ -124,11 +139,13 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void ReplaceSeasonFile(const char* name, std::string_view bytes) {
+void ReplaceSeasonFile(const std::string& name, std::string_view bytes) {
   Season& season = TheSeason();
   if (!season.replaced.empty() && season.original.count(season.replaced))
     WriteBytes(season.folder / season.replaced, season.original[season.replaced]);
-  for (const char* created : kCreatedFiles) fs::remove(season.folder / created);
+  const SeasonFileNames names = FileNamesOf(season.facts);
+  for (const std::string& created : {std::string(kConfigFileName), names.picks, names.bets})
+    fs::remove(season.folder / created);
   season.replaced = name;
   WriteBytes(season.folder / name, bytes);
 }
@@ -145,22 +162,28 @@ void RestoreSeason() {
 
 void RequireSizesKept() {
   Season& season = TheSeason();
-  for (const char* name : kSeasonFiles) {
+  for (const std::string& name : BuiltSeasonFiles(season.facts)) {
     if (name == season.replaced) continue;
     Require(fs::file_size(season.folder / name) == season.original[name].size(),
             "a write changed the size of a season file");
   }
 }
 
-void ReadTeamsFile() {
-  const fs::path& dir = SeasonFolder();
-  const TeamDirectory teams = LoadTeamDirectory(dir / kTeamsFileName);
-  for (int id = -2; id <= 142; ++id)
-    Require(TeamNameOf(teams, id).size() == kTeamNameLength, "a name not 14 characters");
-  (void)ReadConferenceCodes(dir / kTeamsFileName);
-}
+void ReadTeamsFile() { ReadTeamDirectory(SeasonFolder(), FuzzFacts()); }
 
-void ReadGameFiles() { ReadGameDatabase(SeasonFolder()); }
+void ReadGameFiles() { ReadGameDatabase(SeasonFolder(), FuzzFacts()); }
+
+void ReadSeasonFactsFile() {
+  const SeasonFound found = FindSeason(SeasonFolder());
+  Require(found.Found() || !found.message.empty(), "a season not found without a message");
+  if (!found.Found()) return;
+  Require(found.facts.trackedTeams <= kMaxTrackedTeams && found.facts.weeks <= kMaxWeeks &&
+              found.facts.postseasonGames <= kMaxPostseasonGames &&
+              found.facts.ConferenceCount() <= kMaxConferences,
+          "facts beyond the limits");
+  ReadTeamDirectory(SeasonFolder(), found.facts);
+  ReadGameDatabase(SeasonFolder(), found.facts);
+}
 
 void ReadHelpFiles() {
   const fs::path& dir = SeasonFolder();
@@ -213,7 +236,7 @@ void RunProgram() {
 
 namespace gs::fuzz {
 
-void RunSeasonFileInput(const char* name, std::string_view bytes, void (*readers)(),
+void RunSeasonFileInput(const std::string& name, std::string_view bytes, void (*readers)(),
                         bool allInputs) {
   ReplaceSeasonFile(name, bytes);
   readers();

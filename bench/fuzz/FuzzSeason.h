@@ -8,16 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "core/SeasonFacts.h"
+
 namespace gs::fuzz {
 
-// The folder of the sample season (built on first use from the sources in data/).
+// The folder of the sample season (built on first use from the sources in data/, or from
+// those GS_FUZZ_SOURCES names, such as the simulated 2021 season's), and its facts.
 const std::filesystem::path& SeasonFolder();
+const SeasonFacts& FuzzFacts();
+inline SeasonFileNames FuzzFileNames() { return FileNamesOf(FuzzFacts()); }
 // The folder of the sample sources.
 std::filesystem::path SourceFolder();
 
 // Puts back whatever the last input replaced, then writes bytes as the season's file name;
 // files the last input's run created (CONFIG.DAT, PICKS96C.DAT, BETS96C.DAT) are removed.
-void ReplaceSeasonFile(const char* name, std::string_view bytes);
+void ReplaceSeasonFile(const std::string& name, std::string_view bytes);
 
 // Puts every file of the season back as it was built and removes the others.
 void RestoreSeason();
@@ -34,6 +39,9 @@ void ReadTeamsFile();  // the team directory and the conference codes
 void ReadGameFiles();  // the team index, week dates, games, bowls and home-field advantages
 void ReadHelpFiles();  // the help index and every topic it names, as the viewer reads them
 void ReadOpeningFile();
+// The season found in the folder (GSG_SEAS.DAT as it is read), and when it is found, the
+// readers of every file in the layout it gives.
+void ReadSeasonFactsFile();
 // The data tool's check and dump readers over all six files.
 void ReadAsDataTool();
 

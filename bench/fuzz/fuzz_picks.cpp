@@ -5,6 +5,6 @@
 #include "core/SeasonFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  gs::fuzz::RunLedgerInput(gs::kPicksFileName, gs::fuzz::InputText(data, size));
+  gs::fuzz::RunLedgerInput(gs::fuzz::FuzzFileNames().picks, gs::fuzz::InputText(data, size));
   return 0;
 }

@@ -11,12 +11,12 @@
 namespace {
 
 void WriteSome(std::string_view bytes) {
-  const std::filesystem::path file = gs::fuzz::SeasonFolder() / gs::kScheduleFileName;
+  const std::filesystem::path file = gs::fuzz::SeasonFolder() / gs::fuzz::FuzzFileNames().schedule;
   const auto before = std::filesystem::file_size(file);
   auto aim = [&](std::size_t i) {
     return i < bytes.size() ? static_cast<int>(static_cast<signed char>(bytes[i])) : 0;
   };
-  gs::GameDatabase db(gs::fuzz::SeasonFolder());
+  gs::GameDatabase db(gs::fuzz::SeasonFolder(), gs::fuzz::FuzzFacts());
   gs::GameRecord game;
   game.week = 1;
   db.WriteGame(aim(0) * 8, game);
@@ -30,7 +30,8 @@ void WriteSome(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = gs::fuzz::InputText(data, size);
-  gs::fuzz::RunSeasonFileInput(gs::kScheduleFileName, bytes, gs::fuzz::ReadGameFiles, true);
+  gs::fuzz::RunSeasonFileInput(gs::fuzz::FuzzFileNames().schedule, bytes, gs::fuzz::ReadGameFiles,
+                               true);
   WriteSome(bytes);
   return 0;
 }

@@ -34,7 +34,7 @@ const Folders& TheFolders() {
   static const Folders folders = [] {
     std::string pattern = (fs::temp_directory_path() / "gs-fuzz-sources-XXXXXX").string();
     gs::fuzz::Require(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
-    Folders f{fs::path(pattern) / "sources", fs::path(pattern) / "out"};
+    Folders f{fs::path(pattern) / "sources", fs::path(pattern) / "out", {}};
     fs::create_directories(f.sources);
     for (const auto& entry : fs::directory_iterator(gs::fuzz::SourceFolder())) {
       const std::string name = entry.path().filename().string();
@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& name = folders.names[data[0] % folders.names.size()];
   const std::string original = gs::fuzz::ReadBytes(gs::fuzz::SourceFolder() / name);
   gs::fuzz::WriteBytes(folders.sources / name, gs::fuzz::InputText(data + 1, size - 1));
-  Diagnostics diagnostics;
-  std::optional<SeasonData> season = ReadSources(folders.sources, diagnostics);
+  gs::Diagnostics diagnostics;
+  std::optional<gs::SeasonData> season = ReadSources(folders.sources, diagnostics);
   if (season) ValidateSeason(*season, diagnostics);
   if (season && !diagnostics.HasErrors()) {
     std::ostringstream err;

@@ -4,7 +4,7 @@
 #include "core/SeasonFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  gs::fuzz::RunSeasonFileInput(gs::kStatsFileName, gs::fuzz::InputText(data, size),
+  gs::fuzz::RunSeasonFileInput(gs::fuzz::FuzzFileNames().stats, gs::fuzz::InputText(data, size),
                                gs::fuzz::ReadGameFiles, true);
   return 0;
 }

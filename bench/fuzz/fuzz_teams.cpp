@@ -4,7 +4,7 @@
 #include "core/SeasonFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  gs::fuzz::RunSeasonFileInput(gs::kTeamsFileName, gs::fuzz::InputText(data, size),
+  gs::fuzz::RunSeasonFileInput(gs::fuzz::FuzzFileNames().teams, gs::fuzz::InputText(data, size),
                                gs::fuzz::ReadTeamsFile);
   return 0;
 }

@@ -13,8 +13,9 @@ SubcommandRun SetUpBuild(CLI::App& command) {
   };
   auto values = std::make_shared<Values>();
   command.description(
-      "Build SCHED96C.DAT, STATS95C.DAT, TEAMS96C.DAT, GSG_OPN.DAT, GSG.TXT and GSG.IDX from "
-      "the sources.");
+      "Build the season's data files from the sources: SCHED96C.DAT, STATS95C.DAT, TEAMS96C.DAT, "
+      "GSG_OPN.DAT, GSG.TXT and GSG.IDX for 1996; with season.csv named for its year, and "
+      "GSG_SEAS.DAT.");
   command
       .add_option("SRC", values->source,
                   "Directory of the sources (CSV tables, help.txt, opening.txt)")

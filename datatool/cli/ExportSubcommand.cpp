@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "datatool/Export.h"
 #include "datatool/cli/LinesOptions.h"
@@ -9,8 +10,8 @@ namespace gs::datatool {
 
 SubcommandRun SetUpExport(CLI::App& command) {
   struct Values {
-    std::string directory, folder;
-    int week = BowlWeek;
+    std::string directory, folder, svg;
+    std::optional<int> week;
     LinesOptionValues lines;
   };
   auto values = std::make_shared<Values>();
@@ -22,15 +23,18 @@ SubcommandRun SetUpExport(CLI::App& command) {
   command.add_option("--out", values->folder, "The folder to write into (default: DIR)");
   command
       .add_option("--week", values->week,
-                  "The current week (1..16) the year-to-date figures run to, as in the "
-                  "program; 16, the bowls, takes the whole season")
-      ->check(CLI::Range(1, 16))
-      ->capture_default_str();
+                  "The current week the year-to-date figures run to, as in the program (1..16 "
+                  "in 1996, 16 the bowls); by default the bowls, the whole season")
+      ->check(CLI::Range(1, kMaxWeeks + 1));
   AddLinesOptions(command, values->lines);
+  command.add_option("--svg", values->svg,
+                     "Draw the ledger's running result in dollars week by week, with the "
+                     "break-even line, into this SVG file");
   return [values] {
-    return ExportCommand(values->directory,
-                         values->folder.empty() ? values->directory : values->folder, values->week,
-                         std::cerr, values->lines.Source());
+    return ExportCommand(
+        values->directory, values->folder.empty() ? values->directory : values->folder,
+        values->week, std::cerr, values->lines.Source(),
+        values->svg.empty() ? std::nullopt : std::optional<std::filesystem::path>(values->svg));
   };
 }
 

@@ -19,8 +19,10 @@ SubcommandRun SetUpImportResults(CLI::App& command) {
                       kResultsColumnsHelp);
   command.add_option("FILE", values->file, "The CSV file of results")->required();
   command.add_option("DIR", values->directory, "The season folder")->required();
-  command.add_option("--week", values->results.week, "Only this week's games (1..15)")
-      ->check(CLI::Range(1, 15));
+  command
+      .add_option("--week", values->results.week,
+                  "Only this week's games, by the season's numbers (1..15 in 1996)")
+      ->check(CLI::Range(0, kMaxWeeks));
   command.add_flag("--dry-run", values->results.dryRun,
                    "Print what would be entered and graded and write nothing");
   command.add_flag("--skip-bad", values->results.skipBad,

@@ -10,6 +10,7 @@ SubcommandRun SetUpSample(CLI::App& command) {
   struct Values {
     std::string source;
     SampleOptions sample;
+    SampleSize size;
   };
   auto values = std::make_shared<Values>();
   command.description(
@@ -22,7 +23,23 @@ SubcommandRun SetUpSample(CLI::App& command) {
                   "Weeks of the current season with results")
       ->check(CLI::Range(0, 15))
       ->capture_default_str();
-  return [values] { return SampleCommand(values->source, values->sample, std::cerr); };
+  CLI::Option* year =
+      command
+          .add_option("--year", values->size.year,
+                      "The year of a simulated season of its own geometry: 11 conferences and "
+                      "the independents, a week 0, 45 postseason games, neutral sites (with "
+                      "--teams; without both, the 1996 sample)")
+          ->check(CLI::Range(kFirstSeasonYear + 1, kLastSeasonYear));
+  CLI::Option* teams =
+      command.add_option("--teams", values->size.teams, "Its tracked teams, 81..160 (with --year)")
+          ->check(CLI::Range(81, kMaxTrackedTeams));
+  year->needs(teams);
+  teams->needs(year);
+  return [values, year] {
+    const std::optional<SampleSize> size =
+        year->count() > 0 ? std::optional<SampleSize>(values->size) : std::nullopt;
+    return SampleCommand(values->source, values->sample, std::cerr, size);
+  };
 }
 
 }  // namespace gs::datatool

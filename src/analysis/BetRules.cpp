@@ -62,10 +62,11 @@ std::string TotalBetDescription(BetChoice choice, const std::string& lineText) {
   return std::string(choice == BetChoice::Under ? "Under" : "Over") + ' ' + lineText;
 }
 
-std::int32_t WeekBetTotal(const std::vector<BetRecord>& bets, int week) {
+std::int32_t WeekBetTotal(const SeasonFacts& facts, const std::vector<BetRecord>& bets, int week) {
   std::int32_t total = 0;
   for (const BetRecord& bet : bets)
-    if (bet.week == week && bet.type != BetType::Deleted && IsSound(bet)) total += bet.amount;
+    if (bet.week == week && bet.type != BetType::Deleted && IsSound(bet, facts))
+      total += bet.amount;
   return total;
 }
 

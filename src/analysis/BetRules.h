@@ -40,6 +40,6 @@ std::string TotalBetDescription(BetChoice choice, const std::string& lineText);
 
 // The sum of the amounts of the week's bets that are neither deleted nor damaged
 // (LedgerRules.h), graded or not.
-std::int32_t WeekBetTotal(const std::vector<BetRecord>& bets, int week);
+std::int32_t WeekBetTotal(const SeasonFacts& facts, const std::vector<BetRecord>& bets, int week);
 
 }  // namespace gs

@@ -1,6 +1,6 @@
 // The whole analysis of one game from the season's files, with no screen: the totals of
-// both teams, the rating and both picks. The Picks command and the data tool's replay of a
-// week both rate games through this.
+// both teams, the rating and both picks. The Picks command rates a game through this, and
+// so does the data tool's backtest, which takes each method's pick from the rating.
 #pragma once
 
 #include "analysis/Rating.h"

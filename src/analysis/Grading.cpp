@@ -20,13 +20,14 @@ bool IsGradedKind(BetType type) {
 // Rewrites each record of the file that change gives a new form for; the number rewritten,
 // the failed rewrites added to failed.
 template <typename Record>
-int RewriteEach(LedgerFile<Record>& file,
-                std::optional<Record> (*change)(const Record&, const GameRecord&, int),
+int RewriteEach(const SeasonFacts& facts, LedgerFile<Record>& file,
+                std::optional<Record> (*change)(const SeasonFacts&, const Record&,
+                                                const GameRecord&, int),
                 const GameRecord& game, int team, int& failed) {
   int rewritten = 0;
   const std::vector<Record> records = file.ReadAll();
   for (std::size_t k = 0; k < records.size(); ++k) {
-    const std::optional<Record> changed = change(records[k], game, team);
+    const std::optional<Record> changed = change(facts, records[k], game, team);
     if (!changed) continue;
     if (file.Replace(static_cast<std::int64_t>(k) + 1, *changed)) ++rewritten;
     else ++failed;
@@ -36,8 +37,10 @@ int RewriteEach(LedgerFile<Record>& file,
 
 }  // namespace
 
-std::optional<BetRecord> GradedBet(const BetRecord& bet, const GameRecord& game, int team) {
-  if (!IsGradedKind(bet.type) || bet.week != game.week || !NamesTeam(bet, team) || !IsSound(bet))
+std::optional<BetRecord> GradedBet(const SeasonFacts& facts, const BetRecord& bet,
+                                   const GameRecord& game, int team) {
+  if (!IsGradedKind(bet.type) || bet.week != game.week || !NamesTeam(bet, team) ||
+      !IsSound(bet, facts))
     return std::nullopt;
   const float line = static_cast<float>(bet.line) / 10.0f;
   const auto home = static_cast<float>(game.homePoints);
@@ -57,8 +60,9 @@ std::optional<BetRecord> GradedBet(const BetRecord& bet, const GameRecord& game,
   return graded;
 }
 
-std::optional<PickRecord> ScoredPick(const PickRecord& pick, const GameRecord& game, int team) {
-  if (!IsPlay(pick) || pick.week != game.week || !NamesTeam(pick, team) || !IsSound(pick))
+std::optional<PickRecord> ScoredPick(const SeasonFacts& facts, const PickRecord& pick,
+                                     const GameRecord& game, int team) {
+  if (!IsPlay(pick) || pick.week != game.week || !NamesTeam(pick, team) || !IsSound(pick, facts))
     return std::nullopt;
   const bool homePlayed = pick.side == PickSide::Home;
   PickRecord scored = pick;
@@ -67,12 +71,12 @@ std::optional<PickRecord> ScoredPick(const PickRecord& pick, const GameRecord& g
   return scored;
 }
 
-GradingOutcome GradeEnteredGame(const GameRecord& game, int team, BetsFile& bets,
-                                PicksFile& picks) {
+GradingOutcome GradeEnteredGame(const SeasonFacts& facts, const GameRecord& game, int team,
+                                BetsFile& bets, PicksFile& picks) {
   GradingOutcome outcome;
-  if (IsTrackedTeam(OpponentOf(game, team)))
-    outcome.betsGraded = RewriteEach(bets, GradedBet, game, team, outcome.failedWrites);
-  outcome.picksScored = RewriteEach(picks, ScoredPick, game, team, outcome.failedWrites);
+  if (facts.IsTracked(OpponentOf(game, team)))
+    outcome.betsGraded = RewriteEach(facts, bets, GradedBet, game, team, outcome.failedWrites);
+  outcome.picksScored = RewriteEach(facts, picks, ScoredPick, game, team, outcome.failedWrites);
   return outcome;
 }
 

@@ -18,12 +18,14 @@ namespace gs {
 // score is the side it is on (by its side flag); a total bet's first score is the home team's.
 // Single precision margins; a margin of exactly 0 is a push, everything that is not won or a push
 // is lost.
-std::optional<BetRecord> GradedBet(const BetRecord& bet, const GameRecord& game, int team);
+std::optional<BetRecord> GradedBet(const SeasonFacts& facts, const BetRecord& bet,
+                                   const GameRecord& game, int team);
 
 // The pick scored by the game as written for team (the played team's points first), or
 // none when it is not one of this game's: no play, another week, naming neither team, or
 // damaged (LedgerRules.h).
-std::optional<PickRecord> ScoredPick(const PickRecord& pick, const GameRecord& game, int team);
+std::optional<PickRecord> ScoredPick(const SeasonFacts& facts, const PickRecord& pick,
+                                     const GameRecord& game, int team);
 
 struct GradingOutcome {
   int betsGraded = 0;
@@ -36,6 +38,7 @@ struct GradingOutcome {
 // Rewrites, in record order, every bet of the files that GradedBet grades (only when the
 // team's opponent is a tracked team, since only then do both teams have their own copy)
 // and every pick that ScoredPick scores.
-GradingOutcome GradeEnteredGame(const GameRecord& game, int team, BetsFile& bets, PicksFile& picks);
+GradingOutcome GradeEnteredGame(const SeasonFacts& facts, const GameRecord& game, int team,
+                                BetsFile& bets, PicksFile& picks);
 
 }  // namespace gs

@@ -18,7 +18,7 @@ EntryOutcome EnterTeamResult(GameDatabase& db, BetsFile& bets, PicksFile& picks,
   const std::optional<GameRecord> written = WriteTeamResult(db, slot, stored, team, own, opponent);
   if (!written) return outcome;
   outcome.written = true;
-  outcome.grading = GradeEnteredGame(*written, team, bets, picks);
+  outcome.grading = GradeEnteredGame(db.Facts(), *written, team, bets, picks);
   return outcome;
 }
 

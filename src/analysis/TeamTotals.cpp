@@ -33,8 +33,16 @@ bool IsFull(const TeamTotals& totals, const TotalsRules& rules) {
 TeamTotals CurrentSeasonTotals(const GameDatabase& db, const TeamIndex& index,
                                const TotalsRules& rules, int t) {
   TeamTotals totals;
-  const SlotRange range = TeamSlots(index, t, Season::CurrentSeason);
-  for (int slot = range.first + range.count - 1; slot >= range.first; --slot) {
+  // A 1996 team plays one bowl, so its bowl week has no earlier postseason game to read.
+  if (db.Facts().MaxBowlsPerTeam() > 1) {
+    for (int b = rules.postseasonGame - 1; b >= 1 && !IsFull(totals, rules); --b) {
+      const GameRecord game = db.ReadBowlGame(b);
+      if ((game.home == t || game.visitor == t) && IsEntered(game)) AddGame(totals, game, t);
+    }
+  }
+  const SlotRange range = TeamSlots(index, t, db.Layout(Season::CurrentSeason));
+  for (int slot = range.first + range.count - 1; slot >= range.first && !IsFull(totals, rules);
+       --slot) {
     const std::optional<GameRecord> game = db.ReadStoredGame(Season::CurrentSeason, slot);
     if (!game) continue;
     if (game->week < rules.week) AddGame(totals, *game, t);
@@ -74,7 +82,7 @@ MatchupTotals GatherTeamTotals(GameDatabase& db, const TeamIndex& index, const T
                                int home, int visitor) {
   MatchupTotals result;
   HeldOpen current(db, Season::CurrentSeason);
-  if (rules.week < BowlWeek && !rules.neutralSite)
+  if (rules.week < db.Facts().BowlWeek() && !rules.neutralSite)
     result.homeAdvantage = db.ReadHomeAdvantage(home);
   result.home = CurrentSeasonTotals(db, index, rules, home);
   result.visitor = CurrentSeasonTotals(db, index, rules, visitor);

@@ -35,6 +35,9 @@ struct TotalsRules {
   int previousGamesUsed = 11;     // a team is full at this many games
   bool useLastYearStats = false;  // top up a team that is not full from the previous season
   bool neutralSite = false;       // at a neutral site: no home-field advantage for either team
+  // The postseason game rated (1..B), 0 for a regular game: a team's entered postseason
+  // games of lower number were played before it and count first.
+  int postseasonGame = 0;
 };
 
 struct MatchupTotals {
@@ -51,7 +54,9 @@ struct MatchupTotals {
 // record naming neither team counts from the visitor side).
 void AddGame(TeamTotals& totals, const GameRecord& game, int t);
 
-// Gathers both teams' totals, the home team first. For each team the current season's
+// Gathers both teams' totals, the home team first. For a postseason game of a season where a
+// team may play several, the team's entered postseason games before rules.postseasonGame
+// come first, the latest first. Then for each team the current season's
 // slots (from `index`, the current season's TeamIndex) are walked from the last back to
 // the first; a game of a week before rules.week is added, whether its result was entered
 // or not; the walk stops once the team has rules.previousGamesUsed games. A slot the file

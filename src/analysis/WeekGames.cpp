@@ -14,7 +14,7 @@ namespace {
 // Team t's first game of the week, read from its first slot on.
 std::optional<GameRecord> FirstGameOfWeek(const GameDatabase& db, const TeamIndex& index, int t,
                                           int week) {
-  const SlotRange range = TeamSlots(index, t, Season::CurrentSeason);
+  const SlotRange range = TeamSlots(index, t, db.Layout(Season::CurrentSeason));
   for (int slot = range.first; slot < range.first + range.count; ++slot) {
     const std::optional<GameRecord> game = db.ReadStoredGame(Season::CurrentSeason, slot);
     if (game && game->week == week) return game;
@@ -22,17 +22,17 @@ std::optional<GameRecord> FirstGameOfWeek(const GameDatabase& db, const TeamInde
   return std::nullopt;
 }
 
-bool IsListed(const GameRecord& game, int t) {
-  return IsTrackedTeam(game.visitor) && IsTrackedTeam(game.home) &&
+bool IsListed(const SeasonFacts& facts, const GameRecord& game, int t) {
+  return facts.IsTracked(game.visitor) && facts.IsTracked(game.home) &&
          (game.visitor == t || game.home == t);
 }
 
 std::vector<WeekGame> RegularWeek(const GameDatabase& db, const TeamIndex& index,
                                   const TeamDirectory& teams, int week) {
   std::vector<GameRecord> taken;
-  for (int t = 1; t <= kTrackedTeams; ++t) {
+  for (int t = 1; t <= db.Facts().trackedTeams; ++t) {
     const std::optional<GameRecord> game = FirstGameOfWeek(db, index, t, week);
-    if (game && IsListed(*game, t)) taken.push_back(*game);
+    if (game && IsListed(db.Facts(), *game, t)) taken.push_back(*game);
   }
   std::vector<std::int16_t> keys;
   for (const GameRecord& g : taken) keys.push_back(g.visitor);
@@ -51,7 +51,7 @@ std::vector<WeekGame> RegularWeek(const GameDatabase& db, const TeamIndex& index
 
 std::vector<WeekGame> Bowls(const GameDatabase& db, const TeamDirectory& teams) {
   std::vector<WeekGame> games;
-  for (int b = 1; b <= kBowls; ++b) {
+  for (int b = 1; b <= db.Facts().postseasonGames; ++b) {
     WeekGame entry{BowlDisplayName(db, b), 0, 0, 0, b, true};
     const GameRecord game = db.ReadBowlGame(b);
     if (game.visitor != 0) {
@@ -73,17 +73,21 @@ std::string BowlDisplayName(const GameDatabase& db, int b) { return db.ReadBowlN
 
 std::vector<WeekGame> WeekGameList(const GameDatabase& db, const TeamIndex& index,
                                    const TeamDirectory& teams, int week) {
-  return week == BowlWeek ? Bowls(db, teams) : RegularWeek(db, index, teams, week);
+  return week == db.Facts().BowlWeek() ? Bowls(db, teams) : RegularWeek(db, index, teams, week);
 }
 
 bool IsValidBowlEntry(const GameDatabase& db, int first, int second) {
   if (first == second) return false;
-  for (int b = 1; b <= kBowls; ++b) {
+  int games[2] = {0, 0};
+  for (int b = 1; b <= db.Facts().postseasonGames; ++b) {
     const GameRecord game = db.ReadBowlGame(b);
-    for (int team : {first, second})
-      if (game.visitor == team || game.home == team) return false;
+    for (int k : {0, 1}) {
+      const int team = k == 0 ? first : second;
+      if (game.visitor == team || game.home == team) ++games[k];
+    }
   }
-  return true;
+  const int most = db.Facts().MaxBowlsPerTeam();
+  return games[0] < most && games[1] < most;
 }
 
 }  // namespace gs

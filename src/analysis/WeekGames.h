@@ -1,6 +1,6 @@
 // The games of a week that can be analysed: in a regular week each game between two
-// tracked teams once, sorted by visitor id; in the bowl week the 17 bowls, with or without
-// their teams. Also the rule for entering a bowl's teams.
+// tracked teams once, sorted by visitor id; in the bowl week the season's postseason games,
+// with or without their teams. Also the rule for entering a bowl's teams.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@ struct WeekGame {
   int visitor = 0;
   int home = 0;
   std::int16_t spread = 0;  // as stored, tenths
-  int bowl = 0;             // 1..17 in the bowl week, else 0
+  int bowl = 0;             // 1..B in the bowl week, else 0
   bool noTeams = false;     // a bowl whose teams are not entered yet
 };
 
@@ -28,12 +28,12 @@ std::string BowlDisplayName(const GameDatabase& db, int b);
 // game of the week, which is taken when both of its teams are tracked and the team itself
 // is one of them (a damaged record naming neither is left out); the taken games are sorted
 // by visitor id (SortIndex) and every second one is listed, so that each game stored in
-// both teams' lists appears once. Bowl week: the 17 bowls in order.
+// both teams' lists appears once. Bowl week: the postseason games in order.
 std::vector<WeekGame> WeekGameList(const GameDatabase& db, const TeamIndex& index,
                                    const TeamDirectory& teams, int week);
 
 // The teams chosen for a bowl may not be the same team, nor either one already a team of
-// any of the bowls.
+// as many postseason games as a team may play (one in a 1996 season, else 4).
 bool IsValidBowlEntry(const GameDatabase& db, int first, int second);
 
 }  // namespace gs

@@ -1,11 +1,14 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/MainLoop.h"
 #include "app/NoSeason.h"
+#include "console/Keys.h"
 #include "core/OpeningImage.h"
 #include "core/SeasonFiles.h"
+#include "core/SeasonFind.h"
 #include "core/StagedFiles.h"
 #include "tools/HelpViewer.h"
 
@@ -14,8 +17,12 @@ namespace gs {
 namespace {
 
 constexpr int kNoteRow = 24;
+constexpr std::string_view kErrorPrefix = "ERROR:  ";
 constexpr std::string_view kSettingsNotSaved =
     "Settings not saved: CONFIG.DAT cannot be written; the old file is kept.";
+
+constexpr std::string_view kSettingsReadOnly = "Settings not saved: the season was open read-only.";
+constexpr int kLockBoxTop = 15, kInUseWidth = 70;
 
 constexpr std::array<int, 7> kColourDefaults = {48, 49, 48, 52, 31, 64, 30};
 constexpr std::array<int, 7> kMonochromeDefaults = {112, 112, 112, 120, 15, 80, 7};
@@ -51,23 +58,38 @@ bool App::Startup(const std::string& commandLine) {
   const CalendarDate today = con.terminal().Today();
   season_.calendar.WeekDate[0] = YymmddOf(today.year, today.month, today.day);
 
-  con.Locate(16, 15);
   std::string message;
   Files& files = files_;
-  if (!files.DiskWritable(std::string(1, static_cast<char>(files.CurrentDrive())) + ":"))
-    message = "Disk Is Write Protected.  Please Correct ...";
-  // An import killed while it put its new files in place is finished (or undone) before
-  // anything is read, so that the season is the whole old set or the whole new one.
-  RecoverStagedFiles(season_.workDir);
-  for (const char* name : kStartupFiles)
-    if (!files.FileExists(name)) {
-      message = std::string("File < ") + name + " > Is Not Found On Disk!";
-      break;
-    }
+  if (!files.DiskWritable()) message = "Disk Is Write Protected.  Please Correct ...";
+  // The season is this program's to write from here on, or open read-only beside another
+  // writer. An import killed while it put its new files in place is finished (or undone)
+  // before anything is read, so that the season is the whole old set or the whole new one.
+  if (message.empty() && !TakeSeasonLock()) return false;
+  if (message.empty() && !season_.readOnly) RecoverStagedFiles(season_.workDir);
+  const SeasonFound found = FindSeason(season_.workDir);
+  season_.facts = found.facts;
   if (!message.empty()) {
+    // the disk's message stands
+  } else if (found.outcome == SeasonFound::Outcome::TwoSeasons) {
+    message = "Files Of Two Seasons: < " + found.ownFile + " > And < " + found.otherFile + " >";
+  } else if (found.outcome == SeasonFound::Outcome::BadFacts) {
+    message = found.message;
+  } else {
+    for (const std::string& name : StartupFiles(season_.facts))
+      if (!files.FileExists(name)) {
+        message = "File < " + name + " > Is Not Found On Disk!";
+        break;
+      }
+  }
+  if (!message.empty()) {
+    seasonLock_.Release();
+    con.Locate(16, 15);
     screen_.scheme.FrameAttr = 112;
-    con.DoubleBox(1, 52, screen_.scheme);
-    con.PrintDirect("ERROR:  " + message, screen_.scheme.FrameAttr);
+    // The box is 52 wide for the missing files; the message of a season that cannot be
+    // opened may need a wider one (the box centres itself).
+    const int width = std::clamp(static_cast<int>(kErrorPrefix.size() + message.size()), 52, 74);
+    con.DoubleBox(1, width, screen_.scheme);
+    con.PrintDirect(std::string(kErrorPrefix) + message, screen_.scheme.FrameAttr);
     con.Locate(24, 1);
     con.terminal().KeepRowsOnExit(16, 19);
     con.Present();
@@ -77,16 +99,20 @@ bool App::Startup(const std::string& commandLine) {
   LoadSharedTables();
   ApplySettingsFile();
   if (schemeSwitch) season_.settings.SchemeNumber = 1;
+  settingsAtStart_ = season_.settings;
   SetColorScheme(screen_.scheme, season_.settings.SchemeNumber);
 
   PaintOpeningScreen();
   con.Locate(2, 26);
   con.DoubleBox(1, 32, screen_.scheme);
   con.Locate(3, 23);
-  con.PrintDirect(" Gridsage (tm) 1996 ", screen_.scheme.TextAttr);
+  con.PrintDirect(" Gridsage (tm) " + std::to_string(season_.facts.year) + " ",
+                  screen_.scheme.TextAttr);
 
-  season_.calendar.CurrentWeek = WeekOfDate(season_.calendar);
-  season_.UseLastYearStats = LastYearStatsAtStart(season_.calendar.CurrentWeek) ? -1 : 0;
+  season_.calendar.CurrentWeek = WeekOfDate(season_.calendar, season_.facts);
+  season_.noPreviousSeason = season_.facts.hasFactsFile && !HasPreviousSeasonGames();
+  season_.UseLastYearStats =
+      LastYearStatsAtStart(season_.calendar.CurrentWeek) && !season_.noPreviousSeason ? -1 : 0;
 
   con.MouseTextPointer(-2, -2);
   con.MouseMoveTo(1, 1);
@@ -96,14 +122,52 @@ bool App::Startup(const std::string& commandLine) {
   return true;
 }
 
+// One writer per season folder: the lock is held from here to the end of the run. When
+// another writer holds it, the user is told who and chooses to read only or to leave.
+bool App::TakeSeasonLock() {
+  seasonLock_ = SeasonLock::Take(season_.workDir, "gridsage");
+  if (seasonLock_.taken()) return true;
+  Console& con = screen_.con;
+  const std::string lines[] = {
+      seasonLock_.busy() ? "This Season Is In Use By" : "The Season's Lock Cannot Be Taken:",
+      (seasonLock_.busy() ? seasonLock_.holder() : std::string(kSeasonLockFileName))
+          .substr(0, kInUseWidth),
+      "Open It Read-Only (Y) Or Leave (N)?"};
+  con.Locate(kLockBoxTop, 1);
+  con.DoubleBox(3, kInUseWidth, screen_.scheme);
+  for (int k = 0; k < 3; ++k)
+    con.PrintAt(lines[k], kLockBoxTop + 1 + k, 42 - kInUseWidth / 2, screen_.scheme.TextAttr);
+  for (;;) {
+    const std::string key = con.InKey();
+    if (key == "Y" || key == "y") break;
+    if (key == "N" || key == "n" || key == kEscKey) {
+      con.Locate(24, 1);
+      con.terminal().KeepRowsOnExit(kLockBoxTop, kLockBoxTop + 4);
+      con.Present();
+      return false;
+    }
+  }
+  con.DoubleBox(0, 0, screen_.scheme);
+  season_.readOnly = true;
+  season_.holder = seasonLock_.holder();
+  return true;
+}
+
+bool App::HasPreviousSeasonGames() const {
+  const GameDatabase db(season_.workDir, season_.facts);
+  return db.ReadTeamIndexEntry(Season::PreviousSeason, season_.facts.trackedTeams + 1) > 1;
+}
+
 void App::LoadSharedTables() {
   const auto& dir = season_.workDir;
-  season_.teams = LoadTeamDirectory(dir / kTeamsFileName);
-  const auto dates = LoadWeekDates(dir / kScheduleFileName);
-  for (int w = 1; w <= kWeeks; ++w)
+  const SeasonFacts& facts = season_.facts;
+  const SeasonFileNames names = FileNamesOf(facts);
+  season_.teams = LoadTeamDirectory(dir / names.teams, facts);
+  const auto dates = LoadWeekDates(dir / names.schedule, Season::CurrentSeason, facts);
+  for (int w = 1; w <= facts.weeks; ++w)
     season_.calendar.WeekDate[static_cast<std::size_t>(w)] = dates[static_cast<std::size_t>(w)];
-  season_.calendar.WeekDate[BowlWeek] = 0;
-  season_.teamIndex = LoadTeamIndex(dir / kScheduleFileName);
+  season_.calendar.WeekDate[static_cast<std::size_t>(facts.BowlWeek())] = 0;
+  season_.teamIndex = LoadTeamIndex(dir / names.schedule, facts);
 }
 
 void App::ApplySettingsFile() {
@@ -112,7 +176,7 @@ void App::ApplySettingsFile() {
   const std::filesystem::path path = season_.workDir / kConfigFileName;
   RecordFile config;
   if (!config.Open(path, RecordFile::Mode::ReadOnly)) {
-    config.Open(path, RecordFile::Mode::CreateReadWrite);
+    if (!season_.readOnly) config.Open(path, RecordFile::Mode::CreateReadWrite);
   } else if (config.Size() > 0) {
     ReadSettings(config, season_.settings);
     KeepSettingsInRange(season_.settings);
@@ -136,21 +200,34 @@ void App::ExitProgram() {
   Console& con = screen_.con;
   con.MouseHide();
   PaintOpeningScreen();
-  const bool saved = SaveSettingsFile(season_.workDir / kConfigFileName, season_.settings);
+  // Read-only, CONFIG.DAT is the other writer's to save; settings changed here are lost, and
+  // the user is told.
+  const bool readOnly = season_.readOnly;
+  const bool saved =
+      readOnly || SaveSettingsFile(season_.workDir / kConfigFileName, season_.settings);
   con.ShowClock(24, 70, 0, 0);
   files_.CloseAll();
-  if (!saved) {
+  const bool lost = readOnly && !(season_.settings == settingsAtStart_);
+  if (!saved || lost) {
     // The one line stays on the terminal after the program has ended.
-    con.PrintAt(std::string(kSettingsNotSaved) + std::string(80 - kSettingsNotSaved.size(), ' '),
-                kNoteRow, 1, screen_.scheme.AlertAttr);
+    const std::string_view note = saved ? kSettingsReadOnly : kSettingsNotSaved;
+    con.PrintAt(std::string(note) + std::string(80 - note.size(), ' '), kNoteRow, 1,
+                screen_.scheme.AlertAttr);
     con.terminal().KeepRowsOnExit(kNoteRow, kNoteRow);
     con.Present();  // the rows kept are those last shown
   }
   con.Locate(23, 1);
+  // The season lock goes once the unwinding has closed every file (Run, or the App's end).
   throw ProgramExit{saved ? 0 : 1};
 }
 
 int App::Run(const std::string& commandLine) {
+  // The run is over however it ends, an exception unwinding through here included: the
+  // season is let go of then, as the end of the process would.
+  struct LetGo {
+    SeasonLock& lock;
+    ~LetGo() { lock.Release(); }
+  } letGo{seasonLock_};
   if (!Startup(commandLine)) return 1;
   try {
     RunMainLoop(*this);

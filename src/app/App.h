@@ -11,6 +11,7 @@
 #include "app/MainLoop.h"
 #include "console/Files.h"
 #include "console/ScreenState.h"
+#include "core/SeasonLock.h"
 #include "database/SeasonState.h"
 #include "tools/HelpIndex.h"
 
@@ -47,7 +48,10 @@ class App : public HotKeys {
   [[noreturn]] void ExitProgram() override;
 
  private:
+  bool TakeSeasonLock();
   void LoadSharedTables();
+  // Whether the previous season's file holds any game.
+  bool HasPreviousSeasonGames() const;
   void ApplySettingsFile();
   void PaintOpeningScreen();
 
@@ -57,6 +61,8 @@ class App : public HotKeys {
   AppMenu menu_;
   HelpIndex helpIndex_;
   LoopWatch* loopWatch_ = nullptr;
+  SeasonLock seasonLock_;     // held from start-up to the end of the run
+  Settings settingsAtStart_;  // to tell, read-only, whether settings would have been saved
 };
 
 }  // namespace gs

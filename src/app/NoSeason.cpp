@@ -1,11 +1,18 @@
 #include "app/NoSeason.h"
 
+#include "core/SeasonFiles.h"
+
 namespace gs {
 
 namespace fs = std::filesystem;
 
-bool HoldsNoSeason(const fs::path& folder) {
-  for (const char* name : kStartupFiles) {
+std::vector<std::string> StartupFiles(const SeasonFacts& facts) {
+  const SeasonFileNames names = FileNamesOf(facts);
+  return {names.schedule, names.stats, kHelpIndexFileName, kOpeningScreenFileName, names.teams};
+}
+
+bool HoldsNoSeason(const fs::path& folder, const SeasonFacts& facts) {
+  for (const std::string& name : StartupFiles(facts)) {
     std::error_code error;
     if (fs::exists(folder / name, error) || error) return false;
   }
@@ -20,12 +27,17 @@ fs::path SampleSourcesFor(const fs::path& programPath) {
 }
 
 std::string NoSeasonText(const fs::path& folder, const fs::path& sampleSources,
-                         const fs::path& programs) {
+                         const fs::path& programs, const SeasonFacts& facts) {
+  const SeasonFileNames names = FileNamesOf(facts);
   const std::string season = "~/gridsage-season";
   std::string text;
   text += "Gridsage: no season here (" + folder.string() + ").\n\n";
   text += "Gridsage works on the season in the folder it is started in: the data files\n";
-  text += "SCHED96C.DAT, STATS95C.DAT, TEAMS96C.DAT, GSG.TXT, GSG.IDX and GSG_OPN.DAT.\n";
+  text += names.schedule + ", " + names.stats + ", " + names.teams + ", " + kHelpTextFileName +
+          ", " + kHelpIndexFileName + " and " + kOpeningScreenFileName;
+  text += facts.hasFactsFile ? ", which " + std::string(kSeasonFactsFileName) + " names.\n"
+                             : ",\nor " + std::string(kSeasonFactsFileName) +
+                                   " with the files of the year it names.\n";
   text += "The data tool builds them from readable sources. To build the sample season\n";
   text += "and start on it:\n\n";
   text += "    " + (programs / "gridsage-data").string() + " build \\\n";

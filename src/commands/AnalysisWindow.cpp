@@ -9,6 +9,7 @@
 #include "analysis/Rounding.h"
 #include "commands/BetPlacement.h"
 #include "commands/KeyPrompt.h"
+#include "commands/ReadOnlyNotice.h"
 #include "console/Windows.h"
 #include "core/DateCodes.h"
 #include "core/NumberText.h"
@@ -68,12 +69,12 @@ class AnalysisWindow {
       screen_.con.Locate(row, kAnalysisLeft);
       screen_.con.PrintDirect(divider, screen_.scheme.FrameAttr);
     }
-    const bool bowl = s_.Week() == BowlWeek;
+    const bool bowl = s_.Week() == s_.season.facts.BowlWeek();
     const std::string date = bowl ? BowlDisplayName(s_.db, game_.bowl)
                                   : WeekDateText(s_.season.calendar.WeekDate[s_.Week()]);
     const int p = bowl ? 8 - static_cast<int>(date.size()) : 0;
-    bets_.OpenIn(s_.season.workDir);
-    weekTotal_ = WeekBetTotal(bets_.ReadAll(), s_.Week());
+    bets_.OpenIn(s_.season.workDir, s_.season.facts);
+    weekTotal_ = WeekBetTotal(s_.season.facts, bets_.ReadAll(), s_.Week());
     lines_[3] = " Gm Date:  " + date + Blanks(p + 20) +
                 "Week #: " + NumberText(static_cast<float>(s_.Week()));
     lines_[4] = "  Spread:" + Blanks(33) + "Vig:                   ";
@@ -146,7 +147,7 @@ class AnalysisWindow {
     const std::int16_t stored =
         RoundedWord(std::clamp(spread * 10.0, -1.0 * kNoLine, 1.0 * kNoLine));
     bool written = true;
-    if (s_.Week() == BowlWeek) {
+    if (s_.Week() == s_.season.facts.BowlWeek()) {
       GameRecord bowl = s_.db.ReadBowlGame(game_.bowl);
       bowl.spread = stored;
       written = s_.db.WriteBowlGame(game_.bowl, bowl);
@@ -156,7 +157,9 @@ class AnalysisWindow {
         if (s_.db.FindGameOfWeek(Season::CurrentSeason, team, s_.Week())) ++copies;
       written = s_.db.WriteGameSpread(s_.Week(), game_.visitor, game_.home, stored) == copies;
     }
-    if (!written) ReportFailedWrite(screen_, kScheduleFileName);
+    if (!written)
+      ReportFailedWrite(screen_, FileNamesOf(s_.season.facts).schedule,
+                        s_.db.Replaced(Season::CurrentSeason));
   }
 
   // The typed over/under goes where the backtest reads the season's totals. A bowl has no
@@ -164,8 +167,9 @@ class AnalysisWindow {
   // points) is not kept.
   void StoreTotal(const Entries& e) {
     const int tenths = TenthsWord(e.line);
-    if (e.lineEmpty || s_.Week() == BowlWeek || !IsStorableTotal(tenths)) return;
-    if (!StoreTypedTotal(s_.season.workDir, s_.Week(), game_.visitor, game_.home, tenths))
+    if (e.lineEmpty || s_.Week() == s_.season.facts.BowlWeek() || !IsStorableTotal(tenths)) return;
+    if (!StoreTypedTotal(s_.season.workDir, s_.season.facts, s_.Week(), game_.visitor, game_.home,
+                         tenths))
       ReportFailedWrite(screen_, kTotalsFile);
   }
 
@@ -177,13 +181,19 @@ class AnalysisWindow {
     PrintText(screen_, 9, kLinesColumn, lines_[5]);
     const std::string visitorSpread = VisitorSpreadText(visitorStored_, e.spread);
 
-    WriteSpread(e.spread);
-    StoreTotal(e);
-    const TotalsRules rules{s_.Week(), s_.season.settings.PreviousGamesUsed,
-                            s_.season.UseLastYearStats != 0};
+    // Read-only, the game is rated all the same; the spread, the total, the pick and bets
+    // are not kept.
+    const bool writes = !RefusedAsReadOnly(screen_, s_.season);
+    if (writes) {
+      WriteSpread(e.spread);
+      StoreTotal(e);
+    }
+    TotalsRules rules{s_.Week(), s_.season.settings.PreviousGamesUsed,
+                      s_.season.UseLastYearStats != 0};
+    rules.postseasonGame = game_.bowl;
     const GameAnalysis a =
         AnalyseGame(s_.db, s_.season.teamIndex, rules, game_.home, game_.visitor, e.spread, e.line);
-    RecordThePick(a.side, e.spread);
+    if (writes) RecordThePick(a.side, e.spread);
 
     const std::string played = a.side.side == PickSide::Home      ? homeSpread_
                                : a.side.side == PickSide::Visitor ? visitorSpread
@@ -198,17 +208,18 @@ class AnalysisWindow {
 
     const BetGame betGame{s_.Week(), game_.home, game_.visitor, e.spread, e.line, e.vig};
     const BetTexts texts{homeName_, visitorStored_, homeSpread_, visitorSpread, e.lineText};
-    BetPlacement(screen_, lines_, bets_, betGame, texts, e.betLimit, weekTotal_);
+    if (writes) BetPlacement(screen_, lines_, bets_, betGame, texts, e.betLimit, weekTotal_);
   }
 
   void RecordThePick(const SidePlay& play, float spread) {
     PicksFile picks;
-    picks.OpenIn(s_.season.workDir);
+    picks.OpenIn(s_.season.workDir, s_.season.facts);
     const PickStamp stamp{s_.Week(), s_.season.UseLastYearStats,
                           s_.season.settings.PreviousGamesUsed};
     const PickRecorded result = RecordPick(picks, stamp, play, game_.home, game_.visitor, spread);
     picks.Close();
-    if (result == PickRecorded::Failed) ReportFailedWrite(screen_, kPicksFileName);
+    if (result == PickRecorded::Failed)
+      ReportFailedWrite(screen_, FileNamesOf(s_.season.facts).picks);
   }
 
   PicksSession& s_;

@@ -1,5 +1,6 @@
 #include "commands/BetDeletion.h"
 
+#include "commands/ReadOnlyNotice.h"
 #include "database/LedgerFile.h"
 
 namespace gs {
@@ -13,20 +14,38 @@ std::string BoxLine(int left, int fill, int right) {
          static_cast<char>(right);
 }
 
-// Marks record r of BETS96C.DAT deleted; false when the bet cannot be read or rewritten.
-bool MarkDeleted(const std::filesystem::path& folder, std::int64_t r) {
+enum class Deletion { Deleted, Failed, Changed };
+
+// Marks record r of BETS96C.DAT deleted when it still holds the ungraded bet shown: an
+// import may have graded it, or another writer changed it, since the report was read.
+Deletion MarkDeleted(const std::filesystem::path& folder, std::int64_t r, const BetRecord& shown) {
   BetsFile bets;
-  if (!bets.OpenIn(folder)) return false;
+  if (!bets.OpenIn(folder)) return Deletion::Failed;
   std::optional<BetRecord> bet = bets.Read(r);
-  if (!bet) return false;
+  if (!bet) return Deletion::Failed;
+  if (*bet != shown || bet->result != BetResult::NotGraded || bet->type == BetType::Deleted)
+    return Deletion::Changed;
   bet->type = BetType::Deleted;
-  return bets.Replace(r, *bet);
+  return bets.Replace(r, *bet) ? Deletion::Deleted : Deletion::Failed;
+}
+
+// What the box says of each outcome, as wide as the box's inside less its margin.
+const char* DeletionText(Deletion deletion) {
+  switch (deletion) {
+    case Deletion::Deleted:
+      return "Bet Deleted...   ";
+    case Deletion::Changed:
+      return "Bet Changed...   ";
+    case Deletion::Failed:
+      break;
+  }
+  return "Not Deleted...   ";
 }
 
 }  // namespace
 
-void OfferBetDeletion(ScreenState& screen, const std::filesystem::path& folder,
-                      WeeklyReportLines& report, int k) {
+void OfferBetDeletion(ScreenState& screen, const SeasonState& season, WeeklyReportLines& report,
+                      int k) {
   const std::int64_t record = report.DeletableBet(k);
   if (record == 0) return;
   Console& con = screen.con;
@@ -42,15 +61,18 @@ void OfferBetDeletion(ScreenState& screen, const std::filesystem::path& folder,
   con.PaintRegion(kBottom, kLeft + 2, kBottom, kRight, ShadowAttr);
 
   const std::string key = screen.windows.ReadKey();
-  if (key[0] == 'Y' || key[0] == 'y') {
+  const bool yes = key[0] == 'Y' || key[0] == 'y';
+  if (yes && season.readOnly) {
+    con.RestoreRegion(kTop, kLeft, kBottom, kRight, saved);
+    RefusedAsReadOnly(screen, season);
+    return;
+  }
+  if (yes) {
     con.Locate(kTop + 1, kLeft + 2);
-    if (MarkDeleted(folder, record)) {
-      BlankDeletedLine(report, k);
-      con.PrintDirect("Bet Deleted...   ", alert);
-    } else {
-      // The file kept the bet: say so, and the line stays as it was.
-      con.PrintDirect("Not Deleted...   ", alert);
-    }
+    // Otherwise the file kept the bet: the line stays as it was.
+    const Deletion deletion = MarkDeleted(season.workDir, record, report.ShownBet(k));
+    if (deletion == Deletion::Deleted) BlankDeletedLine(report, k);
+    con.PrintDirect(DeletionText(deletion), alert);
     con.DelayTicks(18);
   }
   con.RestoreRegion(kTop, kLeft, kBottom, kRight, saved);

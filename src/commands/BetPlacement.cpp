@@ -74,7 +74,7 @@ void BetPlacement(ScreenState& screen, AnalysisLines& lines, BetsFile& bets, con
     const std::size_t line = static_cast<std::size_t>(b + 5);
     const std::string answer = KeyPrompt(screen, "Information Correct?  (Y/N)" + Blanks(26), " YN");
     const bool placed = answer == "Y" && bets.Append(MakeBet(game, choice->choice, *amount)) != 0;
-    if (answer == "Y" && !placed) ReportFailedWrite(screen, kBetsFileName);
+    if (answer == "Y" && !placed) ReportFailedWrite(screen, bets.FileName(), bets.Replaced());
     if (!placed) {
       PrintText(screen, row, kLinesColumn, lines[line]);  // wipes the bet text
       continue;

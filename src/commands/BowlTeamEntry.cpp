@@ -2,6 +2,7 @@
 
 #include "analysis/GameTexts.h"
 #include "commands/KeyPrompt.h"
+#include "commands/ReadOnlyNotice.h"
 #include "console/Keys.h"
 #include "console/ListChoice.h"
 #include "core/SeasonFiles.h"
@@ -16,11 +17,11 @@ constexpr TextSpot kFailureSpot{9, 14, 54};
 
 std::vector<std::string> TrackedNames(const TeamDirectory& teams) {
   std::vector<std::string> names(1);
-  for (int t = 1; t <= kTrackedTeams; ++t) names.push_back(TeamNameOf(teams, t));
+  for (int t = 1; t <= teams.TrackedTeams(); ++t) names.push_back(TeamNameOf(teams, t));
   return names;
 }
 
-// One team from the list of the 80, starting on the first; 0 for Esc.
+// One team from the list of the tracked teams, starting on the first; 0 for Esc.
 int ChooseTeam(ScreenState& screen, const std::vector<std::string>& names) {
   ListChoice list(screen.pickList, names, kTeamNameLength, 22);
   int team = 1;
@@ -57,12 +58,14 @@ bool EnterBowlTeams(PicksSession& s, WeekGame& game) {
       continue;
     }
     if (KeyPrompt(screen, "", " YN") != "Y") continue;
+    if (RefusedAsReadOnly(screen, s.season)) break;
     GameRecord bowl = s.db.ReadBowlGame(game.bowl);
     bowl.visitor = static_cast<std::int16_t>(first);
     bowl.home = static_cast<std::int16_t>(second);
     bowl.spread = kNoLine;
     if (!s.db.WriteBowlGame(game.bowl, bowl)) {
-      ReportFailedWrite(screen, kScheduleFileName, kFailureSpot);
+      ReportFailedWrite(screen, FileNamesOf(s.season.facts).schedule,
+                        s.db.Replaced(Season::CurrentSeason), kFailureSpot);
       continue;
     }
     game.visitor = first;

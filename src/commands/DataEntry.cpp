@@ -5,6 +5,7 @@
 #include "analysis/ResultEntry.h"
 #include "commands/EntryForm.h"
 #include "commands/EntryWeeks.h"
+#include "commands/ReadOnlyNotice.h"
 #include "commands/SettingsLists.h"
 #include "console/Keys.h"
 #include "core/NumberText.h"
@@ -28,7 +29,9 @@ int ChooseWeek(ScreenState& screen, EntryWeeks& weeks) {
     screen.pickList.VerticalMenu(weeks.labels, week, 5, lastRow, key, mode);
     if (mode != kListChosen) continue;
     if (key == kEscKey) break;
-    if (week >= 1 && week <= kWeeks && weeks.opponents[static_cast<std::size_t>(week)] != 0) break;
+    if (week >= 1 && week < static_cast<int>(weeks.opponents.size()) &&
+        weeks.opponents[static_cast<std::size_t>(week)] != 0)
+      break;
     mode = kListPoll;  // a bye cannot be chosen
     screen.con.Locate({}, {}, 0);
   }
@@ -74,13 +77,15 @@ void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot,
   BetsFile bets;
   PicksFile picks;
   // Both are opened whatever becomes of the other: picks are scored even without the bets.
-  const bool betsOpen = bets.OpenIn(folder);
-  const bool picksOpen = picks.OpenIn(folder);
+  const bool betsOpen = bets.OpenIn(folder, season.facts);
+  const bool picksOpen = picks.OpenIn(folder, season.facts);
   const bool ledgersOpen = betsOpen && picksOpen;
   const EntryOutcome outcome =
       EnterTeamResult(db, bets, picks, slot, stored, team, HomeBlock(edited), VisitorBlock(edited));
   if (outcome.written && ledgersOpen && outcome.grading.failedWrites == 0) return;
-  ShowMessage(screen, outcome.written ? "Bets Not Graded!" : "DataBase Not Updated!");
+  ShowMessage(screen, outcome.written                      ? "Bets Not Graded!"
+                      : db.Replaced(Season::CurrentSeason) ? "DataBase Replaced: Not Updated!"
+                                                           : "DataBase Not Updated!");
   screen.windows.WaitKey();
 }
 
@@ -94,11 +99,11 @@ void DataEntryCommand(ScreenState& screen, SeasonState& season) {
 
 void EnterWeeklyData(ScreenState& screen, SeasonState& season) {
   const int team = season.SelectedTeam;
-  GameDatabase db(season.workDir);
+  GameDatabase db(season.workDir, season.facts);
   db.Open(Season::CurrentSeason);
-  const SlotRange range = TeamSlots(season.teamIndex, team, Season::CurrentSeason);
+  const SlotRange range = TeamSlots(season.teamIndex, team, db.Layout(Season::CurrentSeason));
   const std::vector<GameRecord> games = ReadTeamGames(db, Season::CurrentSeason, range);
-  EntryWeeks weeks = EntryWeeksOf(games, team);
+  EntryWeeks weeks = EntryWeeksOf(games, team, season.facts);
   const int week = ChooseWeek(screen, weeks);
   if (week == 0) return;
   int k = 0;
@@ -116,7 +121,7 @@ void EnterWeeklyData(ScreenState& screen, SeasonState& season) {
   if (form.FillRows()) {
     screen.HelpTopic = 200;
     form.Confirm();
-    Save(screen, season, db, slot, stored, team, edited);
+    if (!RefusedAsReadOnly(screen, season)) Save(screen, season, db, slot, stored, team, edited);
   }
   CloseForm(screen);
 }

@@ -2,11 +2,10 @@
 // is entered, the opponent of each week, and the first week still to be entered.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "core/SeasonFiles.h"
+#include "core/SeasonFacts.h"
 #include "database/GameRecord.h"
 
 namespace gs {
@@ -14,16 +13,16 @@ namespace gs {
 inline constexpr char kEnteredMark = static_cast<char>(251);
 
 struct EntryWeeks {
-  // Element 0 unused; label w is the week number left-aligned in 4 characters and "-",
-  // the "-" replaced by the check mark for an entered game and by character 0 for a game
-  // still to be entered.
+  // Element 0 unused; label w is the season's number of week w left-aligned in 4
+  // characters and "-", the "-" replaced by the check mark for an entered game and by
+  // character 0 for a game still to be entered.
   std::vector<std::string> labels;
-  std::array<int, kWeeks + 1> opponents{};  // 0: no game that week (a bye)
-  int firstOpenWeek = 0;                    // 0: every game entered
+  std::vector<int> opponents;  // 1..W; 0: no game that week (a bye)
+  int firstOpenWeek = 0;       // 0: every game entered
 };
 
-// The weeks of team's games, read in slot order; a game whose week lies outside 1..15 is
+// The weeks of team's games, read in slot order; a game whose week lies outside 1..W is
 // left out.
-EntryWeeks EntryWeeksOf(const std::vector<GameRecord>& games, int team);
+EntryWeeks EntryWeeksOf(const std::vector<GameRecord>& games, int team, const SeasonFacts& facts);
 
 }  // namespace gs

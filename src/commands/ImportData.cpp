@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "commands/Commands.h"
+#include "commands/ReadOnlyNotice.h"
 #include "console/Keys.h"
 #include "core/Cp437.h"
 #include "core/Diagnostics.h"
@@ -31,6 +32,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 void AddProblems(const Diagnostics& diagnostics, std::vector<std::string>& lines) {
   for (const Problem& p : diagnostics.problems()) lines.push_back(p.Text());
+  if (diagnostics.OmittedCount() > 0)
+    lines.push_back(OmittedProblemsText(diagnostics.OmittedCount()));
 }
 
 std::vector<std::string> NoFileLines(const std::filesystem::path& folder) {
@@ -104,7 +107,8 @@ ImportDataResult Report(ImportDataResult::Outcome outcome, const std::string& so
 
 }  // namespace
 
-ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool deleteFile) {
+ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool deleteFile,
+                                const ImportProgress& progress) {
   const std::filesystem::path file = folder / kImportFileName;
   std::error_code error;
   const bool single = std::filesystem::is_regular_file(file, error);
@@ -125,8 +129,10 @@ ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool delete
   std::unique_ptr<ImportSeason> season = ReadImportSeason(folder, diagnostics);
   using Outcome = ImportDataResult::Outcome;
   if (single) {
+    ResultsImportOptions options;
+    options.progress = progress;
     const ResultsImportOutcome outcome =
-        season ? ImportResults(*season, file, folder, {}, printed, diagnostics)
+        season ? ImportResults(*season, file, folder, options, printed, diagnostics)
                : ResultsImportOutcome::Failed;
     const Outcome shown = outcome == ResultsImportOutcome::Imported && !diagnostics.HasErrors()
                               ? Outcome::Imported
@@ -161,16 +167,26 @@ std::vector<std::string> WrapLines(const std::vector<std::string>& utf8Lines, st
   return wrapped;
 }
 
+namespace {
+
+// The window's frame and title.
+void OpenImportWindow(ScreenState& screen) {
+  screen.windows.OpenWindow(kTop, kLeft, kBottom, kRight);
+  const std::string title = "Import Data";
+  screen.con.PrintAt(title, kTitleRow,
+                     kLeft + (kRight - kLeft + 1 - static_cast<int>(title.size())) / 2,
+                     screen.scheme.FrameAttr);
+}
+
+}  // namespace
+
 void ShowImportReport(ScreenState& screen, const std::vector<std::string>& utf8Lines) {
   Console& con = screen.con;
   const std::vector<std::string> lines = WrapLines(utf8Lines, kTextWidth);
   const int count = static_cast<int>(lines.size());
   const int lastFirst = std::max(0, count - kBodyRows);
   const int row = con.CursorRow(), column = con.CursorColumn();
-  screen.windows.OpenWindow(kTop, kLeft, kBottom, kRight);
-  const std::string title = "Import Data";
-  con.PrintAt(title, kTitleRow, kLeft + (kRight - kLeft + 1 - static_cast<int>(title.size())) / 2,
-              screen.scheme.FrameAttr);
+  OpenImportWindow(screen);
   con.PrintAt("Esc=Close", kHintRow, kTextColumn, screen.scheme.FrameAttr);
   int first = 0;
   for (;;) {
@@ -201,8 +217,30 @@ void ShowImportReport(ScreenState& screen, const std::vector<std::string>& utf8L
 
 void ImportDataCommand(ScreenState& screen, SeasonState& season) {
   screen.HelpTopic = 150;
+  if (RefusedAsReadOnly(screen, season)) return;
+  // A long import shows how far it has come, and the program keeps taking its input
+  // meanwhile: keys wait in the queue, a request to end the program (a signal, a closed
+  // terminal) ends it through the exit sequence, the import then written not at all.
+  bool windowOpen = false;
+  int shown = -1;
+  const auto progress = [&](int percent) {
+    if (!windowOpen) {
+      OpenImportWindow(screen);
+      windowOpen = true;
+    }
+    if (percent != shown) {
+      std::string text =
+          "Reading " + std::string(kImportFileName) + ": " + std::to_string(percent) + "%";
+      text.resize(kTextWidth, ' ');
+      screen.con.PrintAt(text, kFirstBodyRow, kTextColumn, screen.scheme.FrameAttr);
+      shown = percent;
+    }
+    screen.con.TakeInput();
+    return true;
+  };
   const ImportDataResult result =
-      ImportDataFile(season.workDir, season.settings.DeleteImportFile != 0);
+      ImportDataFile(season.workDir, season.settings.DeleteImportFile != 0, progress);
+  if (windowOpen) screen.windows.CloseWindow(kTop, kLeft, kBottom, kRight);
   ShowImportReport(screen, result.lines);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/ScreenState.h"
+#include "imports/ResultsImport.h"
 
 namespace gs {
 
@@ -30,8 +31,10 @@ struct ImportDataResult {
 
 // Imports IMPORT.CSV of folder, or updates it from the CSV files of its folder IMPORT. With
 // deleteFile the files are deleted after a clean import, and only then; a refused or failed
-// import leaves them for correcting.
-ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool deleteFile);
+// import leaves them for correcting. progress is told how far the reading of IMPORT.CSV
+// has come.
+ImportDataResult ImportDataFile(const std::filesystem::path& folder, bool deleteFile,
+                                const ImportProgress& progress = {});
 
 // The lines in code page 437, each cut into pieces of at most width characters (at a blank
 // where there is one), an empty line kept.

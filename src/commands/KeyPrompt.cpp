@@ -26,8 +26,10 @@ std::string KeyPrompt(ScreenState& screen, const std::string& prompt, const std:
   }
 }
 
-void ReportFailedWrite(ScreenState& screen, const std::string& fileName, TextSpot spot) {
-  std::string line = fileName + " Could Not Be Written!   < Press Any Key >";
+void ReportFailedWrite(ScreenState& screen, const std::string& fileName, bool replaced,
+                       TextSpot spot) {
+  std::string line = fileName + (replaced ? " Replaced: Not Saved!" : " Could Not Be Written!") +
+                     "   < Press Any Key >";
   line.resize(static_cast<std::size_t>(spot.width), ' ');
   PrintText(screen, spot.row, spot.column, line);
   screen.windows.WaitKey();

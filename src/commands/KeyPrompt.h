@@ -33,8 +33,10 @@ struct TextSpot {
 };
 
 // Says in one line (by default the prompt row of the analysis window) that a file could
-// not be written, waits for a key and blanks the line again: the write is not taken as
-// done. The spot must lie inside the window that is open, which restores what is under it.
-void ReportFailedWrite(ScreenState& screen, const std::string& fileName, TextSpot spot = {});
+// not be written, or that it was replaced on disk since it was opened (and so was not
+// written), waits for a key and blanks the line again: the write is not taken as done. The
+// spot must lie inside the window that is open, which restores what is under it.
+void ReportFailedWrite(ScreenState& screen, const std::string& fileName, bool replaced = false,
+                       TextSpot spot = {});
 
 }  // namespace gs

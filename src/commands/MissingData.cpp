@@ -7,7 +7,7 @@ namespace gs {
 
 void MissingData(ScreenState& screen, SeasonState& season, MenuControl& menu) {
   screen.HelpTopic = 30;
-  GameDatabase db(season.workDir);
+  GameDatabase db(season.workDir, season.facts);
   db.Open(Season::CurrentSeason);
   const int lastWeek = season.calendar.CurrentWeek - 1;
   const std::vector<int> missing = TeamsMissingResults(db, season.teamIndex, lastWeek);
@@ -17,7 +17,8 @@ void MissingData(ScreenState& screen, SeasonState& season, MenuControl& menu) {
     screen.con.Locate(17, 25);
     screen.windows.OpenWindow(16, 23, 18, 56);
     screen.con.Locate(17, 25);
-    screen.con.PrintDirect("All Data Entered For Week #" + NumberText(static_cast<float>(lastWeek)),
+    screen.con.PrintDirect("All Data Entered For Week #" +
+                               NumberText(static_cast<float>(season.facts.WeekLabel(lastWeek))),
                            screen.scheme.TextAttr);
     screen.windows.WaitKey();
     screen.windows.CloseWindow(16, 23, 18, 56);

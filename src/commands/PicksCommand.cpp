@@ -35,7 +35,7 @@ void PicksCommand(ScreenState& screen, SeasonState& season) {
   s.games = WeekGameList(s.db, season.teamIndex, season.teams, s.Week());
   int chosen = 1;
   for (;;) {
-    screen.HelpTopic = s.Week() == BowlWeek ? 223 : 220;
+    screen.HelpTopic = s.Week() == season.facts.BowlWeek() ? 223 : 220;
     ListChoice list(screen.pickList, ListItems(s.games), kListWidth, kListBottom);
     const std::string key = list.Run(screen.con, kListRow, kListColumn, chosen);
     list.Close();

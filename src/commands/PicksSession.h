@@ -15,7 +15,8 @@
 namespace gs {
 
 struct PicksSession {
-  PicksSession(ScreenState& s, SeasonState& se) : screen(s), season(se), db(se.workDir) {}
+  // The game file in the season's own layout: its geometry decides where each slot lies.
+  PicksSession(ScreenState& s, SeasonState& se) : screen(s), season(se), db(se.workDir, se.facts) {}
 
   int Week() const { return season.calendar.CurrentWeek; }
 

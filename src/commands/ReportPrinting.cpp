@@ -23,7 +23,10 @@ bool SendUntilAccepted(ScreenState& screen, const std::string& text) {
     con.Tone(480, 2);
     con.PrintDirect("Printer Is Not Ready...        ", screen.scheme.TextAttr + kBlink);
     screen.HelpTopic = kPrinterHelpTopic;
-    if (screen.windows.ReadKeyOrRightButton() == kEscKey) return false;
+    if (screen.windows.ReadKeyOrRightButton() == kEscKey) {
+      con.PrinterAbandon();
+      return false;
+    }
   }
 }
 

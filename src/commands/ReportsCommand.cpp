@@ -22,7 +22,9 @@ int ChoiceHelpTopic(int selection) { return 5 * selection + 240; }
 
 std::int32_t DateOfWeek(const SeasonCalendar& calendar) {
   const int week = calendar.CurrentWeek;
-  return week >= 0 && week <= BowlWeek ? calendar.WeekDate[static_cast<std::size_t>(week)] : 0;
+  return week >= 0 && week < static_cast<int>(calendar.WeekDate.size())
+             ? calendar.WeekDate[static_cast<std::size_t>(week)]
+             : 0;
 }
 
 WeeklyReportLines BuildWeeklyReport(const SeasonState& season, ReportChoice choice,
@@ -31,12 +33,12 @@ WeeklyReportLines BuildWeeklyReport(const SeasonState& season, ReportChoice choi
   const std::int32_t date = DateOfWeek(season.calendar);
   if (choice == ReportChoice::Bets) {
     BetsFile bets;
-    bets.OpenIn(season.workDir);
-    return BetsReport(bets.ReadAll(), season.teams, week, date, mode);
+    bets.OpenIn(season.workDir, season.facts);
+    return BetsReport(season.facts, bets.ReadAll(), season.teams, week, date, mode);
   }
   PicksFile picks;
-  picks.OpenIn(season.workDir);
-  return PicksReport(picks.ReadAll(), season.teams, week, date, mode);
+  picks.OpenIn(season.workDir, season.facts);
+  return PicksReport(season.facts, picks.ReadAll(), season.teams, week, date, mode);
 }
 
 // Runs work with the progress window open and the cursor placed for the printer.
@@ -65,7 +67,7 @@ void WeeklyReport(ScreenState& screen, SeasonState& season, ReportMode mode, Rep
   }
   std::function<void(int)> onEnter;
   if (choice == ReportChoice::Bets)
-    onEnter = [&](int line) { OfferBetDeletion(screen, season.workDir, report, line); };
+    onEnter = [&](int line) { OfferBetDeletion(screen, season, report, line); };
   ViewReport(screen, report, onEnter);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/Commands.h"
+#include "commands/ReadOnlyNotice.h"
 #include "commands/SettingsLists.h"
 #include "console/ListChoice.h"
 #include "core/SeasonFiles.h"
@@ -26,11 +27,11 @@ void DateOfGames(ScreenState& screen, SeasonState& season, MenuControl& menu) {
   screen.HelpTopic = 80;
   int& week = season.calendar.CurrentWeek;
   const int before = week;
-  ListChoice list(screen.pickList, WeekItems(season.calendar), 8, 22);
+  ListChoice list(screen.pickList, WeekItems(season.calendar, season.facts), 8, 22);
   if (list.Run(screen.con, 13, 45, week) == kEscKey) week = before;
   list.Close();
   if (week != before) menu.SetMissingDataAvailable(true);
-  if (week <= 3) {
+  if (week <= 3 && !season.noPreviousSeason) {
     season.UseLastYearStats = -1;
     menu.SetLastYearStatsMark(true);
   }
@@ -74,12 +75,12 @@ void HomeFieldAdvantage(ScreenState& screen, SeasonState& season) {
     con.RestoreRegion(3, 4, 22, 23, teamArea);
     return;
   }
-  const int team = season.SelectedTeam;  // 1..80: the list keeps its selection in range
+  const int team = season.SelectedTeam;  // 1..T: the list keeps its selection in range
 
-  GameDatabase db(season.workDir);
+  GameDatabase db(season.workDir, season.facts);
   db.Open(Season::CurrentSeason);
-  std::array<int, kTrackedTeams + 1> stored{};
-  for (int t = 1; t <= kTrackedTeams; ++t)
+  std::vector<int> stored(static_cast<std::size_t>(season.facts.trackedTeams) + 1);
+  for (int t = 1; t <= season.facts.trackedTeams; ++t)
     stored[static_cast<std::size_t>(t)] = db.ReadHomeAdvantage(t);
   const int was = stored[static_cast<std::size_t>(team)];
 
@@ -88,10 +89,13 @@ void HomeFieldAdvantage(ScreenState& screen, SeasonState& season) {
   int item = was + 1;  // a stored value outside 0..9 starts the list on "0"
   // Esc does not cancel here: the highlighted value is stored all the same.
   if (values.Run(con, 7, 26, item) == kEscKey) con.RestoreRegion(7, 26, 19, 32, valueArea);
-  if (item - 1 != was && !db.WriteHomeAdvantage(team, item - 1)) {
-    screen.windows.Notice(std::string(kScheduleFileName) +
-                          " cannot be written: the advantage stays " + std::to_string(was) +
-                          ".  Press any key.");
+  if (item - 1 != was && RefusedAsReadOnly(screen, season)) {
+    // the advantage stays as it was
+  } else if (item - 1 != was && !db.WriteHomeAdvantage(team, item - 1)) {
+    const bool replaced = db.Replaced(Season::CurrentSeason);
+    screen.windows.Notice(FileNamesOf(season.facts).schedule +
+                          (replaced ? " was replaced on disk" : " cannot be written") +
+                          ": the advantage stays " + std::to_string(was) + ".  Press any key.");
   }
 
   con.RestoreRegion(3, 4, 22, 23, teamArea);
@@ -110,6 +114,11 @@ void PreviousGamesUsedCommand(ScreenState& screen, SeasonState& season) {
 
 void ToggleLastYearStats(ScreenState& screen, SeasonState& season, MenuControl& menu) {
   screen.HelpTopic = 107;
+  if (season.noPreviousSeason) {
+    screen.windows.Notice("Last Year's Stats stays off: the season has no " +
+                          std::to_string(season.facts.PreviousYear()) + " games.  Press a key.");
+    return;
+  }
   if (season.calendar.CurrentWeek <= 3) return;  // the early weeks always use last year's games
   season.UseLastYearStats = Inverted(season.UseLastYearStats);
   menu.SetLastYearStatsMark(season.UseLastYearStats != 0);
@@ -138,7 +147,8 @@ void CurrentSettings(ScreenState& screen, SeasonState& season, MenuControl& menu
   Console& con = screen.con;
   screen.HelpTopic = 109;
   screen.windows.OpenWindow(14, 40, 19, 68);
-  const auto lines = CurrentSettingsLines(menu.ItemTexts(), season.calendar, season.settings);
+  const auto lines =
+      CurrentSettingsLines(menu.ItemTexts(), season.calendar, season.facts, season.settings);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     con.Locate(15 + static_cast<int>(k), 42);
     con.PrintDirect(lines[k], screen.scheme.TextAttr);

@@ -26,9 +26,9 @@ const std::string& MenuItem(const MenuTextTable& text, int row) {
 
 }  // namespace
 
-std::vector<std::string> WeekItems(const SeasonCalendar& calendar) {
+std::vector<std::string> WeekItems(const SeasonCalendar& calendar, const SeasonFacts& facts) {
   std::vector<std::string> items{""};
-  for (int w = 1; w < BowlWeek; ++w)
+  for (int w = 1; w < facts.BowlWeek(); ++w)
     items.push_back(WeekDateText(calendar.WeekDate[static_cast<std::size_t>(w)]));
   items.push_back("Bowls");
   return items;
@@ -76,10 +76,11 @@ int VigorishOfPercentItem(int item) { return item == 7 ? 0 : 110 - 10 * item; }
 
 std::array<std::string, 4> CurrentSettingsLines(const MenuTextTable& menuText,
                                                 const SeasonCalendar& calendar,
+                                                const SeasonFacts& facts,
                                                 const Settings& settings) {
   const int week = calendar.CurrentWeek;
   const std::int32_t date =
-      week >= 0 && week <= BowlWeek ? calendar.WeekDate[static_cast<std::size_t>(week)] : 0;
+      week >= 0 && week <= facts.BowlWeek() ? calendar.WeekDate[static_cast<std::size_t>(week)] : 0;
   const std::string vigorish =
       settings.AutoVig != 0
           ? "Auto  (" +
@@ -87,7 +88,7 @@ std::array<std::string, 4> CurrentSettingsLines(const MenuTextTable& menuText,
           : "Manual";
   return {
       MenuItem(menuText, kDateOfGamesRow) + (date == 0 ? std::string("Bowls") : WeekDateText(date)),
-      "Week Number..." + NumberText(static_cast<float>(week)),
+      "Week Number..." + NumberText(static_cast<float>(facts.WeekLabel(week))),
       MenuItem(menuText, kVigorishRow) + vigorish,
       MenuItem(menuText, kPreviousGamesRow) +
           NumberText(static_cast<float>(settings.PreviousGamesUsed))};

@@ -14,7 +14,8 @@
 namespace gs {
 
 // Pick-list items (element 0 unused) of the Settings commands.
-std::vector<std::string> WeekItems(const SeasonCalendar& calendar);  // 16 dates, the last "Bowls"
+// The dates of the weeks and, last, "Bowls".
+std::vector<std::string> WeekItems(const SeasonCalendar& calendar, const SeasonFacts& facts);
 std::vector<std::string> VigorishModeItems(int autoVig);  // "Auto Vig   ", "Manual Vig " + mark
 std::vector<std::string> VigorishPercentItems();          // "10%" .. " 5%", " 0%"
 std::vector<std::string> PreviousGamesItems();            // "4" .. "11"
@@ -29,6 +30,6 @@ int VigorishOfPercentItem(int item);
 // The four lines of Current Settings (rows 15 to 18), from the menu's own item texts.
 std::array<std::string, 4> CurrentSettingsLines(const MenuTextTable& menuText,
                                                 const SeasonCalendar& calendar,
-                                                const Settings& settings);
+                                                const SeasonFacts& facts, const Settings& settings);
 
 }  // namespace gs

@@ -20,18 +20,19 @@ constexpr int kGamesPerWindow = kLastGameRow - kFirstGameOffset;
 void TeamSchedule(ScreenState& screen, SeasonState& season, int seasonChoice) {
   const Season file = seasonChoice == 2 ? Season::PreviousSeason : Season::CurrentSeason;
   const int team = season.SelectedTeam;
-  GameDatabase db(season.workDir);
+  GameDatabase db(season.workDir, season.facts);
   db.Open(file);
   // The current season's index and dates are the ones loaded at start-up.
   const bool current = file == Season::CurrentSeason;
   const SlotRange range =
-      current ? TeamSlots(season.teamIndex, team, file) : db.ReadTeamSlots(file, team);
+      current ? TeamSlots(season.teamIndex, team, db.Layout(file)) : db.ReadTeamSlots(file, team);
   const WeekDateTable dates = current ? season.calendar.WeekDate : db.ReadWeekDates(file);
   // The whole season: the regular games, then the postseason ones.
   std::vector<GameRecord> games = ReadTeamGames(db, file, range);
   if (current)
     for (const GameRecord& game : ReadTeamPostseasonGames(db, team)) games.push_back(game);
-  const TeamScheduleLines report = TeamScheduleReport(games, team, season.teams, dates, file);
+  const TeamScheduleLines report =
+      TeamScheduleReport(games, team, season.teams, dates, season.facts, file);
   db.Close();
 
   const int n = static_cast<int>(games.size());

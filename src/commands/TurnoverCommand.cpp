@@ -19,31 +19,38 @@ constexpr int kLastFrameRow = 24;  // the shadow takes row 25
 // heading rows come first) and the bottom frame follows the last of them.
 constexpr int kRowsBesideLines = 5;
 
-// The top rows the shipped season's conferences have, by code.
+// The top rows the 1996 season's conferences have, by code.
 constexpr int kFixedTopRow[] = {0, 8, 8, 8, 7, 8, 8, 9, 7, 6};
 constexpr int kSizedTopRow = 8;
 
-std::vector<std::string> ConferenceItems() {
+std::vector<std::string> ConferenceItems(const SeasonFacts& facts) {
   std::vector<std::string> items{""};
-  for (const Conference& c : kConferences) items.emplace_back(c.name);
+  for (const std::string& name : facts.conferences) items.push_back(name);
   return items;
 }
 
+// As wide as the longest name and a blank, and never narrower than the 1996 list.
+int ConferenceListWidth(const SeasonFacts& facts) {
+  std::size_t longest = 0;
+  for (const std::string& name : facts.conferences) longest = std::max(longest, name.size());
+  return std::max(kListWidth, static_cast<int>(longest) + 1);
+}
+
 void ShowStandings(ScreenState& screen, SeasonState& season, int code) {
-  GameDatabase games(season.workDir);
+  GameDatabase games(season.workDir, season.facts);
   games.Open(Season::CurrentSeason);
-  const std::vector<std::string> lines =
-      TurnoverLines(games, season.teamIndex, season.teams,
-                    ReadConferenceCodes(season.workDir / kTeamsFileName), code);
+  const std::vector<std::string> lines = TurnoverLines(
+      games, season.teamIndex, season.teams,
+      ReadConferenceCodes(season.workDir / FileNamesOf(season.facts).teams, season.facts), code);
   games.Close();
 
   const auto members = static_cast<int>(lines.size());
-  const TurnoverWindow window = TurnoverWindowOf(code, members);
+  const TurnoverWindow window = TurnoverWindowOf(season.facts, code, members);
   const int top = window.top, bottom = top + window.lines + kRowsBesideLines;
   Console& con = screen.con;
   const ColorScheme& scheme = screen.scheme;
   screen.windows.OpenWindow(top, kLeft, bottom, kRight);
-  const std::string title = TurnoverTitle(code);
+  const std::string title = TurnoverTitle(season.facts, code);
   con.Locate(top + 1, 40 - static_cast<int>(title.size()) / 2);
   con.PrintDirect(title, scheme.TextAttr);
   con.Locate(top + 3, kTextColumn);
@@ -68,8 +75,8 @@ void ShowStandings(ScreenState& screen, SeasonState& season, int code) {
 
 }  // namespace
 
-TurnoverWindow TurnoverWindowOf(int code, int members) {
-  if (IsConferenceCode(code) && members == kConferences[static_cast<std::size_t>(code - 1)].teams)
+TurnoverWindow TurnoverWindowOf(const SeasonFacts& facts, int code, int members) {
+  if (const int fixed = FixedConferenceSize(facts, code); fixed != 0 && members == fixed)
     return {kFixedTopRow[code], members};
   const int mostLines = kLastFrameRow - kRowsBesideLines - 1;  // the window from row 1
   const int lines = std::min(members, mostLines);
@@ -77,7 +84,8 @@ TurnoverWindow TurnoverWindowOf(int code, int members) {
 }
 
 void TurnoverStandings(ScreenState& screen, SeasonState& season) {
-  ListChoice list(screen.pickList, ConferenceItems(), kListWidth, kListLastRow);
+  ListChoice list(screen.pickList, ConferenceItems(season.facts), ConferenceListWidth(season.facts),
+                  kListLastRow);
   int selection = screen.TurnoverConference;
   screen.con.Locate(kListRow, kListColumn, 0);
   const std::string key = list.Run(screen.con, kListRow, kListColumn, selection);

@@ -37,15 +37,17 @@ void ShowPage(ScreenState& screen, const std::vector<std::string>& lines, std::s
 
 void ViewDatabase(ScreenState& screen, SeasonState& season) {
   screen.HelpTopic = 60;
-  GameDatabase db(season.workDir);
+  GameDatabase db(season.workDir, season.facts);
   db.Open(Season::CurrentSeason);
   for (;;) {
     const int team = ChooseTeam(screen, season);
     if (team == 0) break;
     std::vector<std::string> lines;
-    for (const GameRecord& game : ReadTeamGames(
-             db, Season::CurrentSeason, TeamSlots(season.teamIndex, team, Season::CurrentSeason)))
-      lines.push_back(DatabaseViewLine(game, team, season.teams, season.calendar.WeekDate));
+    for (const GameRecord& game :
+         ReadTeamGames(db, Season::CurrentSeason,
+                       TeamSlots(season.teamIndex, team, db.Layout(Season::CurrentSeason))))
+      lines.push_back(
+          DatabaseViewLine(game, team, season.teams, season.calendar.WeekDate, season.facts));
     const std::string title = DatabaseViewTitle(TeamNameOf(season.teams, team));
     std::size_t first = 0;
     do {

@@ -15,9 +15,9 @@ constexpr int kFirstShown = 3;  // the title lines are printed, not shown
 
 void YearToDateReport(ScreenState& screen, const SeasonState& season, bool print) {
   BetsFile bets;
-  bets.OpenIn(season.workDir);
+  bets.OpenIn(season.workDir, season.facts);
   const std::vector<std::string> lines =
-      YearToDateLines(AddUpYearToDate(bets.ReadAll(), season.calendar.CurrentWeek));
+      YearToDateLines(AddUpYearToDate(season.facts, bets.ReadAll(), season.calendar.CurrentWeek));
   bets.Close();
   const int count = static_cast<int>(lines.size());
 

@@ -285,6 +285,11 @@ std::string Console::InKeyNoWait() {
 
 int Console::AltKeyDown() const { return !keys_.empty() && keys_.front().alt ? -1 : 0; }
 
+void Console::TakeInput() {
+  Present();
+  while (std::optional<InputEvent> event = term_.PollInput()) Handle(*event);
+}
+
 void Console::WaitForEvent(std::optional<std::int64_t> deadline) {
   RefreshClock();
   Present();

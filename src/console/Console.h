@@ -108,9 +108,13 @@ class Console {
   // Printer sink.
   PrinterStatus PrinterWrite(const std::string& bytes) { return term_.Print(bytes); }
   PrinterStatus PrinterCheck() { return term_.PrinterReady(); }
+  void PrinterAbandon() { term_.PrinterAbandon(); }
 
   // Hands the screen to the terminal now (it happens by itself before every wait).
   void Present();
+  // Shows the screen and takes the input that has arrived, without waiting, for work that
+  // takes long: keys stay queued, and a request to end the program ends it.
+  void TakeInput();
   // The cells as the program wrote them (the mouse pointer not drawn in).
   const std::array<Cell, kCells>& cells() const { return cells_; }
 

@@ -59,8 +59,7 @@ int Files::FileExists(const std::string& name) const {
   return 0;
 }
 
-int Files::DiskWritable(const std::string& drive) const {
-  if (drive.empty()) return 0;
+int Files::DiskWritable() const {
   // The scratch file is created only when no file of that name exists, so an existing
   // one is never touched; otherwise a uniquely named scratch file tests the directory.
   std::filesystem::path scratch = dir_ / kScratchName;
@@ -123,20 +122,6 @@ bool Files::FileRead(int handle, void* dest, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
     ssize_t n = ::read(fd, out + done, count - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool Files::FileWrite(int handle, const void* src, std::size_t count) {
-  int fd = Descriptor(handle);
-  if (fd < 0) return false;
-  const auto* in = static_cast<const char*>(src);
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t n = ::write(fd, in + done, count - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);

@@ -1,5 +1,5 @@
-// Disk and file services: drive and file tests and a small handle-based file API. Every
-// operation fails quietly through its result; nothing ever prompts.
+// Disk and file services: tests of the working folder and its files, and a small
+// handle-based file API. Every operation fails quietly through its result; nothing prompts.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +21,9 @@ class Files {
 
   // -1 when a file (not a directory) matches the name; "*" and "?" match as patterns.
   int FileExists(const std::string& name) const;
-  // -1 when a scratch file can be created (and is removed again) in the directory.
-  int DiskWritable(const std::string& drive) const;
-  int CurrentDrive() const { return 'C'; }
+  // -1 when a scratch file can be created (and is removed again) in the working directory,
+  // the only "drive" there is.
+  int DiskWritable() const;
 
   // Opens an existing file for reading and writing, or for reading only (a file the
   // program never writes, which may then be read-only): its handle, or -1.
@@ -40,8 +40,6 @@ class Files {
   // One line of at most bufferLength bytes, ended by a carriage return whose following
   // byte is skipped; a trailing end-of-file mark 26 is dropped. Empty at the end.
   std::string FileReadLine(int handle, std::size_t bufferLength);
-  // Writes count bytes at the current position; false on error.
-  bool FileWrite(int handle, const void* src, std::size_t count);
 
   int OpenCount() const { return static_cast<int>(open_.size()); }
 

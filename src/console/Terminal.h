@@ -90,6 +90,9 @@ class Terminal {
   // Append bytes to the printer sink; NotReady when it cannot be written.
   virtual PrinterStatus Print(const std::string& bytes) = 0;
   virtual PrinterStatus PrinterReady() = 0;
+  // The user gave up a printout that the printer refused: what it was sent of the job so
+  // far is dropped, not sent again with the next one.
+  virtual void PrinterAbandon() {}
 
   // Hand the terminal to the user's interactive shell and take it back. False when the
   // shell could not be started.

@@ -2,87 +2,230 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 #include "core/Cp437.h"
 #include "core/RecordFile.h"
 
 namespace gs {
 
-std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileName,
-                                 Diagnostics& diagnostics) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // byte order mark
-  CsvTable table;
-  std::vector<std::string> fields;
+namespace {
+
+// Where the records come from: a text in memory, or a file read in chunks, so that a file
+// of any size is read with one chunk in memory.
+class CsvInput {
+ public:
+  explicit CsvInput(std::string_view text) : text_(text) { SkipByteOrderMark(); }
+  explicit CsvInput(std::shared_ptr<const RecordFile> file) : file_(std::move(file)) {
+    Fill();
+    SkipByteOrderMark();
+  }
+
+  // The next byte, or -1 at the end.
+  int Get() { return Fill() ? static_cast<unsigned char>(text_[at_++]) : -1; }
+  int Peek() { return Fill() ? static_cast<unsigned char>(text_[at_]) : -1; }
+  std::int64_t bytesRead() const { return chunkStart_ + static_cast<std::int64_t>(at_); }
+  bool readFailed() const { return readFailed_; }
+
+ private:
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  bool Fill() {
+    if (at_ < text_.size()) return true;
+    if (!file_ || readFailed_) return false;
+    chunkStart_ += static_cast<std::int64_t>(text_.size());
+    chunk_.resize(kChunk);
+    const std::int64_t n = file_->ReadUpTo(chunkStart_, chunk_.data(), chunk_.size());
+    readFailed_ = n < 0;
+    chunk_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    text_ = chunk_;
+    at_ = 0;
+    return !text_.empty();
+  }
+  void SkipByteOrderMark() {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
+  }
+
+  std::shared_ptr<const RecordFile> file_;
+  std::string chunk_;
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::int64_t chunkStart_ = 0;
+  bool readFailed_ = false;
+};
+
+// A syntax error: where and what.
+struct CsvSyntaxError {
+  int line = 0;
+  int column = 0;
+  std::string message;
+};
+
+// The records of a CSV input one at a time.
+class CsvRecords {
+ public:
+  explicit CsvRecords(CsvInput input) : in_(std::move(input)) {}
+
+  // The next record, with the line it starts on; false at the end and at a syntax error,
+  // which error() then holds.
+  bool Next(CsvRow& row);
+  const std::optional<CsvSyntaxError>& error() const { return error_; }
+  std::int64_t bytesRead() const { return in_.bytesRead(); }
+  void Report(const std::string& fileName, Diagnostics& diagnostics) const {
+    if (error_) diagnostics.Error(fileName, error_->line, error_->column, error_->message);
+  }
+
+ private:
+  bool Fail(int line, int column, std::string message) {
+    error_ = CsvSyntaxError{line, column, std::move(message)};
+    return false;
+  }
+
+  CsvInput in_;
+  int line_ = 1;
+  bool ended_ = false;
+  std::optional<CsvSyntaxError> error_;
+};
+
+bool CsvRecords::Next(CsvRow& row) {
+  if (ended_ || error_) return false;
+  std::vector<std::string>& fields = row.fields;
+  fields.clear();
   std::string field;
-  int line = 1;
-  int recordLine = 1;
+  int recordLine = line_;
   bool quoted = false;      // inside quotes
   bool wasQuoted = false;   // the current field was quoted and has been closed
-  bool anyContent = false;  // the current record has something in it
-  auto endRecord = [&]() {
-    if (anyContent) {
-      fields.push_back(std::move(field));
-      if (table.header.empty()) {
-        table.header = std::move(fields);
-        table.headerLine = recordLine;
-      } else {
-        table.rows.push_back({recordLine, std::move(fields)});
-      }
-    }
-    fields.clear();
-    field.clear();
-    wasQuoted = anyContent = false;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  bool anyContent = false;  // the record has something in it
+  for (;;) {
+    const int c = in_.Get();
     const int column = static_cast<int>(fields.size()) + 1;
+    if (c < 0) {
+      if (in_.readFailed()) return Fail(line_, 0, "cannot be read to its end");
+      if (quoted) return Fail(recordLine, column, "quoted field is not closed");
+      ended_ = true;
+      if (!anyContent) return false;
+      fields.push_back(std::move(field));
+      row.line = recordLine;
+      return true;
+    }
     if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+      if (c == '"' && in_.Peek() == '"') {
         field += '"';
-        ++i;
+        in_.Get();
       } else if (c == '"') {
         quoted = false;
         wasQuoted = true;
       } else {
-        if (c == '\n') ++line;
-        if (!(c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) field += c;
+        if (c == '\n') ++line_;
+        if (!(c == '\r' && in_.Peek() == '\n')) field += static_cast<char>(c);
       }
       continue;
     }
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (c == '\r' && in_.Peek() == '\n') continue;
     if (c == '\n') {
-      endRecord();
-      recordLine = ++line;
-      continue;
+      ++line_;
+      if (!anyContent) {
+        recordLine = line_;
+        continue;
+      }
+      fields.push_back(std::move(field));
+      row.line = recordLine;
+      return true;
     }
-    if (!anyContent) recordLine = line;
     anyContent = true;
     if (c == ',') {
       fields.push_back(std::move(field));
       field.clear();
       wasQuoted = false;
     } else if (wasQuoted) {
-      diagnostics.Error(fileName, line, column, "text after the closing quote of a field");
-      return std::nullopt;
+      return Fail(line_, column, "text after the closing quote of a field");
     } else if (c == '"') {
-      if (!field.empty()) {
-        diagnostics.Error(fileName, line, column, "quote inside an unquoted field");
-        return std::nullopt;
-      }
+      if (!field.empty()) return Fail(line_, column, "quote inside an unquoted field");
       quoted = true;
     } else if (c == '\r') {
-      diagnostics.Error(fileName, line, column, "carriage return without a line feed");
-      return std::nullopt;
+      return Fail(line_, column, "carriage return without a line feed");
     } else {
-      field += c;
+      field += static_cast<char>(c);
     }
   }
-  if (quoted) {
-    diagnostics.Error(fileName, recordLine, static_cast<int>(fields.size()) + 1,
-                      "quoted field is not closed");
+}
+
+// The problem of a record whose number of fields is not the header's. The column is the
+// first field too many, or the first one missing.
+void ReportShape(const std::string& file, const CsvRow& row, std::size_t headerFields,
+                 Diagnostics& diagnostics) {
+  const int column = static_cast<int>(std::min(row.fields.size(), headerFields)) + 1;
+  diagnostics.Error(file, row.line, column,
+                    std::to_string(row.fields.size()) + " fields where the header has " +
+                        std::to_string(headerFields));
+}
+
+// How often a reader is told how far it has come.
+constexpr std::int64_t kProgressBytes = 64 * 1024;
+
+}  // namespace
+
+// The rows of a source being read: the records after the header, each checked against it.
+struct CsvStream {
+  CsvStream(const CsvSource& from, const CsvProgress& told)
+      : records(CsvInput(from.input_)), source(from), progress(told) {
+    records.Next(row);  // the header
+  }
+
+  // The next row as long as the header; false at the end, at a syntax error (a file
+  // changed since it was loaded) and when the reader is told to stop.
+  bool Next() {
+    while (records.Next(row)) {
+      if (progress && records.bytesRead() >= nextProgress) {
+        nextProgress = records.bytesRead() + kProgressBytes;
+        if (!progress(records.bytesRead())) {
+          source.diagnostics_->Error(source.file_, row.line, 0, "the reading was stopped here");
+          return false;
+        }
+      }
+      if (row.fields.size() == source.headerFields_) return true;
+      ReportShape(source.file_, row, source.headerFields_, *source.diagnostics_);
+    }
+    records.Report(source.file_, *source.diagnostics_);
+    return false;
+  }
+
+  CsvRecords records;
+  CsvRow row;
+  const CsvSource& source;
+  CsvProgress progress;
+  std::int64_t nextProgress = kProgressBytes;
+};
+
+CsvRowIterator::CsvRowIterator(std::shared_ptr<CsvStream> stream) : stream_(std::move(stream)) {
+  ++*this;
+}
+
+const CsvRow& CsvRowIterator::operator*() const { return stream_->row; }
+
+CsvRowIterator& CsvRowIterator::operator++() {
+  if (stream_ && !stream_->Next()) stream_.reset();
+  return *this;
+}
+
+CsvRowIterator CsvRows::begin() const {
+  return CsvRowIterator(std::make_shared<CsvStream>(*source_, progress_));
+}
+
+std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileName,
+                                 Diagnostics& diagnostics) {
+  CsvRecords records{CsvInput(text)};
+  CsvTable table;
+  CsvRow row;
+  if (records.Next(row)) {
+    table.header = std::move(row.fields);
+    table.headerLine = row.line;
+    while (records.Next(row)) table.rows.push_back(std::move(row));
+  }
+  if (records.error()) {
+    records.Report(fileName, diagnostics);
     return std::nullopt;
   }
-  endRecord();
   if (table.header.empty()) {
     diagnostics.Error(fileName, 1, 0, "no header line");
     return std::nullopt;
@@ -90,10 +233,15 @@ std::optional<CsvTable> ParseCsv(std::string_view text, const std::string& fileN
   return table;
 }
 
-CsvSource::CsvSource(std::string file, CsvTable table, std::vector<int> columnIndex,
-                     std::vector<CsvColumn> columns, Diagnostics& diagnostics)
+CsvSource::CsvSource(std::string file, std::shared_ptr<const RecordFile> input,
+                     std::size_t headerFields, int headerLine, std::int64_t rowCount,
+                     std::vector<int> columnIndex, std::vector<CsvColumn> columns,
+                     Diagnostics& diagnostics)
     : file_(std::move(file)),
-      table_(std::move(table)),
+      input_(std::move(input)),
+      headerFields_(headerFields),
+      headerLine_(headerLine),
+      rowCount_(rowCount),
       columnIndex_(std::move(columnIndex)),
       columns_(std::move(columns)),
       diagnostics_(&diagnostics) {}
@@ -120,7 +268,7 @@ std::string NormalColumnName(std::string_view name) {
 
 std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path,
                                          std::vector<CsvColumn> columns, Diagnostics& diagnostics,
-                                         CsvHeaderRule rule) {
+                                         CsvHeaderRule rule, const CsvProgress& progress) {
   const std::string file = path.filename().string();
   std::error_code sizeError;
   const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
@@ -131,47 +279,71 @@ std::optional<CsvSource> CsvSource::Load(const std::filesystem::path& path,
                           " MB that an import reads");
     return std::nullopt;
   }
-  std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) {
+  auto input = std::make_shared<RecordFile>();
+  if (!input->Open(path, RecordFile::Mode::ReadOnly)) {
     diagnostics.Error(file, 0, 0, "cannot be read in " + path.parent_path().string());
     return std::nullopt;
   }
-  std::optional<CsvTable> table = ParseCsv(*text, file, diagnostics);
-  if (!table) return std::nullopt;
+  // The whole file is read through once here, without keeping its rows, so that a file
+  // of the wrong shape is refused before any row is used; the rows are read again as
+  // they are used.
+  CsvRecords records{CsvInput(input)};
+  CsvRow headerRow;
+  if (!records.Next(headerRow)) {
+    if (records.error()) {
+      records.Report(file, diagnostics);
+    } else {
+      diagnostics.Error(file, 1, 0, "no header line");
+    }
+    return std::nullopt;
+  }
+  const std::vector<std::string>& header = headerRow.fields;
+  Diagnostics shape;
+  std::int64_t rowCount = 0;
+  std::int64_t nextProgress = kProgressBytes;
+  for (CsvRow row; records.Next(row);) {
+    ++rowCount;
+    if (row.fields.size() != header.size()) ReportShape(file, row, header.size(), shape);
+    if (progress && records.bytesRead() >= nextProgress) {
+      nextProgress = records.bytesRead() + kProgressBytes;
+      if (!progress(records.bytesRead())) {
+        diagnostics.Error(file, row.line, 0, "the reading was stopped here");
+        return std::nullopt;
+      }
+    }
+  }
+  if (records.error()) {
+    records.Report(file, diagnostics);
+    return std::nullopt;
+  }
   const int errors = diagnostics.ErrorCount();
   std::vector<int> index(columns.size(), -1);
-  for (std::size_t f = 0; f < table->header.size(); ++f) {
-    const std::string name =
-        rule.normaliseNames ? NormalColumnName(table->header[f]) : table->header[f];
+  for (std::size_t f = 0; f < header.size(); ++f) {
+    const std::string name = rule.normaliseNames ? NormalColumnName(header[f]) : header[f];
     auto it = std::find_if(columns.begin(), columns.end(),
                            [&](const CsvColumn& c) { return c.name == name; });
     const int column = static_cast<int>(f) + 1;
     if (it == columns.end()) {
       if (rule.ignoreUnknown) continue;
-      diagnostics.Error(file, table->headerLine, column, "unknown column \"" + name + "\"");
+      diagnostics.Error(file, headerRow.line, column, "unknown column " + QuotedField(name));
     } else if (index[static_cast<std::size_t>(it - columns.begin())] >= 0) {
-      diagnostics.Error(file, table->headerLine, column, "column \"" + name + "\" appears twice");
+      diagnostics.Error(file, headerRow.line, column,
+                        "column " + QuotedField(name) + " appears twice");
     } else {
       index[static_cast<std::size_t>(it - columns.begin())] = static_cast<int>(f);
     }
   }
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (columns[c].required && index[c] < 0) {
-      diagnostics.Error(file, table->headerLine, 0,
+      diagnostics.Error(file, headerRow.line, 0,
                         "missing column \"" + std::string(columns[c].name) + "\"");
     }
   }
-  for (const CsvRow& row : table->rows) {
-    if (row.fields.size() != table->header.size()) {
-      // The column is the first field too many, or the first one missing.
-      const int column = static_cast<int>(std::min(row.fields.size(), table->header.size())) + 1;
-      diagnostics.Error(file, row.line, column,
-                        std::to_string(row.fields.size()) + " fields where the header has " +
-                            std::to_string(table->header.size()));
-    }
-  }
+  for (const Problem& p : shape.problems()) diagnostics.Add(p);
+  diagnostics.AddOmitted(shape.OmittedCount(), Problem::Severity::Error);
   if (diagnostics.ErrorCount() > errors) return std::nullopt;
-  return CsvSource(file, std::move(*table), std::move(index), std::move(columns), diagnostics);
+  return CsvSource(file, std::move(input), header.size(), headerRow.line, rowCount,
+                   std::move(index), std::move(columns), diagnostics);
 }
 
 int CsvSource::ColumnOf(std::string_view column) const {
@@ -210,7 +382,7 @@ std::optional<int> CsvSource::Integer(const CsvRow& row, std::string_view column
   if (!value) {
     Error(row, column,
           text.empty() ? "empty, a whole number is needed"
-                       : "\"" + std::string(text) + "\" is not a whole number");
+                       : QuotedField(text) + " is not a whole number");
     return std::nullopt;
   }
   if (*value < min || *value > max) {
@@ -232,8 +404,7 @@ std::optional<std::string> CsvSource::CodePageText(const CsvRow& row, std::strin
   }
   if (mapped.text.size() > maxLength) {
     Error(row, column,
-          "\"" + std::string(text) + "\" is longer than " + std::to_string(maxLength) +
-              " characters");
+          QuotedField(text) + " is longer than " + std::to_string(maxLength) + " characters");
     return std::nullopt;
   }
   return mapped.text;

@@ -1,6 +1,5 @@
 #include "core/Diagnostics.h"
 
-#include <algorithm>
 #include <ostream>
 
 namespace gs {
@@ -69,30 +68,53 @@ std::string Problem::Text() const {
 }
 
 void Diagnostics::Error(std::string file, int line, int column, std::string message) {
-  problems_.push_back(
-      {Problem::Severity::Error, std::move(file), line, column, {}, std::move(message)});
+  Add({Problem::Severity::Error, std::move(file), line, column, {}, std::move(message)});
 }
 
 void Diagnostics::ErrorAt(std::string file, std::string record, std::string message) {
-  problems_.push_back(
-      {Problem::Severity::Error, std::move(file), 0, 0, std::move(record), std::move(message)});
+  Add({Problem::Severity::Error, std::move(file), 0, 0, std::move(record), std::move(message)});
 }
-
-void Diagnostics::Add(Problem problem) { problems_.push_back(std::move(problem)); }
 
 void Diagnostics::Warning(std::string file, int line, std::string record, std::string message) {
-  problems_.push_back({Problem::Severity::Warning, std::move(file), line, 0, std::move(record),
-                       std::move(message)});
+  Add({Problem::Severity::Warning, std::move(file), line, 0, std::move(record),
+       std::move(message)});
 }
 
-int Diagnostics::ErrorCount() const {
-  return static_cast<int>(std::count_if(problems_.begin(), problems_.end(), [](const Problem& p) {
-    return p.severity == Problem::Severity::Error;
-  }));
+void Diagnostics::Add(Problem problem) {
+  if (problems_.size() < kKeptProblems) {
+    if (problem.severity == Problem::Severity::Error) ++errors_;
+    problems_.push_back(std::move(problem));
+  } else {
+    AddOmitted(1, problem.severity);
+  }
+}
+
+void Diagnostics::AddOmitted(int count, Problem::Severity severity) {
+  omitted_ += count;
+  if (severity == Problem::Severity::Error) {
+    omittedErrors_ += count;
+    errors_ += count;
+  }
 }
 
 void Diagnostics::Print(std::ostream& out) const {
   for (const Problem& p : problems_) out << p.Text() << '\n';
+  if (omitted_ > 0) out << OmittedProblemsText(omitted_) << '\n';
+}
+
+std::string OmittedProblemsText(int omitted) {
+  return "and " + std::to_string(omitted) + (omitted == 1 ? " more problem" : " more problems") +
+         ", not listed";
+}
+
+std::string QuotedField(std::string_view field) {
+  constexpr std::size_t kShown = 40;
+  if (field.size() <= kShown) return "\"" + std::string(field) + "\"";
+  // Cut before a UTF-8 continuation byte would split a character.
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + std::string(field.substr(0, cut)) + "...\" (" + std::to_string(field.size()) +
+         " bytes)";
 }
 
 }  // namespace gs

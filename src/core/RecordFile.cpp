@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -15,7 +16,10 @@ RecordFile::~RecordFile() { Close(); }
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       kept_(std::exchange(other.kept_, false)),
-      copy_(std::move(other.copy_)) {
+      copy_(std::move(other.copy_)),
+      path_(std::move(other.path_)),
+      device_(other.device_),
+      inode_(other.inode_) {
   other.copy_.clear();
 }
 
@@ -26,6 +30,9 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     kept_ = std::exchange(other.kept_, false);
     copy_ = std::move(other.copy_);
     other.copy_.clear();
+    path_ = std::move(other.path_);
+    device_ = other.device_;
+    inode_ = other.inode_;
   }
   return *this;
 }
@@ -54,6 +61,9 @@ bool RecordFile::Open(const std::filesystem::path& path, Mode mode) {
     return false;
   }
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  path_ = path;
+  device_ = static_cast<std::uint64_t>(st.st_dev);
+  inode_ = static_cast<std::uint64_t>(st.st_ino);
   return true;
 }
 
@@ -109,9 +119,19 @@ bool RecordFile::ReadAt(std::int64_t offset, void* dest, std::size_t length) con
   return true;
 }
 
+std::int64_t RecordFile::ReadUpTo(std::int64_t offset, void* dest, std::size_t length) const {
+  if (fd_ < 0 || offset < 0) return -1;
+  ssize_t n;
+  do {
+    n = ::pread(fd_, dest, length, static_cast<off_t>(offset));
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
 bool RecordFile::WriteAt(std::int64_t offset, const void* src, std::size_t length, bool mayGrow) {
   if (fd_ < 0 || offset < 0) return false;
   if (!mayGrow && offset + static_cast<std::int64_t>(length) > Size()) return false;
+  if (Replaced()) return false;
   // One positioned write of the whole record.
   ssize_t n;
   do {
@@ -140,10 +160,37 @@ bool RecordFile::WriteRecord(std::int64_t r, const void* src, std::size_t length
 }
 
 bool RecordFile::Truncate(std::int64_t size) {
-  if (fd_ < 0 || size < 0 || ::ftruncate(fd_, static_cast<off_t>(size)) != 0) return false;
+  if (fd_ < 0 || size < 0 || Replaced() || ::ftruncate(fd_, static_cast<off_t>(size)) != 0)
+    return false;
   if (kept_ && size < static_cast<std::int64_t>(copy_.size()))
     copy_.resize(static_cast<std::size_t>(size));
   return true;
+}
+
+bool RecordFile::Replaced() const {
+  if (fd_ < 0) return false;
+  struct stat now {};
+  return ::stat(path_.c_str(), &now) != 0 || static_cast<std::uint64_t>(now.st_dev) != device_ ||
+         static_cast<std::uint64_t>(now.st_ino) != inode_;
+}
+
+bool RecordFile::Sync() {
+  int result;
+  do {
+    result = fd_ >= 0 ? ::fdatasync(fd_) : -1;
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+bool SyncPath(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  ::close(fd);
+  return result == 0;
 }
 
 std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {

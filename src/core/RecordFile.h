@@ -1,6 +1,8 @@
 // A file of fixed-length records: record r of length L occupies bytes (r - 1) x L to
 // r x L - 1. Reads past the end give zero bytes and report failure; writes are one
-// positioned write of the whole record and never grow a file unless allowed.
+// positioned write of the whole record and never grow a file unless allowed. Before each
+// write the file is made sure to be still the one its path names: a file replaced or
+// removed since it was opened is written no more (Replaced()).
 #pragma once
 
 #include <cstdint>
@@ -41,13 +43,28 @@ class RecordFile {
   // Reads or writes bytes at an absolute offset, with the same rules.
   bool ReadAt(std::int64_t offset, void* dest, std::size_t length) const;
   bool WriteAt(std::int64_t offset, const void* src, std::size_t length, bool mayGrow = false);
+  // Reads up to length bytes at an offset: the number read, 0 at the end, -1 on failure.
+  std::int64_t ReadUpTo(std::int64_t offset, void* dest, std::size_t length) const;
   bool Truncate(std::int64_t size);
+  // Flushes what was written (and the size it gave the file) to the disk: true once it
+  // is there.
+  bool Sync();
+
+  // Whether the path the file was opened by now names another file or none (another
+  // program renamed a new file over it, or removed it); writes are then refused, since they
+  // would go into a file that no one reads any more.
+  bool Replaced() const;
 
  private:
   int fd_ = -1;
   bool kept_ = false;
-  std::string copy_;  // the file's first bytes while kept_
+  std::string copy_;            // the file's first bytes while kept_
+  std::filesystem::path path_;  // and what it was opened as, for Replaced()
+  std::uint64_t device_ = 0, inode_ = 0;
 };
+
+// Flushes a file or a folder (the names in it, after a rename) to the disk by its path.
+bool SyncPath(const std::filesystem::path& path);
 
 // The whole contents of a file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

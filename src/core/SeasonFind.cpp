@@ -76,12 +76,14 @@ SeasonFound FindSeason(const std::filesystem::path& directory) {
     const std::optional<std::string> bytes = ReadFileStart(factsPath, limit);
     if (!bytes) {
       found.outcome = SeasonFound::Outcome::BadFacts;
-      found.message = std::string(kSeasonFactsFileName) + ": cannot be read";
+      found.problem = "cannot be read";
+      found.message = std::string(kSeasonFactsFileName) + ": " + found.problem;
       return found;
     }
     auto decoded = DecodeSeasonFacts(*bytes);
     if (const std::string* problem = std::get_if<std::string>(&decoded)) {
       found.outcome = SeasonFound::Outcome::BadFacts;
+      found.problem = *problem;
       found.message = std::string(kSeasonFactsFileName) + ": " + *problem;
       return found;
     }
@@ -99,6 +101,8 @@ SeasonFound FindSeason(const std::filesystem::path& directory) {
   }
   if (!own.empty() && !other.empty()) {
     found.outcome = SeasonFound::Outcome::TwoSeasons;
+    found.ownFile = own;
+    found.otherFile = other;
     found.message = FolderText(directory) + " holds files of two seasons: " + own + " (" +
                     std::to_string(found.facts.year) + ") and " + other;
     return found;

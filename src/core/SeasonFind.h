@@ -16,8 +16,12 @@ struct SeasonFound {
   Outcome outcome = Outcome::NoSeason;
   SeasonFacts facts;    // when Found; else the season that was looked for
   std::string message;  // one line, empty when Found
+  std::string problem;  // BadFacts: the message without the file name in front
   // The files looked for: the season's teams, schedule and previous season files.
   std::vector<std::string> lookedFor;
+  // Files of two seasons: a file of the season looked for and one of another season.
+  std::string ownFile;
+  std::string otherFile;
 
   bool Found() const { return outcome == Outcome::Found; }
 };

@@ -1,9 +1,5 @@
 #include "core/StagedFiles.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <sstream>
 
@@ -50,10 +46,12 @@ bool WriteFileAt(const fs::path& path, std::string_view contents) {
          (contents.empty() || file.WriteAt(0, contents.data(), contents.size(), true));
 }
 
-// A marker appears whole or not at all: it is written under another name and renamed.
+// A marker appears whole or not at all: it is written under another name and renamed, and
+// is on the disk before anything is moved by it.
 bool WriteMarker(const fs::path& staging, const char* name, std::string_view contents) {
   const fs::path temporary = staging / (std::string(name) + ".new");
-  return WriteFileAt(temporary, contents) && Rename(temporary, staging / name);
+  return WriteFileAt(temporary, contents) && SyncPath(temporary) &&
+         Rename(temporary, staging / name) && SyncPath(staging);
 }
 
 std::string CommitList(const std::vector<CommitEntry>& entries) {
@@ -101,20 +99,10 @@ bool MoveIntoPlace(const fs::path& directory, const fs::path& staging,
   return true;
 }
 
-// A lock on the staging folder itself, held while its tool runs; -1 when another holds it.
-int LockFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 void RecoverStaging(const fs::path& directory, const fs::path& staging) {
-  const int lock = LockFolder(staging);
-  if (lock < 0) return;
+  // A staging folder is locked by the run that writes it for as long as that run lives.
+  const FileLock lock = FileLock::Take(staging, FileLock::Target::Folder);
+  if (!lock.held()) return;
   if (std::optional<std::string> list = ReadWholeFile(staging / kCommitMarker)) {
     const std::vector<CommitEntry> entries = ParseCommitList(*list);
     if (Exists(staging / kRollbackMarker)) {
@@ -125,7 +113,6 @@ void RecoverStaging(const fs::path& directory, const fs::path& staging) {
   }
   std::error_code ignored;
   fs::remove_all(staging, ignored);
-  ::close(lock);
 }
 
 }  // namespace
@@ -173,7 +160,7 @@ StagedFiles::StagedFiles(std::filesystem::path directory, StagingInterrupts& int
   std::string pattern = (directory_ / (std::string(kStagingPrefix) + "XXXXXX")).string();
   if (!::mkdtemp(pattern.data())) return;
   staging_ = pattern;
-  lock_ = LockFolder(staging_);
+  lock_ = FileLock::Take(staging_, FileLock::Target::Folder);
   EndIfInterrupted();
 }
 
@@ -189,8 +176,7 @@ void StagedFiles::RemoveStaging() {
     std::filesystem::remove_all(staging_, ignored);
     staging_.clear();
   }
-  if (lock_ >= 0) ::close(lock_);
-  lock_ = -1;
+  lock_.Release();
 }
 
 // An interrupt caught while the folder is open ends the run here, the folder removed.
@@ -222,6 +208,10 @@ bool StagedFiles::Commit() {
       return false;
     }
   }
+  // Every staged file is on the disk before the first one takes its place (a file copied
+  // in and then changed in place, as an import does, is flushed once, here).
+  for (const std::string& name : names_)
+    if (!SyncPath(staging_ / name)) return false;
   std::vector<CommitEntry> entries;
   for (const std::string& name : names_) {
     CommitEntry entry{name, HoldsFile(directory_ / name)};
@@ -236,7 +226,8 @@ bool StagedFiles::Commit() {
   if (!WriteMarker(staging_, kCommitMarker, CommitList(entries))) return false;
   if (!MoveIntoPlace(directory_, staging_, entries)) return false;
   names_.clear();
-  return true;
+  // The new names, too, are on the disk before the set is reported in place.
+  return SyncPath(directory_);
 }
 
 }  // namespace gs

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FileLock.h"
 #include "core/RecordFile.h"  // ReadWholeFile, ReadFileStart
 
 namespace gs {
@@ -78,7 +79,7 @@ class StagedFiles {
   StagingInterrupts* interrupts_;
   std::filesystem::path directory_;
   std::filesystem::path staging_;
-  int lock_ = -1;
+  FileLock lock_;
   std::vector<std::string> names_;
   bool onlyRegular_ = false;
   std::string refusal_;

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <string>
 
+#include "core/RecordFile.h"
+
 namespace gs {
 
 namespace {
@@ -39,7 +41,9 @@ bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view conten
   if (fd < 0) return false;
   const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
-  if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  // The folder is flushed too, so that the new name is on the disk with the contents.
+  if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0)
+    return SyncPath(path.parent_path().empty() ? "." : path.parent_path());
   ::unlink(temporary.c_str());
   return false;
 }

@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
-#include "core/SeasonFiles.h"
+#include "core/SeasonFacts.h"
 
 namespace gs {
 
@@ -53,7 +54,7 @@ struct BetRecord {
   std::int16_t amount = 0;  // whole dollars, 0..32750
   std::int16_t vig = 0;     // the game's vigorish, tenths of a percent (100 = 10 %)
 
-  static constexpr const char* kFileName = kBetsFileName;
+  static std::string FileName(const SeasonFacts& facts) { return FileNamesOf(facts).bets; }
   static constexpr std::size_t kLength = kBetRecordLength;
   static BetRecord Decode(const unsigned char* bytes);  // kLength bytes
   void Encode(unsigned char* bytes) const;              // kLength bytes

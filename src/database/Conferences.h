@@ -1,38 +1,24 @@
-// The nine conferences of the tracked teams, by conference code, in the order the turnover
-// standings list them, with the number of member teams the shipped season has.
+// The conferences of the tracked teams come from the season (SeasonFacts::conferences, in
+// the order the turnover standings list them). The 1996 season's nine have fixed windows
+// in the turnover standings, made for the number of members each had then.
 #pragma once
 
 #include <array>
-#include <string_view>
+
+#include "core/SeasonFacts.h"
 
 namespace gs {
 
-struct Conference {
-  int code;
-  std::string_view name;
-  int teams;
-};
+// The members of the 1996 season's conferences 1..9 (Atlantic Coast .. Western Athletic)
+// that the turnover standings' fixed windows were made for, at index code - 1.
+inline constexpr std::array<int, 9> kOriginalConferenceSizes = {9, 7, 11, 12, 4, 2, 10, 12, 13};
 
-inline constexpr std::array<Conference, 9> kConferences = {{
-    {1, "Atlantic Coast", 9},
-    {2, "Big East", 7},
-    {3, "Big Ten", 11},
-    {4, "Big Twelve", 12},
-    {5, "Conference USA", 4},
-    {6, "Independents", 2},
-    {7, "Pacific Ten", 10},
-    {8, "SouthEastern", 12},
-    {9, "Western Athletic", 13},
-}};
-
-inline constexpr bool IsConferenceCode(int code) {
-  return code >= 1 && code <= static_cast<int>(kConferences.size());
-}
-
-// The conference's name, or an empty text for a code outside 1..9.
-inline constexpr std::string_view ConferenceName(int code) {
-  return IsConferenceCode(code) ? kConferences[static_cast<std::size_t>(code - 1)].name
-                                : std::string_view{};
+// The member count a conference's fixed turnover window was made for, or 0 when its window
+// is sized from its members: a season of another geometry has no fixed windows.
+inline int FixedConferenceSize(const SeasonFacts& facts, int code) {
+  if (facts.hasFactsFile || code < 1 || code > static_cast<int>(kOriginalConferenceSizes.size()))
+    return 0;
+  return kOriginalConferenceSizes[static_cast<std::size_t>(code - 1)];
 }
 
 }  // namespace gs

@@ -11,14 +11,9 @@ namespace {
 
 int Index(Season season) { return season == Season::CurrentSeason ? 0 : 1; }
 
-bool IsSlot(Season season, int slot) { return slot >= 1 && slot <= LayoutOf(season).maxSlots; }
-bool IsBowl(int b) { return b >= 1 && b <= kBowls; }
-bool IsWeek(int w) { return w >= 1 && w <= kWeeks; }
-
 // The bytes of a season's file that any operation may read: a held file is read this far
 // once, and its operations are served from that copy.
-std::int64_t LayoutExtent(Season season) {
-  const SeasonLayout& layout = LayoutOf(season);
+std::int64_t LayoutExtent(const SeasonLayout& layout) {
   const std::int64_t slotsEnd =
       static_cast<std::int64_t>(layout.slotRecordBase + layout.maxSlots) * kGameRecordLength;
   return std::max(layout.fixedSize, slotsEnd);
@@ -33,33 +28,33 @@ std::int16_t ReadWord(const RecordFile& file, std::int64_t record) {
 bool WriteWord(RecordFile& file, std::int64_t record, int value) {
   unsigned char word[2];
   PutInt16(word, value);
-  return file.WriteRecord(record, word, sizeof word);
+  return file.WriteRecord(record, word, sizeof word) && file.Sync();
 }
 
-TeamIndex ReadIndex(const RecordFile& file) {
+TeamIndex ReadIndex(const RecordFile& file, int trackedTeams) {
   TeamIndex index{};
-  for (int t = 1; t <= kTrackedTeams + 1; ++t)
+  for (int t = 1; t <= trackedTeams + 1; ++t)
     index[static_cast<std::size_t>(t)] = ReadWord(file, t);
   return index;
 }
 
-std::int32_t ReadDate(const RecordFile& file, Season season, int w) {
-  return ParseWeekDate(
-      ReadTextRecord(file, w + LayoutOf(season).weekDateRecordBase, kWeekDateLength));
+std::int32_t ReadDate(const RecordFile& file, const SeasonLayout& layout, int w) {
+  return ParseWeekDate(ReadTextRecord(file, w + layout.weekDateRecordBase, kWeekDateLength));
 }
 
-WeekDateTable ReadDates(const RecordFile& file, Season season) {
+WeekDateTable ReadDates(const RecordFile& file, const SeasonLayout& layout) {
   WeekDateTable dates{};
-  for (int w = 1; w <= kWeeks; ++w) dates[static_cast<std::size_t>(w)] = ReadDate(file, season, w);
+  for (int w = 1; w <= layout.weeks; ++w)
+    dates[static_cast<std::size_t>(w)] = ReadDate(file, layout, w);
   return dates;
 }
 
-SlotRange SlotsOf(const RecordFile& file, Season season, int t) {
-  if (!IsTrackedTeam(t)) return {};
+SlotRange SlotsOf(const RecordFile& file, const SeasonLayout& layout, int t) {
+  if (!layout.IsTracked(t)) return {};
   TeamIndex index{};
   index[static_cast<std::size_t>(t)] = ReadWord(file, t);
   index[static_cast<std::size_t>(t) + 1] = ReadWord(file, t + 1);
-  return TeamSlots(index, t, season);
+  return TeamSlots(index, t, layout);
 }
 
 GameRecord ReadRecordAt(const RecordFile& file, std::int64_t record) {
@@ -71,28 +66,38 @@ GameRecord ReadRecordAt(const RecordFile& file, std::int64_t record) {
 bool WriteRecordAt(RecordFile& file, std::int64_t record, const GameRecord& game) {
   unsigned char bytes[kGameRecordLength];
   EncodeGame(game, bytes);
-  return file.WriteRecord(record, bytes, sizeof bytes);
+  return file.WriteRecord(record, bytes, sizeof bytes) && file.Sync();
 }
 
-GameRecord GameAt(const RecordFile& file, Season season, int slot) {
-  return IsSlot(season, slot) ? ReadRecordAt(file, SlotRecordNumber(season, slot)) : GameRecord{};
+GameRecord GameAt(const RecordFile& file, const SeasonLayout& layout, int slot) {
+  return layout.IsSlot(slot) ? ReadRecordAt(file, layout.SlotRecordNumber(slot)) : GameRecord{};
 }
 
-std::optional<int> FindWeek(const RecordFile& file, Season season, int t, int w) {
-  const SlotRange range = SlotsOf(file, season, t);
+std::optional<int> FindWeek(const RecordFile& file, const SeasonLayout& layout, int t, int w) {
+  const SlotRange range = SlotsOf(file, layout, t);
   for (int k = std::min(w, range.count); k >= 1; --k) {
     const int slot = range.first + k - 1;
-    if (GameAt(file, season, slot).week == w) return slot;
+    if (GameAt(file, layout, slot).week == w) return slot;
   }
   return std::nullopt;
 }
 
+bool ReadSiteByte(const RecordFile& file, std::int64_t offset) {
+  unsigned char byte = 0;
+  return file.ReadAt(offset, &byte, 1) && byte == 1;
+}
+
 }  // namespace
 
-GameDatabase::GameDatabase(std::filesystem::path directory) : directory_(std::move(directory)) {}
+GameDatabase::GameDatabase(std::filesystem::path directory, const SeasonFacts& facts)
+    : directory_(std::move(directory)),
+      facts_(facts),
+      layouts_{LayoutOf(facts, Season::CurrentSeason), LayoutOf(facts, Season::PreviousSeason)} {}
+
+const SeasonLayout& GameDatabase::Layout(Season season) const { return layouts_[Index(season)]; }
 
 std::filesystem::path GameDatabase::PathOf(Season season) const {
-  return directory_ / LayoutOf(season).fileName;
+  return directory_ / Layout(season).fileName;
 }
 
 bool GameDatabase::Open(Season season) {
@@ -101,7 +106,7 @@ bool GameDatabase::Open(Season season) {
   heldWritable_[i] =
       season == Season::CurrentSeason && held_[i].Open(PathOf(season), RecordFile::Mode::ReadWrite);
   const bool open = heldWritable_[i] || held_[i].Open(PathOf(season), RecordFile::Mode::ReadOnly);
-  if (open) held_[i].KeepInMemory(LayoutExtent(season));
+  if (open) held_[i].KeepInMemory(LayoutExtent(Layout(season)));
   return open;
 }
 
@@ -110,7 +115,7 @@ bool GameDatabase::OpenForReading(Season season) {
   if (held_[i].IsOpen()) return true;
   heldWritable_[i] = false;
   const bool open = held_[i].Open(PathOf(season), RecordFile::Mode::ReadOnly);
-  if (open) held_[i].KeepInMemory(LayoutExtent(season));
+  if (open) held_[i].KeepInMemory(LayoutExtent(Layout(season)));
   return open;
 }
 
@@ -126,6 +131,8 @@ void GameDatabase::Close() {
 
 bool GameDatabase::IsOpen(Season season) const { return held_[Index(season)].IsOpen(); }
 
+bool GameDatabase::Replaced(Season season) const { return held_[Index(season)].Replaced(); }
+
 template <typename Result, typename Operation>
 Result GameDatabase::WithFile(Season season, Access access, Result fallback,
                               Operation operation) const {
@@ -140,19 +147,19 @@ Result GameDatabase::WithFile(Season season, Access access, Result fallback,
 }
 
 std::int16_t GameDatabase::ReadTeamIndexEntry(Season season, int t) const {
-  if (t < 1 || t > kTrackedTeams + 1) return 0;
+  if (t < 1 || t > facts_.trackedTeams + 1) return 0;
   return WithFile(season, Access::Read, std::int16_t{0},
                   [&](RecordFile& file) { return ReadWord(file, t); });
 }
 
 TeamIndex GameDatabase::ReadTeamIndex(Season season) const {
   return WithFile(season, Access::Read, TeamIndex{},
-                  [](RecordFile& file) { return ReadIndex(file); });
+                  [&](RecordFile& file) { return ReadIndex(file, facts_.trackedTeams); });
 }
 
 SlotRange GameDatabase::ReadTeamSlots(Season season, int t) const {
   return WithFile(season, Access::Read, SlotRange{},
-                  [&](RecordFile& file) { return SlotsOf(file, season, t); });
+                  [&](RecordFile& file) { return SlotsOf(file, Layout(season), t); });
 }
 
 int GameDatabase::TeamGameCount(Season season, int t) const {
@@ -165,13 +172,13 @@ int GameDatabase::TeamSlot(Season season, int t, int k) const {
 }
 
 GameRecord GameDatabase::ReadGame(Season season, int slot) const {
-  if (!IsSlot(season, slot)) return {};
+  if (!Layout(season).IsSlot(slot)) return {};
   return WithFile(season, Access::Read, GameRecord{},
-                  [&](RecordFile& file) { return GameAt(file, season, slot); });
+                  [&](RecordFile& file) { return GameAt(file, Layout(season), slot); });
 }
 
 std::optional<GameRecord> GameDatabase::ReadStoredGame(Season season, int slot) const {
-  if (!IsSlot(season, slot)) return std::nullopt;
+  if (!Layout(season).IsSlot(slot)) return std::nullopt;
   return WithFile(season, Access::Read, std::optional<GameRecord>{},
                   [&](RecordFile& file) -> std::optional<GameRecord> {
                     unsigned char bytes[kGameRecordLength];
@@ -182,7 +189,7 @@ std::optional<GameRecord> GameDatabase::ReadStoredGame(Season season, int slot) 
 }
 
 bool GameDatabase::WriteGame(int slot, const GameRecord& game) {
-  if (!IsSlot(Season::CurrentSeason, slot)) return false;
+  if (!Layout(Season::CurrentSeason).IsSlot(slot)) return false;
   return WithFile(Season::CurrentSeason, Access::Write, false, [&](RecordFile& file) {
     return WriteRecordAt(file, SlotRecordNumber(Season::CurrentSeason, slot), game);
   });
@@ -190,7 +197,7 @@ bool GameDatabase::WriteGame(int slot, const GameRecord& game) {
 
 std::optional<int> GameDatabase::FindGameOfWeek(Season season, int t, int w) const {
   return WithFile(season, Access::Read, std::optional<int>{},
-                  [&](RecordFile& file) { return FindWeek(file, season, t, w); });
+                  [&](RecordFile& file) { return FindWeek(file, Layout(season), t, w); });
 }
 
 int GameDatabase::WriteGameSpread(int week, int visitor, int home, std::int16_t spread) {
@@ -198,9 +205,9 @@ int GameDatabase::WriteGameSpread(int week, int visitor, int home, std::int16_t 
   return WithFile(kSeason, Access::Write, 0, [&](RecordFile& file) {
     int written = 0;
     for (int team : {home, visitor}) {
-      std::optional<int> slot = FindWeek(file, kSeason, team, week);
+      std::optional<int> slot = FindWeek(file, Layout(kSeason), team, week);
       if (!slot) continue;
-      GameRecord game = GameAt(file, kSeason, *slot);
+      GameRecord game = GameAt(file, Layout(kSeason), *slot);
       game.spread = spread;
       written += WriteRecordAt(file, SlotRecordNumber(kSeason, *slot), game) ? 1 : 0;
     }
@@ -209,63 +216,84 @@ int GameDatabase::WriteGameSpread(int week, int visitor, int home, std::int16_t 
 }
 
 std::int32_t GameDatabase::ReadWeekDate(Season season, int w) const {
-  if (!IsWeek(w)) return 0;
+  if (!Layout(season).IsWeek(w)) return 0;
   return WithFile(season, Access::Read, std::int32_t{0},
-                  [&](RecordFile& file) { return ReadDate(file, season, w); });
+                  [&](RecordFile& file) { return ReadDate(file, Layout(season), w); });
 }
 
 WeekDateTable GameDatabase::ReadWeekDates(Season season) const {
   return WithFile(season, Access::Read, WeekDateTable{},
-                  [&](RecordFile& file) { return ReadDates(file, season); });
+                  [&](RecordFile& file) { return ReadDates(file, Layout(season)); });
 }
 
 std::int16_t GameDatabase::ReadHomeAdvantage(int t) const {
-  if (!IsTrackedTeam(t)) return 0;
+  if (!facts_.IsTracked(t)) return 0;
   return WithFile(Season::CurrentSeason, Access::Read, std::int16_t{0}, [&](RecordFile& file) {
-    return ReadWord(file, t + schedule_file::kHomeAdvantageRecordBase);
+    return ReadWord(file, t + Layout(Season::CurrentSeason).homeAdvantageRecordBase);
   });
 }
 
 bool GameDatabase::WriteHomeAdvantage(int t, int value) {
-  if (!IsTrackedTeam(t) || value < 0 || value > kMaxHomeAdvantage) return false;
+  if (!facts_.IsTracked(t) || value < 0 || value > kMaxHomeAdvantage) return false;
   return WithFile(Season::CurrentSeason, Access::Write, false, [&](RecordFile& file) {
-    return WriteWord(file, t + schedule_file::kHomeAdvantageRecordBase, value);
+    return WriteWord(file, t + Layout(Season::CurrentSeason).homeAdvantageRecordBase, value);
   });
 }
 
 std::string GameDatabase::ReadBowlName(int b) const {
-  if (!IsBowl(b)) return {};
+  const SeasonLayout& layout = Layout(Season::CurrentSeason);
+  if (!layout.IsBowl(b)) return {};
   std::string name =
       WithFile(Season::CurrentSeason, Access::Read, std::string(), [&](RecordFile& file) {
-        return ReadTextRecord(file, b + schedule_file::kBowlNameRecordBase, kBowlNameLength);
+        return ReadTextRecord(file, b + layout.bowlNameRecordBase, kBowlNameLength);
       });
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }
 
 GameRecord GameDatabase::ReadBowlGame(int b) const {
-  if (!IsBowl(b)) return {};
+  const SeasonLayout& layout = Layout(Season::CurrentSeason);
+  if (!layout.IsBowl(b)) return {};
   return WithFile(Season::CurrentSeason, Access::Read, GameRecord{}, [&](RecordFile& file) {
-    return ReadRecordAt(file, b + schedule_file::kBowlGameRecordBase);
+    return ReadRecordAt(file, b + layout.bowlGameRecordBase);
   });
 }
 
 bool GameDatabase::WriteBowlGame(int b, const GameRecord& game) {
-  if (!IsBowl(b)) return false;
+  const SeasonLayout& layout = Layout(Season::CurrentSeason);
+  if (!layout.IsBowl(b)) return false;
   return WithFile(Season::CurrentSeason, Access::Write, false, [&](RecordFile& file) {
-    return WriteRecordAt(file, b + schedule_file::kBowlGameRecordBase, game);
+    return WriteRecordAt(file, b + layout.bowlGameRecordBase, game);
   });
 }
 
-TeamIndex LoadTeamIndex(const std::filesystem::path& file) {
-  RecordFile records;
-  return records.Open(file, RecordFile::Mode::ReadOnly) ? ReadIndex(records) : TeamIndex{};
+bool GameDatabase::ReadNeutralSite(int slot) const {
+  const SeasonLayout& layout = Layout(Season::CurrentSeason);
+  if (!layout.HasSites() || !layout.IsSlot(slot)) return false;
+  return WithFile(Season::CurrentSeason, Access::Read, false, [&](RecordFile& file) {
+    return ReadSiteByte(file, layout.SiteOffsetOfSlot(slot));
+  });
 }
 
-WeekDateTable LoadWeekDates(const std::filesystem::path& file, Season season) {
+bool GameDatabase::ReadBowlNeutralSite(int b) const {
+  const SeasonLayout& layout = Layout(Season::CurrentSeason);
+  if (!layout.HasSites() || !layout.IsBowl(b)) return false;
+  return WithFile(Season::CurrentSeason, Access::Read, false,
+                  [&](RecordFile& file) { return ReadSiteByte(file, layout.SiteOffsetOfBowl(b)); });
+}
+
+TeamIndex LoadTeamIndex(const std::filesystem::path& file, const SeasonFacts& facts) {
   RecordFile records;
-  return records.Open(file, RecordFile::Mode::ReadOnly) ? ReadDates(records, season)
-                                                        : WeekDateTable{};
+  return records.Open(file, RecordFile::Mode::ReadOnly) ? ReadIndex(records, facts.trackedTeams)
+                                                        : TeamIndex{};
+}
+
+WeekDateTable LoadWeekDates(const std::filesystem::path& file, Season season,
+                            const SeasonFacts& facts) {
+  RecordFile records;
+  return records.Open(file, RecordFile::Mode::ReadOnly)
+             ? ReadDates(records, LayoutOf(facts, season))
+             : WeekDateTable{};
 }
 
 }  // namespace gs

@@ -1,5 +1,5 @@
-// The game database: SCHED96C.DAT (current season) and STATS95C.DAT (previous season),
-// read and rewritten record by record.
+// The game database: the season's SCHEDyyC.DAT (current season) and STATSppC.DAT (previous
+// season), read and rewritten record by record in the layout of the season's geometry.
 //
 // Every operation opens the season's file, reads or writes the records it names and closes
 // it again, unless the file has been opened with Open for a run of operations: a file held
@@ -22,8 +22,13 @@ namespace gs {
 
 class GameDatabase {
  public:
-  // The files are looked up in this directory (the program's working directory).
-  explicit GameDatabase(std::filesystem::path directory = ".");
+  // The files of the season are looked up in this directory (the program's working
+  // directory); without facts, the 1996 season.
+  explicit GameDatabase(std::filesystem::path directory = ".",
+                        const SeasonFacts& facts = Season1996());
+
+  const SeasonFacts& Facts() const { return facts_; }
+  const SeasonLayout& Layout(Season season) const;
 
   // Keeps the season's file open until Close: read-write when it can be (current season
   // only), else read-only. false when the file cannot be opened.
@@ -33,10 +38,13 @@ class GameDatabase {
   void Close(Season season);
   void Close();
   bool IsOpen(Season season) const;
+  // Whether the season's held file is no longer the one its name gives (see
+  // RecordFile::Replaced): its writes are then refused.
+  bool Replaced(Season season) const;
 
   std::filesystem::path PathOf(Season season) const;
 
-  // TeamIndex(t), t = 1..81, as stored (2-byte record t); 0 for t out of range.
+  // TeamIndex(t), t = 1..T + 1, as stored (2-byte record t); 0 for t out of range.
   std::int16_t ReadTeamIndexEntry(Season season, int t) const;
   TeamIndex ReadTeamIndex(Season season) const;
   // The number of team t's games and the slot of its k-th game (k from 1; 0 when there is
@@ -45,8 +53,8 @@ class GameDatabase {
   int TeamSlot(Season season, int t, int k) const;
   SlotRange ReadTeamSlots(Season season, int t) const;
 
-  static int SlotRecordNumber(Season season, int slot) {
-    return gs::SlotRecordNumber(season, slot);
+  int SlotRecordNumber(Season season, int slot) const {
+    return Layout(season).SlotRecordNumber(slot);
   }
 
   // The game of a slot; a zero record for a slot outside the layout.
@@ -54,7 +62,8 @@ class GameDatabase {
   // The game of a slot when the file holds all of its 24 bytes; none for a slot outside
   // the layout or past the end of a short file.
   std::optional<GameRecord> ReadStoredGame(Season season, int slot) const;
-  // Rewrites one slot of the current season; false when refused or failed.
+  // Rewrites one slot of the current season; false when refused or failed. Every write
+  // here is flushed to the disk before it reports success.
   bool WriteGame(int slot, const GameRecord& game);
 
   // The slot of team t's game of week w: looks at the team's k-th slots for
@@ -66,19 +75,25 @@ class GameDatabase {
   // rewritten. The number of copies written (0 to 2).
   int WriteGameSpread(int week, int visitor, int home, std::int16_t spread);
 
-  // The YYMMDD number of week w (1..15); 0 for w out of range.
+  // The YYMMDD number of week w (1..W); 0 for w out of range.
   std::int32_t ReadWeekDate(Season season, int w) const;
   WeekDateTable ReadWeekDates(Season season) const;
 
   // Home-field advantage of tracked team t in whole points (current season).
   std::int16_t ReadHomeAdvantage(int t) const;
-  // Rewrites it; refused for t outside 1..80 or a value outside 0..9.
+  // Rewrites it; refused for t outside 1..T or a value outside 0..9.
   bool WriteHomeAdvantage(int t, int value);
 
-  // The bowl's name (b = 1..17) without trailing blanks; empty for b out of range.
+  // The postseason game's name (b = 1..B) without trailing blanks; empty for b out of
+  // range.
   std::string ReadBowlName(int b) const;
   GameRecord ReadBowlGame(int b) const;
   bool WriteBowlGame(int b, const GameRecord& game);
+
+  // Whether the current season's game in a slot, or postseason game b, is played at a
+  // neutral site; never for a season whose files have no site bytes, or outside the layout.
+  bool ReadNeutralSite(int slot) const;
+  bool ReadBowlNeutralSite(int b) const;
 
  private:
   enum class Access { Read, Write };
@@ -88,13 +103,16 @@ class GameDatabase {
   Result WithFile(Season season, Access access, Result fallback, Operation operation) const;
 
   std::filesystem::path directory_;
+  SeasonFacts facts_;
+  SeasonLayout layouts_[2];
   mutable RecordFile held_[2];
   bool heldWritable_[2] = {false, false};
 };
 
 // Start-up loaders: never fail hard. A missing or short file gives zeros.
-TeamIndex LoadTeamIndex(const std::filesystem::path& file);
+TeamIndex LoadTeamIndex(const std::filesystem::path& file, const SeasonFacts& facts = Season1996());
 WeekDateTable LoadWeekDates(const std::filesystem::path& file,
-                            Season season = Season::CurrentSeason);
+                            Season season = Season::CurrentSeason,
+                            const SeasonFacts& facts = Season1996());
 
 }  // namespace gs

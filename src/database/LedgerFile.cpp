@@ -24,7 +24,8 @@ bool Replace(RecordFile& file, std::int64_t r, const unsigned char* bytes, std::
   if (r < 1 || r > file.RecordCount(length)) return false;
   std::vector<unsigned char> old(length);
   if (!file.ReadRecord(r, old.data(), length)) return false;
-  if (file.WriteRecord(r, bytes, length)) return true;
+  // Written is on the disk: a record that cannot be flushed counts as not written.
+  if (file.WriteRecord(r, bytes, length) && file.Sync()) return true;
   file.WriteRecord(r, old.data(), length);  // a write that stopped part-way is undone
   return false;
 }
@@ -33,7 +34,7 @@ std::int64_t Append(RecordFile& file, const unsigned char* bytes, std::size_t le
   const std::int64_t size = file.Size();
   if (size < 0) return 0;
   const std::int64_t r = file.RecordCount(length) + 1;
-  if (file.WriteRecord(r, bytes, length, /*mayGrow=*/true)) return r;
+  if (file.WriteRecord(r, bytes, length, /*mayGrow=*/true) && file.Sync()) return r;
   file.Truncate(size);  // no part of a record is left behind
   return 0;
 }

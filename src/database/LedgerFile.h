@@ -7,7 +7,8 @@
 //
 // Every write is of one whole record. A write that fails reports false (or 0) and leaves
 // the file as it was: an append that stops part-way is cut back off, a rewrite that stops
-// part-way gets the old record back, so no reader ever sees half a record.
+// part-way gets the old record back, so no reader ever sees half a record. A write that
+// reports success has been flushed to the disk.
 //
 //   PicksFile picks;
 //   picks.OpenIn(directory);                       // creates PICKS96C.DAT when missing
@@ -19,10 +20,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/RecordFile.h"
-#include "core/SeasonFiles.h"
+#include "core/SeasonFacts.h"
 #include "database/BetRecord.h"
 #include "database/PickRecord.h"
 
@@ -46,13 +48,21 @@ class LedgerFile {
 
   // Opens the file at path (see ledger::Open); false when it can be neither created nor
   // read. A file that is not open has no records and refuses every write.
-  bool Open(const std::filesystem::path& path) { return ledger::Open(file_, path); }
-  // Opens the record type's own file (PICKS96C.DAT, BETS96C.DAT) in a directory.
-  bool OpenIn(const std::filesystem::path& directory) {
-    return Open(directory / Record::kFileName);
+  bool Open(const std::filesystem::path& path) {
+    name_ = path.filename().string();
+    return ledger::Open(file_, path);
+  }
+  // The name of the file last opened (for the message of a failed write).
+  const std::string& FileName() const { return name_; }
+  // Opens the record type's own file of the season (PICKS96C.DAT, BETS96C.DAT for 1996)
+  // in a directory.
+  bool OpenIn(const std::filesystem::path& directory, const SeasonFacts& facts = Season1996()) {
+    return Open(directory / Record::FileName(facts));
   }
   void Close() { file_.Close(); }
   bool IsOpen() const { return file_.IsOpen(); }
+  // Whether the file is no longer the one its name gives (see RecordFile::Replaced).
+  bool Replaced() const { return file_.Replaced(); }
 
   // The number of whole records.
   std::int64_t Count() const { return file_.RecordCount(kLength); }
@@ -92,6 +102,7 @@ class LedgerFile {
 
  private:
   RecordFile file_;
+  std::string name_;
 };
 
 using PicksFile = LedgerFile<PickRecord>;

@@ -33,13 +33,13 @@ std::string TeamsFault(int team, int otherTeam) {
 
 }  // namespace
 
-std::string RecordFault(const BetRecord& bet) {
+std::string RecordFault(const BetRecord& bet, const SeasonFacts& facts) {
   const FieldRule rules[] = {
-      {"week", bet.week, 1, BowlWeek},
+      {"week", bet.week, 1, facts.BowlWeek()},
       {"type", Code(bet.type), Code(BetType::Side), Code(BetType::Over)},
       {"result", Code(bet.result), Code(BetResult::Won), Code(BetResult::Push)},
-      {"team", bet.team, 1, kLastTeamId},
-      {"other team", bet.otherTeam, 1, kLastTeamId},
+      {"team", bet.team, 1, facts.LastTeamId()},
+      {"other team", bet.otherTeam, 1, facts.LastTeamId()},
       {"side", Code(bet.side), Code(BetSide::Home), Code(BetSide::Total)},
       {"amount", bet.amount, 0, kMaxBetAmount},
       {"vig", bet.vig, kVigorishRange.low, kVigorishRange.high},
@@ -55,12 +55,12 @@ std::string RecordFault(const BetRecord& bet) {
   return fault;
 }
 
-std::string RecordFault(const PickRecord& pick) {
+std::string RecordFault(const PickRecord& pick, const SeasonFacts& facts) {
   const FieldRule rules[] = {
-      {"week", pick.week, 1, BowlWeek},
+      {"week", pick.week, 1, facts.BowlWeek()},
       {"side", Code(pick.side), Code(PickSide::Home), Code(PickSide::NoPlay)},
-      {"team", pick.team, 1, kLastTeamId},
-      {"other team", pick.otherTeam, 1, kLastTeamId},
+      {"team", pick.team, 1, facts.LastTeamId()},
+      {"other team", pick.otherTeam, 1, facts.LastTeamId()},
   };
   std::string fault = FirstFault(rules);
   if (fault.empty()) fault = TeamsFault(pick.team, pick.otherTeam);

@@ -7,16 +7,22 @@
 
 #include <string>
 
+#include "core/SeasonFacts.h"
 #include "database/BetRecord.h"
 #include "database/PickRecord.h"
 
 namespace gs {
 
-// The first rule the record breaks, as "week -5 is not 1..16"; empty when it keeps them.
-std::string RecordFault(const BetRecord& bet);
-std::string RecordFault(const PickRecord& pick);
+// The first rule the record breaks, as "week -5 is not 1..16"; empty when it keeps them. The
+// weeks and teams are those of the season.
+std::string RecordFault(const BetRecord& bet, const SeasonFacts& facts);
+std::string RecordFault(const PickRecord& pick, const SeasonFacts& facts);
 
-inline bool IsSound(const BetRecord& bet) { return RecordFault(bet).empty(); }
-inline bool IsSound(const PickRecord& pick) { return RecordFault(pick).empty(); }
+inline bool IsSound(const BetRecord& bet, const SeasonFacts& facts) {
+  return RecordFault(bet, facts).empty();
+}
+inline bool IsSound(const PickRecord& pick, const SeasonFacts& facts) {
+  return RecordFault(pick, facts).empty();
+}
 
 }  // namespace gs

@@ -9,8 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
-#include "core/SeasonFiles.h"
+#include "core/SeasonFacts.h"
 
 namespace gs {
 
@@ -36,7 +37,7 @@ struct PickRecord {
   std::int16_t teamScore = 0;      // the played team's points; 0 until graded
   std::int16_t otherScore = 0;     // the other team's points; 0 until graded
 
-  static constexpr const char* kFileName = kPicksFileName;
+  static std::string FileName(const SeasonFacts& facts) { return FileNamesOf(facts).picks; }
   static constexpr std::size_t kLength = kPickRecordLength;
   static PickRecord Decode(const unsigned char* bytes);  // kLength bytes
   void Encode(unsigned char* bytes) const;               // kLength bytes

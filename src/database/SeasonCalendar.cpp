@@ -2,10 +2,10 @@
 
 namespace gs {
 
-int WeekOfDate(const SeasonCalendar& calendar) {
-  for (int w = 1; w <= kWeeks; ++w)
+int WeekOfDate(const SeasonCalendar& calendar, const SeasonFacts& facts) {
+  for (int w = 1; w <= facts.weeks; ++w)
     if (calendar.WeekDate[static_cast<std::size_t>(w)] >= calendar.WeekDate[0]) return w;
-  return BowlWeek;
+  return facts.BowlWeek();
 }
 
 }  // namespace gs

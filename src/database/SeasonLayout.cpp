@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/SeasonFiles.h"
-
 namespace gs {
 
 namespace {
@@ -12,25 +10,55 @@ namespace {
 // last slot such an index can close.
 constexpr int kPreviousMaxSlots = INT16_MAX - 1;
 
-constexpr SeasonLayout kCurrent{Season::CurrentSeason, kScheduleFileName, 54, 18, 896,
-                                schedule_file::kSize};
-constexpr SeasonLayout kPrevious{
-    Season::PreviousSeason, kStatsFileName, 27, 11, kPreviousMaxSlots, 264};
+constexpr int RoundUp(std::int64_t bytes, int length) {
+  return static_cast<int>((bytes + length - 1) / length);
+}
+
+SeasonLayout CurrentLayout(const SeasonFacts& facts) {
+  SeasonLayout layout;
+  const int t = facts.trackedTeams;
+  layout.homeAdvantageRecordBase = t + 1;
+  layout.weekDateRecordBase = RoundUp(4 * (t + 1), 6);
+  layout.slotRecordBase = RoundUp(6 * (layout.weekDateRecordBase + facts.weeks), 24);
+  layout.maxSlots = IsOriginalGeometry(facts) ? kOriginalSlots : t * facts.weeks;
+  layout.bowls = facts.postseasonGames;
+  layout.bowlNameRecordBase = 2 * (layout.slotRecordBase + layout.maxSlots);
+  layout.bowlGameRecordBase = RoundUp(layout.bowlNameRecordBase + layout.bowls, 2);
+  const std::int64_t end = 24 * std::int64_t{layout.bowlGameRecordBase + layout.bowls};
+  if (facts.hasFactsFile) layout.siteOffset = end;
+  layout.fixedSize = facts.hasFactsFile ? end + layout.maxSlots + layout.bowls : end;
+  return layout;
+}
+
+SeasonLayout PreviousLayout(const SeasonFacts& facts) {
+  SeasonLayout layout;
+  layout.season = Season::PreviousSeason;
+  layout.weekDateRecordBase = RoundUp(2 * (facts.trackedTeams + 1), 6);
+  layout.slotRecordBase = RoundUp(6 * (layout.weekDateRecordBase + facts.weeks), 24);
+  layout.maxSlots = kPreviousMaxSlots;
+  layout.fixedSize = 24 * std::int64_t{layout.slotRecordBase};
+  return layout;
+}
 
 }  // namespace
 
-const SeasonLayout& LayoutOf(Season season) {
-  return season == Season::CurrentSeason ? kCurrent : kPrevious;
+SeasonLayout LayoutOf(const SeasonFacts& facts, Season season) {
+  SeasonLayout layout =
+      season == Season::CurrentSeason ? CurrentLayout(facts) : PreviousLayout(facts);
+  const SeasonFileNames names = FileNamesOf(facts);
+  layout.fileName = season == Season::CurrentSeason ? names.schedule : names.stats;
+  layout.trackedTeams = facts.trackedTeams;
+  layout.weeks = facts.weeks;
+  layout.maxTeamGames = facts.MaxTeamGames();
+  return layout;
 }
 
-SlotRange TeamSlots(const TeamIndex& index, int t, Season season) {
-  if (!IsTrackedTeam(t)) return {};
-  const int maxSlots = LayoutOf(season).maxSlots;
-  const int first = std::clamp<int>(index[static_cast<std::size_t>(t)], 1, maxSlots + 1);
-  const int end = std::clamp<int>(index[static_cast<std::size_t>(t) + 1], first, maxSlots + 1);
-  return {first, std::min(end - first, kMaxTeamGames)};
+SlotRange TeamSlots(const TeamIndex& index, int t, const SeasonLayout& layout) {
+  if (!layout.IsTracked(t)) return {};
+  const int first = std::clamp<int>(index[static_cast<std::size_t>(t)], 1, layout.maxSlots + 1);
+  const int end =
+      std::clamp<int>(index[static_cast<std::size_t>(t) + 1], first, layout.maxSlots + 1);
+  return {first, std::min(end - first, layout.maxTeamGames)};
 }
-
-int SlotRecordNumber(Season season, int slot) { return slot + LayoutOf(season).slotRecordBase; }
 
 }  // namespace gs

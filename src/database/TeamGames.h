@@ -17,7 +17,7 @@ std::vector<GameRecord> ReadTeamGames(const GameDatabase& db, Season season,
 std::vector<GameRecord> ReadTeamPostseasonGames(const GameDatabase& db, int t);
 
 // The tracked teams, in id order, whose first game of the week is not entered; a team
-// without a game that week is not among them, and a week outside 1..15 has none. The slots come
+// without a game that week is not among them, and a week outside 1..W has none. The slots come
 // from index.
 std::vector<int> TeamsMissingResults(const GameDatabase& db, const TeamIndex& index, int week);
 

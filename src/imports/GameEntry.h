@@ -21,6 +21,7 @@ struct GameToEnter {
   std::vector<Copy> copies;  // the copies not yet entered
 };
 
+// The bets and picks the entries graded, each counted once.
 struct EntryTotals {
   int betsGraded = 0;
   int picksScored = 0;

@@ -107,6 +107,26 @@ constexpr FigureColumn kFigureColumns[] = {
     {"turnovers", &StatBlock::turnovers, 0, 99},
 };
 
+// No season's export comes near this many rows (a whole season of every division has a few
+// thousand games); a larger file is refused before its rows are read.
+constexpr std::size_t kMaxExportRows = 100000;
+
+bool FewEnoughRows(const CsvSource& csv, Diagnostics& diagnostics) {
+  if (csv.rows().size() <= kMaxExportRows) return true;
+  int line = 0;  // of the first row too many
+  std::size_t row = 0;
+  for (const CsvRow& r : csv.rows()) {
+    if (row++ == kMaxExportRows) {
+      line = r.line;
+      break;
+    }
+  }
+  diagnostics.Error(
+      csv.file(), line, 1,
+      "more than " + std::to_string(kMaxExportRows) + " rows, more than any season's export has");
+  return false;
+}
+
 ExportFile FileOf(const CsvSource& csv) {
   ExportFile file{csv.file(), {}};
   for (const CsvColumn& c : csv.columns()) {
@@ -205,12 +225,14 @@ std::optional<PublicGames> ReadPublicGames(const std::filesystem::path& path,
                                            Diagnostics& diagnostics) {
   std::optional<CsvSource> csv =
       CsvSource::Load(path, kGameColumns, diagnostics, kImportHeaderRule);
-  if (!csv || !HasColumns(*csv,
-                          {"id", "season", "week", "season_type", "start_date", "home_team",
-                           "home_conference", "home_division|home_classification", "home_points",
-                           "away_team", "away_conference", "away_division|away_classification",
-                           "away_points"},
-                          "games export", diagnostics))
+  if (!csv ||
+      !HasColumns(
+          *csv,
+          {"id", "season", "week", "season_type", "start_date", "home_team", "home_conference",
+           "home_division|home_classification", "home_points", "away_team", "away_conference",
+           "away_division|away_classification", "away_points"},
+          "games export", diagnostics) ||
+      !FewEnoughRows(*csv, diagnostics))
     return std::nullopt;
   PublicGames out{FileOf(*csv), {}};
   for (const CsvRow& row : csv->rows()) {
@@ -250,10 +272,12 @@ std::optional<PublicTeamStats> ReadPublicTeamStats(const std::filesystem::path& 
                                                    Diagnostics& diagnostics) {
   std::optional<CsvSource> csv =
       CsvSource::Load(path, kTeamStatsColumns, diagnostics, kImportHeaderRule);
-  if (!csv || !HasColumns(*csv,
-                          {"game_id|id", "school|team", "home_away", "points", "rushing_yards",
-                           "net_passing_yards", "turnovers"},
-                          "team statistics export", diagnostics))
+  if (!csv ||
+      !HasColumns(*csv,
+                  {"game_id|id", "school|team", "home_away", "points", "rushing_yards",
+                   "net_passing_yards", "turnovers"},
+                  "team statistics export", diagnostics) ||
+      !FewEnoughRows(*csv, diagnostics))
     return std::nullopt;
   const std::string_view idColumn = csv->Has("game_id") ? "game_id" : "id";
   const std::string_view teamColumn = csv->Has("school") ? "school" : "team";
@@ -294,7 +318,8 @@ std::optional<PublicLines> ReadPublicLines(const std::filesystem::path& path,
                                            Diagnostics& diagnostics) {
   std::optional<CsvSource> csv =
       CsvSource::Load(path, kLinesColumns, diagnostics, kImportHeaderRule);
-  if (!csv || !HasColumns(*csv, {"spread|over_under"}, "lines export", diagnostics))
+  if (!csv || !HasColumns(*csv, {"spread|over_under"}, "lines export", diagnostics) ||
+      !FewEnoughRows(*csv, diagnostics))
     return std::nullopt;
   const bool byId = csv->Has("id") || csv->Has("game_id");
   if (!byId && !HasColumns(*csv, {"season", "week", "home_team", "away_team"},

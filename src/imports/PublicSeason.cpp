@@ -478,6 +478,15 @@ bool MakePostseason(const PublicGames& games, const PublicTeamStats* stats,
     }
     season.postseason.push_back(game);
   }
+  // Room for the postseason games not yet in the export (a season made before its bowls
+  // are set): as many as half its tracked teams can play, their teams entered later.
+  const int room = std::min(options.limits.postseasonGames, (season.trackedTeams + 1) / 2);
+  while (static_cast<int>(season.postseason.size()) < room) {
+    SeasonGame open;
+    open.week = static_cast<int>(season.postseason.size()) + 1;
+    open.name = PostseasonName("", open.week);
+    season.postseason.push_back(open);
+  }
   return d.ErrorCount() == errors;
 }
 

@@ -73,7 +73,8 @@ struct PublicSeason {
   std::vector<SeasonTeam> teams;         // team id - 1: tracked teams first
   int trackedTeams = 0;
   PublicSeasonPart current;
-  std::vector<SeasonGame> postseason;  // in the order they are played
+  // In the order they are played, then room for those not yet known (no teams, "Bowl N").
+  std::vector<SeasonGame> postseason;
   std::optional<PublicSeasonPart> previous;
 
   int Year() const { return current.year; }

@@ -7,6 +7,7 @@
 #include "analysis/ResultEntry.h"
 #include "core/SeasonFiles.h"
 #include "database/GameDatabase.h"
+#include "imports/GameEntry.h"
 #include "imports/SeasonWrite.h"
 
 namespace gs {
@@ -55,8 +56,8 @@ class ResultsReader {
       : season_(season), csv_(csv), options_(options), diagnostics_(diagnostics) {}
 
   bool CheckHeader() const;
-  void ReadGameRows();
-  void ReadStatisticsRows();
+  void ReadGameRows(const CsvProgress& progress);
+  void ReadStatisticsRows(const CsvProgress& progress);
   void CheckComplete();
   std::map<GameKey, ImportedGame>& games() { return games_; }
 
@@ -116,15 +117,17 @@ bool ResultsReader::CheckHeader() const {
 }
 
 bool ResultsReader::WeekWanted(const CsvRow& row, int week) const {
-  if (!options_.week || *options_.week == week) return true;
+  if (!options_.week) return true;
+  const std::vector<int> wanted = StoredWeeksOfRow(season_.data.facts, *options_.week);
+  if (std::find(wanted.begin(), wanted.end(), week) != wanted.end()) return true;
   csv_.Error(row, "week",
-             "a game of week " + std::to_string(week) + ", but --week " +
-                 std::to_string(*options_.week) + " was given");
+             "a game of week " + std::to_string(season_.data.facts.WeekLabel(week)) +
+                 ", but --week " + std::to_string(*options_.week) + " was given");
   return false;
 }
 
-void ResultsReader::ReadGameRows() {
-  for (const CsvRow& row : csv_.rows()) {
+void ResultsReader::ReadGameRows(const CsvProgress& progress) {
+  for (const CsvRow& row : csv_.rows(progress)) {
     if (!IsGameRow(row)) continue;
     const int errors = diagnostics_.ErrorCount();
     std::optional<ScheduledGame> game = RowGame(season_, csv_, row, false);
@@ -168,31 +171,33 @@ std::optional<GameKey> ResultsReader::StatisticsGame(const CsvRow& row, int team
       return it->second;
     }
     if (csv_.Text(row, "week").empty()) {
-      csv_.Error(row, "game_id", "\"" + id + "\" is the id of no game row of this file");
+      csv_.Error(row, "game_id", QuotedField(id) + " is the id of no game row of this file");
       return std::nullopt;
     }
   }
-  std::optional<Season> which = RowSeason(csv_, row, false);
-  std::optional<int> week = csv_.Integer(row, "week", 1, kWeeks);
+  const SeasonFacts& facts = season_.data.facts;
+  std::optional<Season> which = RowSeason(facts, csv_, row, false);
+  std::optional<int> week = RowWeekNumber(facts, csv_, row);
   if (!which || !week) return std::nullopt;
+  const std::vector<int> stored = StoredWeeksOfRow(facts, *week);
   std::vector<const GameRow*> found;
   for (const GameRow& g : season_.data.current.games) {
-    if (g.game.week == *week && (g.game.visitor == team || g.game.home == team))
-      found.push_back(&g);
+    const bool inWeek = std::find(stored.begin(), stored.end(), g.game.week) != stored.end();
+    if (inWeek && (g.game.visitor == team || g.game.home == team)) found.push_back(&g);
   }
   if (found.size() != 1) {
     csv_.Error(row, SchoolColumn(),
                season_.matcher.NameOf(team) +
                    (found.empty() ? " has no game" : " has more than one game") + " in week " +
-                   std::to_string(*week) + " of " + std::to_string(kCurrentSeasonYear) +
+                   std::to_string(*week) + " of " + std::to_string(facts.year) +
                    (found.empty() ? " in the schedule" : ": give the game_id"));
     return std::nullopt;
   }
   return GameKey{*week, found.front()->game.visitor, found.front()->game.home};
 }
 
-void ResultsReader::ReadStatisticsRows() {
-  for (const CsvRow& row : csv_.rows()) {
+void ResultsReader::ReadStatisticsRows(const CsvProgress& progress) {
+  for (const CsvRow& row : csv_.rows(progress)) {
     if (IsGameRow(row)) continue;
     const int errors = diagnostics_.ErrorCount();
     std::optional<int> team = season_.matcher.Resolve(csv_, row, SchoolColumn());
@@ -207,7 +212,7 @@ void ResultsReader::ReadStatisticsRows() {
     std::transform(side.begin(), side.end(), side.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
     if (side != "home" && side != "away") {
-      csv_.Error(row, "home_away", "\"" + side + "\" is neither home nor away");
+      csv_.Error(row, "home_away", QuotedField(side) + " is neither home nor away");
       ok = false;
     }
     if (!team) continue;
@@ -216,7 +221,7 @@ void ResultsReader::ReadStatisticsRows() {
     const auto [week, visitor, home] = *key;
     if (!WeekWanted(row, week)) continue;
     ScheduledGame game{Season::CurrentSeason,
-                       kCurrentSeasonYear,
+                       season_.data.facts.year,
                        week,
                        visitor,
                        home,
@@ -225,7 +230,7 @@ void ResultsReader::ReadStatisticsRows() {
     const bool isHome = *team == home;
     if (ok && (side == "home") != isHome) {
       csv_.Error(row, "home_away",
-                 "\"" + side + "\", but the schedule has " + season_.matcher.NameOf(*team) +
+                 QuotedField(side) + ", but the schedule has " + season_.matcher.NameOf(*team) +
                      (isHome ? " at home" : " away") + " in this game");
     }
     SideFigures& figures = isHome ? entry.home : entry.away;
@@ -269,12 +274,6 @@ std::string Score(const ImportSeason& season, const GameRecord& g) {
          season.matcher.NameOf(g.home) + " " + std::to_string(g.homePoints);
 }
 
-// One stored copy to be entered: the tracked team whose copy it is and its slot.
-struct CopyEntry {
-  int team = 0;
-  int slot = 0;
-};
-
 }  // namespace
 
 std::string NothingImportedText(int problems) {
@@ -292,24 +291,41 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
        {"season", "week", "id", "game_id", "home_team", "away_team", "home_points", "away_points",
         "school", "team", "home_away", "points", "rushing_yards", "net_passing_yards", "turnovers"})
     columns.push_back({name, false});
-  std::optional<CsvSource> csv = CsvSource::Load(file, columns, diagnostics, kImportHeaderRule);
+  // The file is read three times, each a third of the progress: through once as it is
+  // loaded, then for its game rows, then for its statistics rows.
+  std::error_code sizeError;
+  const std::uintmax_t fileSize = std::filesystem::file_size(file, sizeError);
+  const std::int64_t size = sizeError || fileSize == 0 ? 1 : static_cast<std::int64_t>(fileSize);
+  bool stopped = false;
+  auto pass = [&](int n) -> CsvProgress {
+    if (!options.progress) return {};
+    return [&options, &stopped, n, size](std::int64_t bytes) {
+      const auto done = std::min(bytes, size) + n * size;
+      stopped = !options.progress(static_cast<int>(done * 100 / (3 * size)));
+      return !stopped;
+    };
+  };
+  std::optional<CsvSource> csv =
+      CsvSource::Load(file, columns, diagnostics, kImportHeaderRule, pass(0));
   if (!csv) return kFailed;
   ResultsReader reader(season, *csv, options, diagnostics);
   if (!reader.CheckHeader()) return kFailed;
-  reader.ReadGameRows();
-  reader.ReadStatisticsRows();
+  reader.ReadGameRows(pass(1));
+  if (!stopped) reader.ReadStatisticsRows(pass(2));
+  if (stopped) return kFailed;
   reader.CheckComplete();
 
   // The copies to enter; a copy entered before must hold the same figures.
-  GameDatabase original(directory);
-  std::vector<std::pair<GameRecord, std::vector<CopyEntry>>> entries;
+  const SeasonFacts& facts = season.data.facts;
+  GameDatabase original(directory, facts);
+  std::vector<GameToEnter> entries;
   int alreadyEntered = 0;
   for (auto& [key, entry] : reader.games()) {
     if (entry.bad) continue;
     GameRecord game = entry.game.row->game;
     SetHomeBlock(game, *entry.home.block);
     SetVisitorBlock(game, *entry.away.block);
-    std::vector<CopyEntry> copies;
+    std::vector<GameToEnter::Copy> copies;
     for (int team : {entry.game.home, entry.game.visitor}) {
       std::optional<int> slot =
           original.FindGameOfWeek(Season::CurrentSeason, team, entry.game.week);
@@ -329,7 +345,7 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
     if (copies.empty()) {
       ++alreadyEntered;
     } else {
-      entries.emplace_back(game, copies);
+      entries.push_back({game, copies});
     }
   }
   const bool faults = diagnostics.HasErrors();
@@ -337,42 +353,16 @@ ResultsImportOutcome ImportResults(const ImportSeason& season, const std::filesy
 
   // Every game is entered into copies of the files, graded there, and the set is put in
   // place whole.
-  SeasonFileSet files(directory, interrupts);
-  const std::filesystem::path staging =
-      files.Working({kScheduleFileName, kBetsFileName, kPicksFileName});
-  GameDatabase db(staging);
-  BetsFile bets;
-  PicksFile picks;
-  if (staging.empty() || !db.Open(Season::CurrentSeason) || !bets.OpenIn(staging) ||
-      !picks.OpenIn(staging)) {
-    diagnostics.Error(directory.string(), 0, 0,
-                      "the season's files cannot be copied for the import");
-    return kFailed;
-  }
-  GradingOutcome graded;
-  for (const auto& [game, copies] : entries) {
-    for (const CopyEntry& copy : copies) {
-      const GameRecord stored = db.ReadGame(Season::CurrentSeason, copy.slot);
-      const EntryOutcome outcome =
-          EnterTeamResult(db, bets, picks, copy.slot, stored, copy.team, OwnBlock(game, copy.team),
-                          OpponentBlock(game, copy.team));
-      if (!outcome.written || outcome.grading.failedWrites > 0) {
-        diagnostics.Error(directory.string(), 0, 0, "the import could not be written");
-        return kFailed;
-      }
-      graded.betsGraded += outcome.grading.betsGraded;
-      graded.picksScored += outcome.grading.picksScored;
-    }
-    out << (options.dryRun ? "would enter " : "entered ") << "week " << game.week << " "
-        << Score(season, game) << "\n";
-  }
+  SeasonFileSet files(directory, facts, interrupts);
+  EntryTotals graded;
+  if (!EnterGames(files, entries, directory, graded, diagnostics)) return kFailed;
+  for (const GameToEnter& entry : entries)
+    out << (options.dryRun ? "would enter " : "entered ") << "week "
+        << facts.WeekLabel(entry.game.week) << " " << Score(season, entry.game) << "\n";
   out << entries.size() << " games " << (options.dryRun ? "would be entered" : "entered") << ", "
       << alreadyEntered << " already entered, " << graded.betsGraded << " bets graded, "
       << graded.picksScored << " picks scored"
       << (faults ? ", the games of the rows above left out" : "") << "\n";
-  db.Close();
-  bets.Close();
-  picks.Close();
   if (options.dryRun || entries.empty()) return ResultsImportOutcome::Imported;
   if (!files.Commit()) {
     diagnostics.Error(directory.string(), 0, 0, "the new files cannot be put in place");

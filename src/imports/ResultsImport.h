@@ -14,6 +14,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -24,17 +25,23 @@
 
 namespace gs {
 
+// Told how far an import has come, 0..100 percent of its reading; false stops it, and
+// nothing is written.
+using ImportProgress = std::function<bool(int percent)>;
+
 struct ResultsImportOptions {
   std::optional<int> week;  // only this week's games; a row of another week is a fault
   bool dryRun = false;
   bool skipBad = false;
   std::optional<std::filesystem::path> aliases;  // the season folder's ALIASES.CSV when not given
+  ImportProgress progress;                       // none: not told
 };
 
 enum class ResultsImportOutcome {
   Imported,  // every sound game entered (or, on a dry run, listed); the files put in place
   Refused,   // rows were faulty and nothing was written
-  Failed,    // the file could not be read, or the new files could not be written
+  Failed,    // the file could not be read, or the new files could not be written, or the
+             // import was stopped
 };
 
 // Imports the results of file into the season folder directory, whose teams and schedule

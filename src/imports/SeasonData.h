@@ -16,32 +16,31 @@
 
 namespace gs {
 
-inline constexpr int kCurrentSeasonYear = 1996;
-inline constexpr int kPreviousSeasonYear = 1995;
-
 // One game of a season's schedule. A game between two tracked teams is stored in both
 // teams' lists; copyOf names the one team whose copy this row is when the two copies differ
 // (in their results), and is 0 when the row stands for every copy.
 struct GameRow {
   GameRecord game;
   int copyOf = 0;
-  int line = 0;  // source line, 0 when not read from a source
+  bool neutral = false;  // played at a neutral site (current season, with GSG_SEAS.DAT)
+  int line = 0;          // source line, 0 when not read from a source
 
   friend bool operator==(const GameRow& a, const GameRow& b) {
-    return a.game == b.game && a.copyOf == b.copyOf;
+    return a.game == b.game && a.copyOf == b.copyOf && a.neutral == b.neutral;
   }
 };
 
 struct SeasonGames {
   std::vector<GameRow> games;
-  // Week date fields of weeks 1..15 exactly as stored: six characters "YYMMDD".
-  std::array<std::string, kWeeks + 1> weekDates;
-  std::array<int, kWeeks + 1> weekDateLines{};
+  // Week date fields of the stored weeks 1..W exactly as stored: six characters "YYMMDD".
+  std::array<std::string, kMaxWeeks + 1> weekDates;
+  std::array<int, kMaxWeeks + 1> weekDateLines{};
 };
 
 struct BowlRow {
   std::string name;  // code page 437, at most 12 characters, trailing blanks removed
   GameRecord game;
+  bool neutral = false;
   int line = 0;
 };
 
@@ -58,7 +57,7 @@ struct HelpTopic {
 
 // The over/under line of one game (the game files have no room for it; see TotalsFile.h).
 struct TotalLine {
-  int year = 0;  // 1995 or 1996
+  int year = 0;  // the season's year or the one before
   int week = 0;
   int visitor = 0;
   int home = 0;
@@ -78,21 +77,24 @@ struct TotalLine {
 };
 
 struct SeasonData {
-  // Tracked teams 1..80 and other opponents 81..140 (at index id - 80); names in code page
-  // 437 with trailing blanks removed.
-  std::array<std::string, kTrackedTeams + 1> teamName;
-  std::array<int, kTrackedTeams + 1> conference{};
-  std::array<int, kTrackedTeams + 1> homeAdvantage{};
-  std::array<std::string, kOtherTeams + 1> otherName;
-  std::array<int, kTrackedTeams + 1> teamLine{};
-  std::array<int, kOtherTeams + 1> otherLine{};
-  std::array<int, kTrackedTeams + 1> homeAdvantageLine{};
+  // The season's year and geometry; the tables below are sized from it (SizeTables).
+  SeasonFacts facts = Season1996();
+  // Tracked teams 1..T and further opponents T + 1 .. T + O (at index id - T); names in code
+  // page 437 with trailing blanks removed.
+  std::vector<std::string> teamName = std::vector<std::string>(81);
+  std::vector<int> conference = std::vector<int>(81);
+  std::vector<int> homeAdvantage = std::vector<int>(81);
+  std::vector<std::string> otherName = std::vector<std::string>(61);
+  std::vector<int> teamLine = std::vector<int>(81);
+  std::vector<int> otherLine = std::vector<int>(61);
+  std::vector<int> homeAdvantageLine = std::vector<int>(81);
+  std::vector<int> conferenceLine;  // source line of conference c at c - 1
 
   SeasonGames current;
   SeasonGames previous;
-  std::array<BowlRow, kBowls + 1> bowls;  // 1..17
-  std::vector<TotalLine> totals;          // of games of either season
-  std::optional<std::string> aliases;     // the alias table's text (TeamMatcher.h), if any
+  std::vector<BowlRow> bowls = std::vector<BowlRow>(18);  // 1..B
+  std::vector<TotalLine> totals;                          // of games of either season
+  std::optional<std::string> aliases;  // the alias table's text (TeamMatcher.h), if any
 
   std::vector<HelpTopic> help;
   OpeningScreen opening;
@@ -103,13 +105,15 @@ struct SeasonData {
   }
   // The stored name of any team id, trailing blanks removed; empty for ids out of range.
   const std::string& NameOf(int id) const;
+  // Sizes the team and postseason tables for facts (kept entries stay).
+  void SizeTables(const SeasonFacts& seasonFacts);
 };
 
 // The text without its trailing blanks, as the sources hold the blank-padded texts.
 std::string TrimBlanks(std::string text);
 
-inline int SeasonYear(Season season) {
-  return season == Season::CurrentSeason ? kCurrentSeasonYear : kPreviousSeasonYear;
+inline int SeasonYear(const SeasonFacts& facts, Season season) {
+  return season == Season::CurrentSeason ? facts.year : facts.PreviousYear();
 }
 
 }  // namespace gs

@@ -2,10 +2,22 @@
 
 namespace gs {
 
-std::optional<Season> SeasonOfYear(int year) {
-  if (year == kCurrentSeasonYear) return Season::CurrentSeason;
-  if (year == kPreviousSeasonYear) return Season::PreviousSeason;
+std::optional<Season> SeasonOfYear(const SeasonFacts& facts, int year) {
+  if (year == facts.year) return Season::CurrentSeason;
+  if (year == facts.PreviousYear()) return Season::PreviousSeason;
   return std::nullopt;
+}
+
+std::vector<int> StoredWeeksOfRow(const SeasonFacts& facts, int number) {
+  std::vector<int> weeks;
+  if (const int w = facts.WeekOfLabel(number); w != 0) weeks.push_back(w);
+  if (facts.firstWeek == 0 && number == 1) weeks.push_back(facts.WeekOfLabel(0));
+  return weeks;
+}
+
+std::optional<int> RowWeekNumber(const SeasonFacts& facts, const CsvSource& csv,
+                                 const CsvRow& row) {
+  return csv.Integer(row, "week", facts.firstWeek, facts.WeekLabel(facts.weeks));
 }
 
 const GameRow* FindScheduledGame(const SeasonGames& games, int week, int visitor, int home) {
@@ -29,33 +41,39 @@ std::unique_ptr<ImportSeason> MatchedSeason(SeasonData data, const std::filesyst
   return season;
 }
 
-std::optional<Season> RowSeason(const CsvSource& csv, const CsvRow& row, bool previousAllowed) {
+std::optional<Season> RowSeason(const SeasonFacts& facts, const CsvSource& csv, const CsvRow& row,
+                                bool previousAllowed) {
   std::optional<int> year = csv.Integer(row, "season", 0, 9999);
   if (!year) return std::nullopt;
-  std::optional<Season> season = SeasonOfYear(*year);
+  std::optional<Season> season = SeasonOfYear(facts, *year);
   if (season && (previousAllowed || *season == Season::CurrentSeason)) return season;
   csv.Error(row, "season",
             "a game of " + std::to_string(*year) + ", but this season folder holds " +
-                std::to_string(kCurrentSeasonYear) +
-                (previousAllowed ? " and " + std::to_string(kPreviousSeasonYear) : std::string()));
+                std::to_string(facts.year) +
+                (previousAllowed ? " and " + std::to_string(facts.PreviousYear()) : std::string()));
   return std::nullopt;
 }
 
 std::optional<ScheduledGame> RowGame(const ImportSeason& season, const CsvSource& csv,
                                      const CsvRow& row, bool previousAllowed) {
-  std::optional<Season> which = RowSeason(csv, row, previousAllowed);
-  std::optional<int> week = csv.Integer(row, "week", 1, kWeeks);
+  const SeasonFacts& facts = season.data.facts;
+  std::optional<Season> which = RowSeason(facts, csv, row, previousAllowed);
+  std::optional<int> week = RowWeekNumber(facts, csv, row);
   std::optional<int> home = season.matcher.Resolve(csv, row, "home_team");
   std::optional<int> visitor = season.matcher.Resolve(csv, row, "away_team");
   if (!which || !week || !home || !visitor) return std::nullopt;
   const SeasonGames& games = season.data.games(*which);
-  ScheduledGame game{*which, SeasonYear(*which),
-                     *week,  *visitor,
-                     *home,  FindScheduledGame(games, *week, *visitor, *home)};
-  if (game.row) return game;
+  const std::vector<int> stored = StoredWeeksOfRow(facts, *week);
+  for (int w : stored) {
+    if (const GameRow* found = FindScheduledGame(games, w, *visitor, *home))
+      return ScheduledGame{*which, SeasonYear(facts, *which), w, *visitor, *home, found};
+  }
+  ScheduledGame game{*which, SeasonYear(facts, *which), *week, *visitor, *home, nullptr};
   const std::string matchup =
       season.matcher.NameOf(*visitor) + " at " + season.matcher.NameOf(*home);
-  if (FindScheduledGame(games, *week, *home, *visitor)) {
+  bool reversed = false;
+  for (int w : stored) reversed = reversed || FindScheduledGame(games, w, *home, *visitor);
+  if (reversed) {
     csv.Error(row, "home_team",
               matchup + ": the schedule has this game the other way round, " +
                   season.matcher.NameOf(*home) + " at " + season.matcher.NameOf(*visitor));
@@ -102,8 +120,8 @@ std::optional<int> PointsField(const CsvSource& csv, const CsvRow& row, std::str
   std::optional<int> value = ParsePoints(text);
   if (!value || *value < min || *value > max) {
     csv.Error(row, column,
-              "\"" + std::string(text) + "\" is not a line in points from " + PointsText(min) +
-                  " to " + PointsText(max) + " with at most one decimal");
+              QuotedField(text) + " is not a line in points from " + PointsText(min) + " to " +
+                  PointsText(max) + " with at most one decimal");
     ok = false;
     return std::nullopt;
   }

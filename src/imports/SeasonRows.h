@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/Csv.h"
 #include "core/Diagnostics.h"
@@ -32,7 +33,15 @@ struct ImportSeason {
 };
 
 // The season a year names, nullopt for any other year.
-std::optional<Season> SeasonOfYear(int year);
+std::optional<Season> SeasonOfYear(const SeasonFacts& facts, int year);
+
+// The stored weeks a row's week number (the season's own numbering) may name: its own, and
+// in a season with a week 0 also week 0 for a row of week 1, since the public data count
+// the week-0 games as games of week 1. Empty for a number the season does not have.
+std::vector<int> StoredWeeksOfRow(const SeasonFacts& facts, int number);
+
+// The "week" column of a row: a week number of the season, reported when out of range.
+std::optional<int> RowWeekNumber(const SeasonFacts& facts, const CsvSource& csv, const CsvRow& row);
 
 // The row of the season's schedule that has this game (visitor at home in that week).
 const GameRow* FindScheduledGame(const SeasonGames& games, int week, int visitor, int home);
@@ -48,14 +57,15 @@ std::unique_ptr<ImportSeason> MatchedSeason(SeasonData data, const std::filesyst
 struct ScheduledGame {
   Season season = Season::CurrentSeason;
   int year = 0;
-  int week = 0;
+  int week = 0;  // the stored week
   int visitor = 0;
   int home = 0;
   const GameRow* row = nullptr;
 };
 
 // The season a row's "season" column names; another year is reported.
-std::optional<Season> RowSeason(const CsvSource& csv, const CsvRow& row, bool previousAllowed);
+std::optional<Season> RowSeason(const SeasonFacts& facts, const CsvSource& csv, const CsvRow& row,
+                                bool previousAllowed);
 
 // The scheduled game of a row with season, week, home_team and away_team columns. An
 // unknown or ambiguous team, a season the folder does not hold, and a game that is not in

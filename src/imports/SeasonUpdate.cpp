@@ -50,7 +50,11 @@ class Updater {
  public:
   Updater(const ImportSeason& season, const std::filesystem::path& directory,
           const UpdateOptions& options, Diagnostics& d)
-      : s_(season), directory_(directory), options_(options), d_(d), original_(directory) {
+      : s_(season),
+        directory_(directory),
+        options_(options),
+        d_(d),
+        original_(directory, season.data.facts) {
     dates_ = original_.ReadWeekDates(Season::CurrentSeason);
   }
 
@@ -67,7 +71,7 @@ class Updater {
   // ambiguous (-1).
   int TeamOf(const ExportFile& file, int line, std::string_view column, const std::string& name);
   std::optional<GameKey> Find(const ExportFile& file, int line, int visitor, int home,
-                              std::optional<long> day, std::optional<int> weekLabel);
+                              std::optional<long> day, std::optional<int> storedWeek);
   GameUpdate& Entry(const GameKey& key);
   bool SameSeason(const ExportFile& file, int line, int season);
   std::optional<GameKey> KeyOfId(const std::string& id, bool& known);
@@ -101,10 +105,10 @@ int Updater::TeamOf(const ExportFile& file, int line, std::string_view column,
 }
 
 bool Updater::SameSeason(const ExportFile& file, int line, int season) {
-  if (season == kCurrentSeasonYear) return true;
+  if (season == s_.data.facts.year) return true;
   file.Error(d_, line, "season",
              "a game of " + std::to_string(season) + ", but this season folder holds " +
-                 std::to_string(kCurrentSeasonYear));
+                 std::to_string(s_.data.facts.year));
   return false;
 }
 
@@ -112,7 +116,7 @@ GameUpdate& Updater::Entry(const GameKey& key) {
   GameUpdate& entry = games_[key];
   const auto [week, visitor, home] = key;
   entry.game = {Season::CurrentSeason,
-                kCurrentSeasonYear,
+                s_.data.facts.year,
                 week,
                 visitor,
                 home,
@@ -121,10 +125,10 @@ GameUpdate& Updater::Entry(const GameKey& key) {
 }
 
 // The scheduled game of two teams: the one in the week of its day when given (or of the
-// season's week number), else the only one. A game the schedule does not have, or has the
+// given stored week), else the only one. A game the schedule does not have, or has the
 // other way round, or in another week, is reported.
 std::optional<GameKey> Updater::Find(const ExportFile& file, int line, int visitor, int home,
-                                     std::optional<long> day, std::optional<int> weekLabel) {
+                                     std::optional<long> day, std::optional<int> storedWeek) {
   std::set<int> weeks, swapped;
   for (const GameRow& r : s_.data.current.games) {
     if (r.game.visitor == visitor && r.game.home == home) weeks.insert(r.game.week);
@@ -146,12 +150,13 @@ std::optional<GameKey> Updater::Find(const ExportFile& file, int line, int visit
       if (weekDate(w) == std::stoi(saturday)) return GameKey{w, visitor, home};
     file.Error(d_, line, "start_date",
                teams + " is played in the week of " + saturday +
-                   ", but the schedule has it in week " + std::to_string(*weeks.begin()) + " (" +
+                   ", but the schedule has it in week " +
+                   std::to_string(s_.data.facts.WeekLabel(*weeks.begin())) + " (" +
                    std::to_string(weekDate(*weeks.begin())) + ")");
     return std::nullopt;
   }
   if (weeks.size() == 1) return GameKey{*weeks.begin(), visitor, home};
-  if (weekLabel && weeks.count(*weekLabel)) return GameKey{*weekLabel, visitor, home};
+  if (storedWeek && weeks.count(*storedWeek)) return GameKey{*storedWeek, visitor, home};
   file.Error(d_, line, "home_team", teams + " is in the schedule more than once: give the id");
   return std::nullopt;
 }
@@ -162,7 +167,7 @@ void Updater::ReadGames(const PublicGames& file) {
     const int home = TeamOf(file, g.line, "home_team", g.home.name);
     const int away = TeamOf(file, g.line, "away_team", g.away.name);
     if (home < 0 || away < 0) continue;
-    if (!IsTrackedTeam(home) && !IsTrackedTeam(away)) {
+    if (!s_.data.facts.IsTracked(home) && !s_.data.facts.IsTracked(away)) {
       ++counts_.untracked;
       ids_[g.id] = std::nullopt;
       continue;
@@ -212,8 +217,10 @@ void Updater::ReadGameIds() {
     const int away = TeamOf(file, row.line, "away_team", std::string(csv->Text(row, "away_team")));
     const int home = TeamOf(file, row.line, "home_team", std::string(csv->Text(row, "home_team")));
     if (!week || away <= 0 || home <= 0) continue;
-    if (FindScheduledGame(s_.data.current, *week, away, home))
-      (*storedIds_)[id] = GameKey{*week, away, home};
+    // The table gives the season's week numbers; the games are stored by week 1..W.
+    const int stored = s_.data.facts.WeekOfLabel(*week);
+    if (FindScheduledGame(s_.data.current, stored, away, home))
+      (*storedIds_)[id] = GameKey{stored, away, home};
   }
 }
 
@@ -290,8 +297,11 @@ void Updater::ReadLines(const PublicLines& file) {
       const int home = TeamOf(file, l.line, "home_team", l.homeTeam);
       const int away = TeamOf(file, l.line, "away_team", l.awayTeam);
       if (home < 0 || away < 0) continue;
-      if (!IsTrackedTeam(home) && !IsTrackedTeam(away)) continue;  // a game the season leaves out
-      key = Find(file, l.line, away, home, std::nullopt, l.week);
+      if (!s_.data.facts.IsTracked(home) && !s_.data.facts.IsTracked(away))
+        continue;  // a game the season leaves out
+      std::optional<int> stored;
+      if (l.week) stored = s_.data.facts.WeekOfLabel(*l.week);
+      key = Find(file, l.line, away, home, std::nullopt, stored);
       if (!key) continue;
     }
     GameUpdate& entry = Entry(*key);
@@ -324,7 +334,7 @@ void Updater::Decide(std::vector<GameToEnter>& enter,
         }
       }
       for (int team : {home, visitor}) {
-        if (!ok || !IsTrackedTeam(team)) continue;
+        if (!ok || !s_.data.facts.IsTracked(team)) continue;
         std::optional<int> slot = original_.FindGameOfWeek(Season::CurrentSeason, team, week);
         if (!slot) continue;
         const GameRecord stored = original_.ReadGame(Season::CurrentSeason, *slot);
@@ -342,20 +352,33 @@ void Updater::Decide(std::vector<GameToEnter>& enter,
       if (ok && !game.copies.empty()) enter.push_back(game);
       entered = true;
     } else {
+      // A game entered before: its score in a games export must agree with the stored one.
+      std::optional<GameRecord> stored;
+      for (int team : {home, visitor}) {
+        if (!s_.data.facts.IsTracked(team) || stored) continue;
+        std::optional<int> slot = original_.FindGameOfWeek(Season::CurrentSeason, team, week);
+        if (slot && IsEntered(original_.ReadGame(Season::CurrentSeason, *slot)))
+          stored = original_.ReadGame(Season::CurrentSeason, *slot);
+      }
+      entered = stored.has_value();
       const bool scored =
           entry.row ? entry.row->Played()
                     : (entry.home && entry.home->figures) || (entry.away && entry.away->figures);
-      if (entry.row || entry.home || entry.away) {
-        if (scored) {
-          ++counts_.withoutStatistics;
+      if (stored && entry.row && scored) {
+        if (*entry.row->home.points == stored->homePoints &&
+            *entry.row->away.points == stored->visitorPoints) {
+          ++counts_.same;
         } else {
-          ++counts_.unplayed;
+          entry.rowFile->Error(
+              d_, entry.row->line, "home_points",
+              s_.matcher.NameOf(visitor) + " " + std::to_string(*entry.row->away.points) + " at " +
+                  s_.matcher.NameOf(home) + " " + std::to_string(*entry.row->home.points) +
+                  ", but it was entered as " + Score(s_, *stored));
         }
-      }
-      for (int team : {home, visitor}) {
-        if (!IsTrackedTeam(team)) continue;
-        if (std::optional<int> slot = original_.FindGameOfWeek(Season::CurrentSeason, team, week))
-          entered = entered || IsEntered(original_.ReadGame(Season::CurrentSeason, *slot));
+      } else if (stored) {
+        if (entry.row || entry.home || entry.away) ++counts_.same;
+      } else if (entry.row || entry.home || entry.away) {
+        ++(scored ? counts_.withoutStatistics : counts_.unplayed);
       }
     }
     if (entry.lines.empty()) continue;
@@ -372,7 +395,7 @@ void Updater::Decide(std::vector<GameToEnter>& enter,
       changed = true;
     }
     if (total.closing) {
-      TotalLine t{kCurrentSeasonYear, week,           visitor,       home,
+      TotalLine t{s_.data.facts.year, week,           visitor,       home,
                   *total.closing,     spread.opening, total.opening, total.provider};
       auto old = std::find_if(totals.begin(), totals.end(),
                               [&t](const TotalLine& o) { return o.Key() == t.Key(); });
@@ -399,21 +422,21 @@ bool Updater::Apply(std::ostream& out, StagingInterrupts& interrupts) {
   if (d_.HasErrors()) return false;
 
   const char* would = options_.dryRun ? "would " : "";
-  SeasonFileSet files(directory_, interrupts);
+  SeasonFileSet files(directory_, s_.data.facts, interrupts);
   EntryTotals graded;
   if (!EnterGames(files, enter, directory_, graded, d_)) return false;
   counts_.entered = static_cast<int>(enter.size());
   counts_.betsGraded = graded.betsGraded;
   counts_.picksScored = graded.picksScored;
   for (const GameToEnter& g : enter)
-    out << (options_.dryRun ? "would enter " : "entered ") << "week " << g.game.week << " "
-        << Score(s_, g.game) << "\n";
+    out << (options_.dryRun ? "would enter " : "entered ") << "week "
+        << s_.data.facts.WeekLabel(g.game.week) << " " << Score(s_, g.game) << "\n";
   for (const auto& [entry, spread] : spreads) {
     const auto [week, visitor, home] =
         std::tuple(entry->game.week, entry->game.visitor, entry->game.home);
     if (!files.WriteSpread(Season::CurrentSeason, week, visitor, home,
                            static_cast<std::int16_t>(*spread.closing))) {
-      d_.Error(kScheduleFileName, 0, 0, "cannot be written");
+      d_.Error(FileNamesOf(s_.data.facts).schedule, 0, 0, "cannot be written");
       return false;
     }
     out << would << "set week " << week << " " << s_.matcher.NameOf(visitor) << " at "

@@ -5,8 +5,9 @@
 
 namespace gs {
 
-SeasonFileSet::SeasonFileSet(std::filesystem::path directory, StagingInterrupts& interrupts)
-    : directory_(directory), staged_(std::move(directory), interrupts) {}
+SeasonFileSet::SeasonFileSet(std::filesystem::path directory, const SeasonFacts& facts,
+                             StagingInterrupts& interrupts)
+    : directory_(directory), facts_(facts), staged_(std::move(directory), interrupts) {}
 
 std::filesystem::path SeasonFileSet::Working(const std::string& name) {
   if (!staged_.ok()) return {};
@@ -24,10 +25,10 @@ std::filesystem::path SeasonFileSet::Working(const std::string& name) {
   return staged_.staging();
 }
 
-std::filesystem::path SeasonFileSet::Working(std::initializer_list<const char*> names) {
+std::filesystem::path SeasonFileSet::Working(std::initializer_list<std::string> names) {
   std::filesystem::path staging;
-  for (const char* name : names) {
-    staging = Working(std::string(name));
+  for (const std::string& name : names) {
+    staging = Working(name);
     if (staging.empty()) return {};
   }
   return staging;
@@ -35,9 +36,9 @@ std::filesystem::path SeasonFileSet::Working(std::initializer_list<const char*> 
 
 bool SeasonFileSet::WriteSpread(Season season, int week, int visitor, int home,
                                 std::int16_t spread) {
-  const std::filesystem::path staging = Working(std::string(LayoutOf(season).fileName));
+  const std::filesystem::path staging = Working(LayoutOf(facts_, season).fileName);
   if (staging.empty()) return false;
-  GameDatabase db(staging);
+  GameDatabase db(staging, facts_);
   // Every copy the season holds must take the spread: a copy left with the old one, or a
   // game with none at all, is a failed write.
   int copies = 0;
@@ -56,7 +57,8 @@ bool SeasonFileSet::WriteSpread(Season season, int week, int visitor, int home,
     game.spread = spread;
     unsigned char bytes[kGameRecordLength];
     EncodeGame(game, bytes);
-    written += file.WriteRecord(SlotRecordNumber(season, *slot), bytes, kGameRecordLength) ? 1 : 0;
+    written +=
+        file.WriteRecord(db.SlotRecordNumber(season, *slot), bytes, kGameRecordLength) ? 1 : 0;
   }
   return written == copies;
 }

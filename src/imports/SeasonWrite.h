@@ -17,14 +17,14 @@ namespace gs {
 
 class SeasonFileSet {
  public:
-  explicit SeasonFileSet(std::filesystem::path directory,
-                         StagingInterrupts& interrupts = NoStagingInterrupts());
+  SeasonFileSet(std::filesystem::path directory, const SeasonFacts& facts,
+                StagingInterrupts& interrupts = NoStagingInterrupts());
 
   // The staging directory with a copy of the named file in it, made on first use (a file
   // missing from the folder starts empty there). Empty when the copy cannot be made.
   std::filesystem::path Working(const std::string& name);
   // Copies of several files, all in the same staging directory; empty on failure.
-  std::filesystem::path Working(std::initializer_list<const char*> names);
+  std::filesystem::path Working(std::initializer_list<std::string> names);
 
   // Stores a spread into both copies of a game of either season, as the program stores
   // one (the previous season's file, which the program only reads, through the same
@@ -36,8 +36,11 @@ class SeasonFileSet {
 
   bool Commit() { return staged_.Commit(); }
 
+  const SeasonFacts& Facts() const { return facts_; }
+
  private:
   std::filesystem::path directory_;
+  SeasonFacts facts_;
   StagedFiles staged_;
   std::set<std::string> copied_;
 };

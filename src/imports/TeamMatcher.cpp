@@ -21,7 +21,7 @@ std::string FoldedName(std::string_view utf8) {
 }
 
 TeamMatcher::TeamMatcher(const SeasonData& data) : data_(&data) {
-  for (int id = 1; id <= kLastTeamId; ++id) {
+  for (int id = 1; id <= data.facts.LastTeamId(); ++id) {
     const std::string& name = data.NameOf(id);
     if (!name.empty()) AddAlias(Cp437ToSourceUtf8(name), id);
   }
@@ -74,12 +74,12 @@ std::optional<int> TeamMatcher::Resolve(const CsvSource& source, const CsvRow& r
   }
   if (ids.empty()) {
     source.Error(row, column,
-                 "unknown team \"" + std::string(name) + "\"; add it to " + kAliasesSource);
+                 "unknown team " + QuotedField(name) + "; add it to " + kAliasesSource);
     return std::nullopt;
   }
   std::string teams;
   for (int id : ids) teams += (teams.empty() ? "" : ", ") + NameOf(id);
-  source.Error(row, column, "\"" + std::string(name) + "\" may be any of " + teams);
+  source.Error(row, column, QuotedField(name) + " may be any of " + teams);
   return std::nullopt;
 }
 

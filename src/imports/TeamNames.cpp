@@ -7,7 +7,7 @@
 namespace gs {
 
 TeamNames::TeamNames(const SeasonData& data) : data_(&data) {
-  for (int id = 1; id <= kLastTeamId; ++id) {
+  for (int id = 1; id <= data.facts.LastTeamId(); ++id) {
     const std::string& name = data.NameOf(id);
     if (name.empty()) continue;
     auto [it, added] = ids_.emplace(name, id);
@@ -19,8 +19,9 @@ std::optional<int> TeamNames::Resolve(std::string_view utf8, std::string& proble
   if (utf8.empty()) return 0;
   if (utf8.front() == '#') {
     std::optional<long> id = ParseInteger(utf8.substr(1));
-    if (id && *id >= 1 && *id <= kLastTeamId) return static_cast<int>(*id);
-    problem = "\"" + std::string(utf8) + "\" is not a team id 1.." + std::to_string(kLastTeamId);
+    const int last = data_->facts.LastTeamId();
+    if (id && *id >= 1 && *id <= last) return static_cast<int>(*id);
+    problem = QuotedField(utf8) + " is not a team id 1.." + std::to_string(last);
     return std::nullopt;
   }
   Cp437Text name = SourceUtf8ToCp437(utf8);
@@ -30,11 +31,11 @@ std::optional<int> TeamNames::Resolve(std::string_view utf8, std::string& proble
     if (const std::optional<std::string> stored = StoredTeamName(name.text))
       it = ids_.find(*stored);
   if (it == ids_.end()) {
-    problem = "unknown team \"" + std::string(utf8) + "\"";
+    problem = "unknown team " + QuotedField(utf8);
     return std::nullopt;
   }
   if (it->second < 0) {
-    problem = "more than one team is called \"" + std::string(utf8) + "\"; write \"#id\"";
+    problem = "more than one team is called " + QuotedField(utf8) + "; write \"#id\"";
     return std::nullopt;
   }
   return it->second;

@@ -36,8 +36,9 @@ std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& pa
     bool ok = true;
     TotalLine t;
     t.line = row.line;
-    std::optional<int> year = csv->Integer(row, "season", kPreviousSeasonYear, kCurrentSeasonYear);
-    std::optional<int> week = csv->Integer(row, "week", 1, kWeeks);
+    const SeasonFacts& facts = data.facts;
+    std::optional<int> year = csv->Integer(row, "season", facts.PreviousYear(), facts.year);
+    std::optional<int> week = RowWeekNumber(facts, *csv, row);
     std::string problem;
     std::optional<int> visitor = names.Resolve(csv->Text(row, "away_team"), problem);
     if (!visitor) csv->Error(row, "away_team", problem);
@@ -49,14 +50,13 @@ std::optional<std::vector<TotalLine>> ReadTotals(const std::filesystem::path& pa
     t.provider = std::string(csv->Text(row, "provider"));
     if (!year || !week || !visitor || !home || !total || !ok) continue;
     t.year = *year;
-    t.week = *week;
+    t.week = facts.WeekOfLabel(*week);
     t.visitor = *visitor;
     t.home = *home;
     t.overUnder = *total;
-    if (!FindScheduledGame(data.games(*SeasonOfYear(t.year)), t.week, t.visitor, t.home)) {
-      csv->Error(
-          row, "home_team",
-          "no such game in week " + std::to_string(t.week) + " of " + std::to_string(t.year));
+    if (!FindScheduledGame(data.games(*SeasonOfYear(facts, t.year)), t.week, t.visitor, t.home)) {
+      csv->Error(row, "home_team",
+                 "no such game in week " + std::to_string(*week) + " of " + std::to_string(t.year));
     } else if (!seen.insert(t.Key()).second) {
       csv->Error(row, "home_team", "a second total for the same game");
     } else {
@@ -75,9 +75,9 @@ std::string TotalsText(std::vector<TotalLine> totals, const SeasonData& data) {
   std::string text = CsvLine({"season", "week", "away_team", "home_team", "over_under",
                               "spread_open", "over_under_open", "provider"});
   for (const TotalLine& t : totals) {
-    text += CsvLine({std::to_string(t.year), std::to_string(t.week), names.Reference(t.visitor),
-                     names.Reference(t.home), PointsText(t.overUnder), optional(t.spreadOpen),
-                     optional(t.overUnderOpen), t.provider});
+    text += CsvLine({std::to_string(t.year), std::to_string(data.facts.WeekLabel(t.week)),
+                     names.Reference(t.visitor), names.Reference(t.home), PointsText(t.overUnder),
+                     optional(t.spreadOpen), optional(t.overUnderOpen), t.provider});
   }
   return text;
 }

@@ -10,18 +10,18 @@ namespace gs {
 
 bool IsStorableTotal(int tenths) { return tenths >= 1 && tenths <= kMaxTotal; }
 
-bool StoreTypedTotal(const std::filesystem::path& directory, int week, int visitor, int home,
-                     int overUnder) {
+bool StoreTypedTotal(const std::filesystem::path& directory, const SeasonFacts& facts, int week,
+                     int visitor, int home, int overUnder) {
   if (!IsStorableTotal(overUnder)) return false;
   SeasonData data;
-  ReadTeamsAndGames(directory, data);
+  ReadTeamsAndGames(directory, facts, data);
   if (!FindScheduledGame(data.current, week, visitor, home)) return false;
   Diagnostics problems;
   std::optional<std::vector<TotalLine>> totals =
       ReadTotals(directory / kTotalsFile, data, problems);
   if (!totals) return false;
   TotalLine typed;
-  typed.year = kCurrentSeasonYear;
+  typed.year = facts.year;
   typed.week = week;
   typed.visitor = visitor;
   typed.home = home;

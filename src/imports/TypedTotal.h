@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "core/SeasonFacts.h"
+
 namespace gs {
 
 // Whether a file of totals can hold an over/under line (tenths): 0.1 to 199.9 points.
@@ -14,7 +16,7 @@ bool IsStorableTotal(int tenths);
 // user's) or is added, and the file is replaced whole. false, with the file as it was, when
 // the game is not in the schedule, the line is not storable, the folder's file has a faulty
 // row (rewriting it would drop that row) or the write fails.
-bool StoreTypedTotal(const std::filesystem::path& directory, int week, int visitor, int home,
-                     int overUnder);
+bool StoreTypedTotal(const std::filesystem::path& directory, const SeasonFacts& facts, int week,
+                     int visitor, int home, int overUnder);
 
 }  // namespace gs

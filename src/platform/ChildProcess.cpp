@@ -18,7 +18,8 @@ constexpr int kResetSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SI
                                  SIGABRT, SIGBUS,  SIGFPE,  SIGILL, SIGTSTP,  SIGXFSZ};
 
 // Runs in the forked child: only async-signal-safe calls.
-[[noreturn]] void ExecChild(char* const* argv, ChildFds fds, int errorPipe) {
+[[noreturn]] void ExecChild(char* const* argv, ChildFds fds, int errorPipe, bool ownGroup) {
+  if (ownGroup) setpgid(0, 0);
   // Copies above 0..2 first, so that one source may be another's target.
   int source[3] = {fds.in, fds.out, fds.err};
   for (int& fd : source) fd = fd < 0 ? open("/dev/null", O_RDWR) : fcntl(fd, F_DUPFD, 3);
@@ -35,7 +36,7 @@ constexpr int kResetSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SI
 
 }  // namespace
 
-pid_t StartChild(const std::vector<std::string>& argv, ChildFds fds) {
+pid_t StartChild(const std::vector<std::string>& argv, ChildFds fds, bool ownGroup) {
   if (argv.empty()) return -1;
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -45,7 +46,8 @@ pid_t StartChild(const std::vector<std::string>& argv, ChildFds fds) {
   int errorPipe[2];
   if (pipe2(errorPipe, O_CLOEXEC) != 0) return -1;
   const pid_t pid = fork();
-  if (pid == 0) ExecChild(args.data(), fds, errorPipe[1]);
+  if (pid == 0) ExecChild(args.data(), fds, errorPipe[1], ownGroup);
+  if (pid > 0 && ownGroup) setpgid(pid, pid);  // either side may get there first
   close(errorPipe[1]);
   if (pid < 0) {
     close(errorPipe[0]);
@@ -64,14 +66,32 @@ pid_t StartChild(const std::vector<std::string>& argv, ChildFds fds) {
   return pid;
 }
 
+namespace {
+
+int StatusOf(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace
+
 int WaitChild(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return -1;
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return -1;
+  return StatusOf(status);
+}
+
+std::optional<int> PollChild(pid_t pid) {
+  int status = 0;
+  pid_t ended;
+  do {
+    ended = waitpid(pid, &status, WNOHANG);
+  } while (ended < 0 && errno == EINTR);
+  if (ended == 0) return std::nullopt;
+  return ended < 0 ? -1 : StatusOf(status);
 }
 
 bool FindsExecutable(const std::string& name) {

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,14 @@ struct ChildFds {
 };
 
 // Starts argv[0] (looked up on PATH when it has no slash) with argv, with default signal
-// handling. Returns the child's id, or -1 when the program could not be started.
-pid_t StartChild(const std::vector<std::string>& argv, ChildFds fds);
+// handling, in a process group of its own when ownGroup (whose id is then the child's).
+// Returns the child's id, or -1 when the program could not be started.
+pid_t StartChild(const std::vector<std::string>& argv, ChildFds fds, bool ownGroup = false);
 
 // Waits for the child to end: its exit status, or 128 + the signal that ended it.
 int WaitChild(pid_t pid);
+// The same for a child that has ended already; nothing while it runs.
+std::optional<int> PollChild(pid_t pid);
 
 // True when name is an executable file: a path when it has a slash, else found on PATH.
 bool FindsExecutable(const std::string& name);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/SeasonLock.h"
+
 namespace gs {
 namespace {
 
@@ -67,6 +69,7 @@ void OnCrash(int sig) {
     [[maybe_unused]] ssize_t n = write(gTtyFd, gRestore, gRestoreLength);
     if (gHaveMode) tcsetattr(gTtyFd, TCSANOW, &gMode);
   }
+  RemoveHeldSeasonLockFile();  // the lock goes with the process; its file with it
   signal(sig, SIG_DFL);
   raise(sig);  // delivered with the default action once the handler returns
 }

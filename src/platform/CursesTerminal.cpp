@@ -77,6 +77,12 @@ std::string PrinterCommandOf(const CursesOptions& options) {
   return command ? command : "";
 }
 
+bool ColoursWanted(const CursesOptions& options) {
+  if (options.colours) return *options.colours;
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour == nullptr || *noColour == '\0';
+}
+
 CursesOptions OptionsFor(std::filesystem::path workDir) {
   CursesOptions options;
   options.workDir = std::move(workDir);
@@ -131,6 +137,10 @@ void CursesTerminal::StartScreen() {
 
   const char* type = options_.terminalType.empty() ? nullptr : options_.terminalType.c_str();
   const TerminalSize size = CheckTerminalUsable(type, outFd_);
+  // The keys come from the input: without a terminal there nothing could be typed, and
+  // the end of a file or a pipe would pass for a request to leave.
+  if (!isatty(inFd_))
+    throw std::runtime_error("Gridsage needs a terminal: its standard input is not one.");
   screen_ = newterm(type, options_.output, options_.input);
   if (screen_ == nullptr) {
     throw std::runtime_error("Gridsage cannot set up a screen of " + std::to_string(size.columns) +
@@ -149,7 +159,7 @@ void CursesTerminal::StartScreen() {
   leaveok(stdscr, FALSE);
   typeahead(-1);  // every Present finishes, even with keys waiting
 
-  if (has_colors() && start_color() == OK && COLORS >= 8) {
+  if (ColoursWanted(options_) && has_colors() && start_color() == OK && COLORS >= 8) {
     depth_ = COLORS >= 16 ? ColorDepth::Sixteen : ColorDepth::Eight;
     // Every cell has a pair of its own; pair 0 stays the terminal's default colours, so
     // the normal rendition the library returns to after each update costs least.

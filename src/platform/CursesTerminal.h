@@ -47,13 +47,16 @@ struct CursesOptions {
   std::string terminalType;
   // How long an Esc waits for the rest of a key's escape sequence, in milliseconds.
   int escDelayMs = 25;
+  // Whether a terminal that has colours shows them; when not given, not if the environment
+  // variable NO_COLOR is set and not empty (the common convention for turning colour off).
+  std::optional<bool> colours;
 };
 
 class CursesTerminal final : public Terminal {
  public:
   // The terminal on standard input and output, of type $TERM; printed reports go to
   // PRINTER.TXT in workDir or to $GRIDSAGE_PRINTER. Throws std::runtime_error when the
-  // terminal cannot be used (an unknown type).
+  // terminal cannot be used (an unknown type, an input that is not a terminal).
   explicit CursesTerminal(std::filesystem::path workDir);
   explicit CursesTerminal(CursesOptions options = {});
   ~CursesTerminal() override;
@@ -71,6 +74,7 @@ class CursesTerminal final : public Terminal {
   void Beep() override;
   PrinterStatus Print(const std::string& bytes) override;
   PrinterStatus PrinterReady() override;
+  void PrinterAbandon() override { printer_.Abandon(); }
   bool RunShell() override;
   void KeepRowsOnExit(int fromRow, int toRow) override;
   void SetNumLock(bool on) override;

@@ -32,14 +32,14 @@ std::string DatabaseViewTitle(const std::string& teamName) {
 }
 
 std::string DatabaseViewLine(const GameRecord& game, int team, const TeamDirectory& teams,
-                             const WeekDateTable& dates) {
+                             const WeekDateTable& dates, const SeasonFacts& facts) {
   const bool home = IsHome(game, team);
   const int opponent = home ? game.visitor : game.home;
   const std::string name = TeamNameOf(teams, opponent);
   const StatBlock own = home ? HomeBlock(game) : VisitorBlock(game);
   const StatBlock other = home ? VisitorBlock(game) : HomeBlock(game);
   const float spread = static_cast<float>(game.spread) / (home ? 10.0f : -10.0f);
-  return GameDateText(game.week, DateOfWeek(dates, game.week)) + "  " +
+  return GameDateText(game.week, DateOfWeek(dates, game.week), facts.BowlWeek()) + "  " +
          (home ? name : Capitals(name)) + SpreadField(spread) +
          RightAligned(Joined({own.points, other.points}), 10) +
          RightAligned(Joined({own.rushing, own.passing, own.turnovers}), 14) +

@@ -24,7 +24,7 @@ std::string DatabaseViewTitle(const std::string& teamName);
 // as the visitor unless it is the record's home team; a road opponent's name is in
 // capitals.
 std::string DatabaseViewLine(const GameRecord& game, int team, const TeamDirectory& teams,
-                             const WeekDateTable& dates);
+                             const WeekDateTable& dates, const SeasonFacts& facts);
 
 // The date of a game's week from the season's dates; weeks outside the table read as 0.
 std::int32_t DateOfWeek(const WeekDateTable& dates, int week);

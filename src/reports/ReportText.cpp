@@ -23,8 +23,8 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 std::string SignedText(int value) { return NumberText(static_cast<float>(value)); }
 
-std::string GameDateText(int week, std::int32_t yymmdd) {
-  if (week == BowlWeek) return "Bowls";
+std::string GameDateText(int week, std::int32_t yymmdd, int bowlWeek) {
+  if (week == bowlWeek) return "Bowls";
   return WeekDateText(yymmdd).substr(0, 5);  // "MM/DD/YY" without the year
 }
 

@@ -23,6 +23,6 @@ std::string SignedText(int value);
 
 // The date of a game week as month and day, two digits each: "09/07". The bowl week, which
 // has no date, shows "Bowls".
-std::string GameDateText(int week, std::int32_t yymmdd);
+std::string GameDateText(int week, std::int32_t yymmdd, int bowlWeek);
 
 }  // namespace gs

@@ -20,9 +20,9 @@ std::string SpreadField(float own) {
 
 // The team's side of a game as the schedule sees it: an untracked home team makes the team
 // the visitor, an untracked visitor makes it the home team, else its own id decides.
-bool ScheduleSeesHome(const GameRecord& game, int team) {
-  if (game.home > kTrackedTeams) return false;
-  if (game.visitor > kTrackedTeams) return true;
+bool ScheduleSeesHome(const SeasonFacts& facts, const GameRecord& game, int team) {
+  if (game.home > facts.trackedTeams) return false;
+  if (game.visitor > facts.trackedTeams) return true;
   return game.home == team;
 }
 
@@ -54,9 +54,9 @@ std::string SummaryLine(int won, int lost, int tied) {
          PercentText(won, lost).substr(1) + "%)";
 }
 
-std::string Title(const TeamDirectory& teams, int team, Season season) {
-  const std::string fileName = LayoutOf(season).fileName;
-  return "19" + fileName.substr(5, 2) + " Schedule For " + TrimmedRight(TeamNameOf(teams, team));
+std::string Title(const SeasonFacts& facts, const TeamDirectory& teams, int team, Season season) {
+  const int year = season == Season::CurrentSeason ? facts.year : facts.PreviousYear();
+  return std::to_string(year) + " Schedule For " + TrimmedRight(TeamNameOf(teams, team));
 }
 
 }  // namespace
@@ -69,12 +69,12 @@ std::string PercentText(int won, int lost) {
 
 TeamScheduleLines TeamScheduleReport(const std::vector<GameRecord>& games, int team,
                                      const TeamDirectory& teams, const WeekDateTable& dates,
-                                     Season season) {
+                                     const SeasonFacts& facts, Season season) {
   TeamScheduleLines lines;
-  lines.title = Title(teams, team, season);
+  lines.title = Title(facts, teams, team, season);
   ScheduleRecord& counts = lines.counts;
   for (const GameRecord& game : games) {
-    const bool home = ScheduleSeesHome(game, team);
+    const bool home = ScheduleSeesHome(facts, game, team);
     const int opponent = home ? game.visitor : game.home;
     const std::string name = TeamNameOf(teams, opponent);
     const float spread = static_cast<float>(game.spread) / 10.0f;
@@ -85,10 +85,10 @@ TeamScheduleLines TeamScheduleReport(const std::vector<GameRecord>& games, int t
     const std::string mark = Grade(pointsFor, pointsAgainst, own, counts);
     counts.pointsFor += pointsFor;
     counts.pointsAgainst += pointsAgainst;
-    lines.games.push_back(GameDateText(game.week, DateOfWeek(dates, game.week)) + "  " +
-                          (home ? name : Capitals(name)) + RightAligned(SignedText(pointsFor), 5) +
-                          RightAligned(SignedText(pointsAgainst), 5) + SpreadField(own) + "    " +
-                          mark);
+    lines.games.push_back(
+        GameDateText(game.week, DateOfWeek(dates, game.week), facts.BowlWeek()) + "  " +
+        (home ? name : Capitals(name)) + RightAligned(SignedText(pointsFor), 5) +
+        RightAligned(SignedText(pointsAgainst), 5) + SpreadField(own) + "    " + mark);
   }
   lines.record = SummaryLine(counts.wins, counts.losses, counts.ties);
   lines.ats = SummaryLine(counts.covers, counts.nonCovers, counts.pushes);

@@ -37,10 +37,10 @@ struct TeamScheduleLines {
 };
 
 // The lines for team's games (read from the season's file in slot order) with the season's
-// week dates. The title's year is "19" and the two year digits of the season's file name.
+// week dates. The title's year is the season's (or the previous season's) year.
 TeamScheduleLines TeamScheduleReport(const std::vector<GameRecord>& games, int team,
                                      const TeamDirectory& teams, const WeekDateTable& dates,
-                                     Season season);
+                                     const SeasonFacts& facts, Season season);
 
 // The percent text of won against lost: the number text of R(won / (won + lost) x 1000) / 10
 // in single precision, R rounding halves to even; " 0" when nothing was decided.

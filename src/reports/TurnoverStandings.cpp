@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "core/NumberText.h"
-#include "database/Conferences.h"
 #include "database/GameRecord.h"
 #include "reports/ReportText.h"
 
@@ -16,7 +15,7 @@ std::ostream& operator<<(std::ostream& out, const TurnoverTally& tally) {
 
 TurnoverTally TallyTurnovers(const GameDatabase& games, const TeamIndex& index, int team) {
   TurnoverTally tally;
-  const SlotRange slots = TeamSlots(index, team, Season::CurrentSeason);
+  const SlotRange slots = TeamSlots(index, team, games.Layout(Season::CurrentSeason));
   for (int k = 0; k < slots.count; ++k) {
     const GameRecord game = games.ReadGame(Season::CurrentSeason, slots.first + k);
     if (!IsEntered(game)) continue;
@@ -27,16 +26,17 @@ TurnoverTally TallyTurnovers(const GameDatabase& games, const TeamIndex& index, 
   return tally;
 }
 
-std::vector<int> ConferenceMembers(const ConferenceCodes& codes, int code) {
+std::vector<int> ConferenceMembers(const SeasonFacts& facts, const ConferenceCodes& codes,
+                                   int code) {
   std::vector<int> members;
-  for (int t = 1; t <= kTrackedTeams; ++t)
+  for (int t = 1; t <= facts.trackedTeams; ++t)
     if (codes[static_cast<std::size_t>(t)] == code) members.push_back(t);
   return members;
 }
 
-std::string TurnoverTitle(int code) {
-  if (!IsConferenceCode(code)) return {};
-  return std::string(ConferenceName(code)) + " Conference";
+std::string TurnoverTitle(const SeasonFacts& facts, int code) {
+  if (!facts.IsConference(code)) return {};
+  return facts.ConferenceName(code) + " Conference";
 }
 
 std::string TurnoverAverageText(int sum, int games) {
@@ -64,7 +64,7 @@ std::vector<std::string> TurnoverLines(const GameDatabase& games, const TeamInde
                                        const TeamDirectory& teams, const ConferenceCodes& codes,
                                        int code) {
   std::vector<std::string> lines;
-  for (int t : ConferenceMembers(codes, code))
+  for (int t : ConferenceMembers(games.Facts(), codes, code))
     lines.push_back(TurnoverLine(TeamNameOf(teams, t), TallyTurnovers(games, index, t)));
   return lines;
 }

@@ -30,10 +30,11 @@ inline constexpr const char* kTurnoverUnderline =
 TurnoverTally TallyTurnovers(const GameDatabase& games, const TeamIndex& index, int team);
 
 // The tracked teams whose conference code is code, in team-id order.
-std::vector<int> ConferenceMembers(const ConferenceCodes& codes, int code);
+std::vector<int> ConferenceMembers(const SeasonFacts& facts, const ConferenceCodes& codes,
+                                   int code);
 
-// "Atlantic Coast Conference"; empty for a code outside the nine.
-std::string TurnoverTitle(int code);
+// "Atlantic Coast Conference"; empty for a code the season does not have.
+std::string TurnoverTitle(const SeasonFacts& facts, int code);
 
 // sum / games per game to one decimal, rounded half to even, always with a point and a
 // digit before it: " 1.2", " 0.5", " 2.0"; " 0.0" when the sum is 0.

@@ -59,12 +59,15 @@ WeeklyReportLines Heading(ReportChoice choice, ReportMode mode, std::int32_t wee
                   columns.names,
                   columns.rules};
   report.deletable.assign(report.lines.size(), 0);
+  report.shown.assign(report.lines.size(), BetRecord{});
   return report;
 }
 
-void AddEntry(WeeklyReportLines& report, std::string line, std::int64_t deletableBet) {
+void AddEntry(WeeklyReportLines& report, std::string line, std::int64_t deletableBet,
+              const BetRecord& shown = {}) {
   report.lines.push_back(std::move(line));
   report.deletable.push_back(deletableBet);
+  report.shown.push_back(shown);
   ++report.used;
 }
 
@@ -75,6 +78,7 @@ void Finish(WeeklyReportLines& report, ReportChoice choice) {
                                     " For This Week..."
                               : std::string());
   report.deletable.push_back(0);
+  report.shown.push_back({});
 }
 
 }  // namespace
@@ -98,6 +102,11 @@ const std::string& WeeklyReportLines::Line(int k) const {
 std::int64_t WeeklyReportLines::DeletableBet(int k) const {
   return k >= 0 && k < static_cast<int>(deletable.size()) ? deletable[static_cast<std::size_t>(k)]
                                                           : 0;
+}
+
+BetRecord WeeklyReportLines::ShownBet(int k) const {
+  return k >= 0 && k < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(k)]
+                                                      : BetRecord{};
 }
 
 std::string WeekendText(std::int32_t weekDate) {
@@ -150,24 +159,26 @@ std::string PickLine(const PickRecord& pick, const TeamDirectory& teams) {
   return line + MarkOfResult(PickOutcome(pick));
 }
 
-WeeklyReportLines BetsReport(const std::vector<BetRecord>& bets, const TeamDirectory& teams,
-                             int week, std::int32_t weekDate, ReportMode mode) {
+WeeklyReportLines BetsReport(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                             const TeamDirectory& teams, int week, std::int32_t weekDate,
+                             ReportMode mode) {
   WeeklyReportLines report = Heading(ReportChoice::Bets, mode, weekDate, kBetColumns);
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetRecord& bet = bets[i];
-    if (bet.week != week || bet.type == BetType::Deleted || !IsSound(bet)) continue;
+    if (bet.week != week || bet.type == BetType::Deleted || !IsSound(bet, facts)) continue;
     const auto record = static_cast<std::int64_t>(i + 1);
-    AddEntry(report, BetLine(bet, teams), bet.result == BetResult::NotGraded ? record : 0);
+    AddEntry(report, BetLine(bet, teams), bet.result == BetResult::NotGraded ? record : 0, bet);
   }
   Finish(report, ReportChoice::Bets);
   return report;
 }
 
-WeeklyReportLines PicksReport(const std::vector<PickRecord>& picks, const TeamDirectory& teams,
-                              int week, std::int32_t weekDate, ReportMode mode) {
+WeeklyReportLines PicksReport(const SeasonFacts& facts, const std::vector<PickRecord>& picks,
+                              const TeamDirectory& teams, int week, std::int32_t weekDate,
+                              ReportMode mode) {
   WeeklyReportLines report = Heading(ReportChoice::Picks, mode, weekDate, kPickColumns);
   for (const PickRecord& pick : picks)
-    if (pick.week == week && pick.side != PickSide::NoPlay && IsSound(pick))
+    if (pick.week == week && pick.side != PickSide::NoPlay && IsSound(pick, facts))
       AddEntry(report, PickLine(pick, teams), 0);
   Finish(report, ReportChoice::Picks);
   return report;

@@ -28,12 +28,17 @@ struct WeeklyReportLines {
   // For each line, the record number in BETS96C.DAT of the bet shown on it while that bet
   // is not graded, else 0.
   std::vector<std::int64_t> deletable;
+  // For each line, the bet it shows as it was read (a zero record on other lines), so that
+  // a deletion can make sure the record is still that bet.
+  std::vector<BetRecord> shown;
   int used = kReportHeadingLines;  // the heading and the entries: 5 + entries
 
   int Entries() const { return used - kReportHeadingLines; }
   // Line k, or the empty text past the last line.
   const std::string& Line(int k) const;
   std::int64_t DeletableBet(int k) const;
+  // The bet line k shows, as read; a zero record past the lines.
+  BetRecord ShownBet(int k) const;
 };
 
 // "The Bowls" for the bowl week's date 0, else month/day/year.
@@ -53,10 +58,12 @@ std::string PickLine(const PickRecord& pick, const TeamDirectory& teams);
 // The report of the bets (in file order, record r being element r - 1) or of the picks of
 // a week; deleted bets, withdrawn picks and damaged records (LedgerRules.h) are left out. weekDate
 // is the week's date (0 for the bowl week).
-WeeklyReportLines BetsReport(const std::vector<BetRecord>& bets, const TeamDirectory& teams,
-                             int week, std::int32_t weekDate, ReportMode mode);
-WeeklyReportLines PicksReport(const std::vector<PickRecord>& picks, const TeamDirectory& teams,
-                              int week, std::int32_t weekDate, ReportMode mode);
+WeeklyReportLines BetsReport(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                             const TeamDirectory& teams, int week, std::int32_t weekDate,
+                             ReportMode mode);
+WeeklyReportLines PicksReport(const SeasonFacts& facts, const std::vector<PickRecord>& picks,
+                              const TeamDirectory& teams, int week, std::int32_t weekDate,
+                              ReportMode mode);
 
 // The line shown for a deleted bet: as many blanks as the line had characters.
 void BlankDeletedLine(WeeklyReportLines& report, int k);

@@ -34,9 +34,9 @@ int YtdPlace(BetType type) {
   }
 }
 
-bool CountsToDate(const BetRecord& bet, int currentWeek) {
+bool CountsToDate(const SeasonFacts& facts, const BetRecord& bet, int currentWeek) {
   return bet.result != BetResult::NotGraded && bet.week <= currentWeek && YtdPlace(bet.type) >= 0 &&
-         IsSound(bet);
+         IsSound(bet, facts);
 }
 
 float BetVigorish(const BetRecord& bet) {
@@ -57,10 +57,11 @@ float GradedDollars(const BetRecord& bet) {
   }
 }
 
-YtdSums AddUpYearToDate(const std::vector<BetRecord>& bets, int currentWeek) {
+YtdSums AddUpYearToDate(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                        int currentWeek) {
   YtdSums sums;
   for (const BetRecord& bet : bets) {
-    if (!CountsToDate(bet, currentWeek)) continue;
+    if (!CountsToDate(facts, bet, currentWeek)) continue;
     const auto place = static_cast<std::size_t>(YtdPlace(bet.type));
     if (bet.result == BetResult::Won) sums.Won[place] += static_cast<float>(bet.amount);
     if (bet.result == BetResult::Lost) {

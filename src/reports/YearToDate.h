@@ -20,7 +20,7 @@ int YtdPlace(BetType type);
 
 // Whether a bet counts in the results to date: sound (LedgerRules.h), graded, of a kind of
 // bet, and placed in a week not after currentWeek.
-bool CountsToDate(const BetRecord& bet, int currentWeek);
+bool CountsToDate(const SeasonFacts& facts, const BetRecord& bet, int currentWeek);
 
 // The vigorish a graded bet costs: amount x vig / 1000 dollars on a lost bet, else 0.
 float BetVigorish(const BetRecord& bet);
@@ -37,7 +37,8 @@ struct YtdSums {
 
 // Adds up the bets that count to date (in file order) and fills place 4 with the sums of
 // places 0, 2 and 3.
-YtdSums AddUpYearToDate(const std::vector<BetRecord>& bets, int currentWeek);
+YtdSums AddUpYearToDate(const SeasonFacts& facts, const std::vector<BetRecord>& bets,
+                        int currentWeek);
 
 // Won - Lost - Vig of a place, single precision.
 float YtdNet(const YtdSums& sums, int place);

@@ -72,9 +72,9 @@ TEST(BetRules, WeekBetTotalCountsAllButDeletedBetsOfTheWeek) {
   BetRecord otherWeek = Expected(BetType::Side, 1, 2, BetSide::Home, 0, 800);
   otherWeek.week = 4;
   bets.push_back(otherWeek);
-  EXPECT_EQ(WeekBetTotal(bets, 5), 100 + 200 + 32750);
-  EXPECT_EQ(WeekBetTotal(bets, 4), 800);
-  EXPECT_EQ(WeekBetTotal({}, 5), 0);
+  EXPECT_EQ(WeekBetTotal(Season1996(), bets, 5), 100 + 200 + 32750);
+  EXPECT_EQ(WeekBetTotal(Season1996(), bets, 4), 800);
+  EXPECT_EQ(WeekBetTotal(Season1996(), {}, 5), 0);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(Grading, BetsOfTheGameByMargin) {
   for (const Case& c : cases) {
     for (int team : {kHome, kVisitor}) {
       const std::optional<BetRecord> graded =
-          GradedBet(c.bet, Final(c.homePoints, c.visitorPoints), team);
+          GradedBet(Season1996(), c.bet, Final(c.homePoints, c.visitorPoints), team);
       ASSERT_TRUE(graded.has_value()) << c.what;
       BetRecord want = c.bet;
       want.result = c.result;
@@ -118,7 +118,8 @@ TEST(Grading, BetsThatAreNotTheGamesAreLeftAlone) {
                {"of a kind no grading knows", damagedType},
                {"damaged: an amount above $32,750", tooLarge},
                {"damaged: a side bet on the total", sideOnTotal}};
-  for (const Case& c : cases) EXPECT_FALSE(GradedBet(c.bet, Final(24, 17), kHome)) << c.what;
+  for (const Case& c : cases)
+    EXPECT_FALSE(GradedBet(Season1996(), c.bet, Final(24, 17), kHome)) << c.what;
 }
 
 TEST(Grading, PicksGetThePlayedTeamsPointsFirst) {
@@ -141,7 +142,8 @@ TEST(Grading, PicksGetThePlayedTeamsPointsFirst) {
        std::nullopt},
   };
   for (const Case& c : cases) {
-    const std::optional<PickRecord> scored = ScoredPick(c.pick, Final(24, 17), kVisitor);
+    const std::optional<PickRecord> scored =
+        ScoredPick(Season1996(), c.pick, Final(24, 17), kVisitor);
     ASSERT_EQ(scored.has_value(), c.scores.has_value()) << c.what;
     if (!scored) continue;
     PickRecord want = c.pick;
@@ -244,7 +246,7 @@ TEST_F(EntryFilesTest, ABetsFileThatIsNotOpenGradesNoBetAndThePicksAreStillScore
   ASSERT_NE(bets.Append(SideBet(BetSide::Home, -70)), 0);
   bets.Close();  // a file that is not open refuses every write
   ASSERT_NE(picks.Append(Pick(PickSide::Home)), 0);
-  const GradingOutcome outcome = GradeEnteredGame(Final(24, 17), kHome, bets, picks);
+  const GradingOutcome outcome = GradeEnteredGame(Season1996(), Final(24, 17), kHome, bets, picks);
   EXPECT_EQ(outcome.picksScored, 1);
   EXPECT_EQ(outcome.betsGraded, 0);
   BetsFile reopened;

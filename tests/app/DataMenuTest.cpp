@@ -4,6 +4,7 @@
 
 #include "app/MenuDefinition.h"
 #include "app/ProgramFixture.h"
+#include "console/Keys.h"
 #include "database/LedgerFile.h"
 #include "support/LedgerRecords.h"
 #include "support/SeasonFixture.h"
@@ -53,6 +54,33 @@ TEST_F(DataMenuTest, AResultEnteredFromTheMenuIsWrittenAndGradesTheBets) {
   EXPECT_EQ(graded.result, BetResult::Push) << "the visitor's side: 17 + 7 - 24 = 0";
   EXPECT_EQ(graded.teamScore, 17);
   EXPECT_EQ(graded.otherScore, 24);
+}
+
+// A request to end the program (a signal, a closed terminal) that comes while an import is
+// reading its file ends the program through its exit sequence at once, the import not
+// written; before, the program heard it only once the import was done.
+TEST_F(DataMenuTest, ATerminationDuringAnImportEndsTheProgramWithNothingImported) {
+  const std::string notes(200 * 1024, 'n');  // enough to read that progress is shown
+  WriteFile(dir / "IMPORT.CSV",
+            "season,week,school,home_away,points,rushing_yards,net_passing_yards,turnovers,"
+            "notes\n1996,1,Team 01,home,24,180,150,1," +
+                notes + "\n1996,1,Team 02,away,17,120,200,2," + notes + "\n");
+  const Bytes before = ReadBytes(dir / "SCHED96C.DAT");
+  for (const bool terminate : {false, true}) {
+    Program p(dir.path());
+    p.term.Alt('D').Extended(Key::Up).Press("\r");  // "Import Data..."
+    if (terminate) p.term.Terminate();
+    p.Run();
+    const bool entered = ReadBytes(dir / "SCHED96C.DAT") != before;
+    EXPECT_EQ(entered, !terminate) << (terminate ? "terminated" : "not terminated");
+    if (terminate) {
+      EXPECT_TRUE(p.status) << "the exit sequence ran";
+      EXPECT_TRUE(std::filesystem::exists(dir / "CONFIG.DAT"));
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_FALSE(e.is_directory()) << "left behind: " << e.path();
+    WriteBytes(dir / "SCHED96C.DAT", before);
+  }
 }
 
 TEST_F(DataMenuTest, MissingDataInWeekOneSwitchesItselfOffUntilTheWeekChanges) {

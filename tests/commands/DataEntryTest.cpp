@@ -76,7 +76,7 @@ class DataEntryTest : public CommandTest {
 
 TEST(EntryWeeks, LabelsMarksOpponentsAndTheFirstOpenWeek) {
   const TeamGamesMap season = Season();
-  const EntryWeeks one = EntryWeeksOf(season.at(1), 1);
+  const EntryWeeks one = EntryWeeksOf(season.at(1), 1, Season1996());
   EXPECT_EQ(one.labels.size(), 16u);
   EXPECT_EQ(one.labels[1], std::string("1   ") + '\0');
   EXPECT_EQ(one.labels[2], "2   -") << "a bye keeps its hyphen";
@@ -89,12 +89,12 @@ TEST(EntryWeeks, LabelsMarksOpponentsAndTheFirstOpenWeek) {
   EXPECT_EQ(one.opponents[4], 95);
   EXPECT_EQ(one.firstOpenWeek, 1);
 
-  const EntryWeeks all = EntryWeeksOf(season.at(3), 3);
+  const EntryWeeks all = EntryWeeksOf(season.at(3), 3, Season1996());
   EXPECT_EQ(all.firstOpenWeek, 0) << "every game entered: the list starts on week 1";
   EXPECT_EQ(all.labels[3].back(), kMark);
 
   const EntryWeeks damaged =
-      EntryWeeksOf({MakeGame(0, 1, 2), MakeGame(16, 1, 2), MakeGame(-3, 1, 2)}, 1);
+      EntryWeeksOf({MakeGame(0, 1, 2), MakeGame(16, 1, 2), MakeGame(-3, 1, 2)}, 1, Season1996());
   EXPECT_EQ(damaged.firstOpenWeek, 0) << "games outside weeks 1..15 are left out";
   for (int w = 1; w <= 15; ++w) EXPECT_EQ(damaged.labels[static_cast<std::size_t>(w)].back(), '-');
 }

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "commands/CommandFixture.h"
 #include "commands/Commands.h"
@@ -136,6 +141,52 @@ TEST_F(ImportDataTest, AResultThatContradictsAnEnteredOneIsRefused) {
       << result.lines[1];
   EXPECT_EQ(SeasonFiles(), before);
   EXPECT_TRUE(ImportFileThere());
+}
+
+// A file bad on every one of its 10^6 rows is refused as cheaply as a small one: the
+// window lists the first problems and says how many more there were, and the import
+// stays within a bound of memory (measured in a child, whose peak is its own).
+TEST_F(ImportDataTest, AMillionBadRowsAreRefusedWithinBounds) {
+  constexpr int kBadRows = 1000000;
+  {
+    std::ofstream out(dir / "IMPORT.CSV", std::ios::binary);
+    out << kHeader;
+    for (int r = 0; r < kBadRows; ++r) out << "1996,1,Nowhere U,home,24,180,150,1\n";
+  }
+  const auto before = SeasonFiles();
+  const ImportDataResult result = ImportDataFile(dir.path(), true);
+  EXPECT_EQ(result.outcome, ImportDataResult::Outcome::Refused);
+  ASSERT_LE(result.lines.size(), kKeptProblems + 5);
+  EXPECT_EQ(result.lines[1],
+            "IMPORT.CSV:2:3: school: unknown team \"Nowhere U\"; add it to aliases.csv");
+  EXPECT_EQ(result.lines.end()[-3],
+            OmittedProblemsText(kBadRows - static_cast<int>(kKeptProblems)));
+  EXPECT_EQ(result.lines.back(), NothingImportedText(kBadRows) + "; IMPORT.CSV is kept.");
+  EXPECT_EQ(SeasonFiles(), before);
+  EXPECT_TRUE(ImportFileThere());
+#ifndef __SANITIZE_ADDRESS__  // the sanitizers' own memory would be measured too
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const ImportDataResult again = ImportDataFile(dir.path(), true);
+    _exit(again.outcome == ImportDataResult::Outcome::Refused ? 0 : 1);
+  }
+  int status = 0;
+  rusage usage{};
+  ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+  EXPECT_EQ(status, 0);
+  EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "peak kilobytes of the import";
+#endif
+}
+
+// A quoted field is cut to a readable length, with its size.
+TEST_F(ImportDataTest, ALongFieldIsQuotedCutShort) {
+  WriteImport(std::string(kHeader) + "1996,1," + std::string(5 * 1024 * 1024, 'x') +
+              ",home,24,180,150,1\n");
+  const ImportDataResult result = ImportDataFile(dir.path(), true);
+  ASSERT_GE(result.lines.size(), 2u);
+  EXPECT_EQ(result.lines[1], "IMPORT.CSV:2:3: school: unknown team \"" + std::string(40, 'x') +
+                                 "...\" (5242880 bytes); add it to aliases.csv");
 }
 
 TEST(ImportDataWrapLines, CutsAtABlankIndentsTheRestAndKeepsEmptyLines) {

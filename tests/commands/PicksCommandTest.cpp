@@ -279,7 +279,7 @@ struct BowlPicksTest : PicksCommandTest {
   }
   void StartBowls() {
     Start();
-    season().calendar.CurrentWeek = BowlWeek;
+    season().calendar.CurrentWeek = Season1996().BowlWeek();
   }
   GameRecord Bowl(int b) {
     GameDatabase db(dir.path());
@@ -445,7 +445,7 @@ TEST_F(PicksCommandTest, TheTypedOverUnderIsStoredWhereTheBacktestFindsIt) {
                              "1996,5,Team 03,Team 04,50,-6,49.5,consensus\n";
   EXPECT_EQ(ReadFile(dir / "TOTALS.CSV"), stored);
   SeasonData data;
-  ReadTeamsAndGames(dir.path(), data);
+  ReadTeamsAndGames(dir.path(), Season1996(), data);
   Diagnostics problems;
   const std::optional<std::vector<TotalLine>> totals =
       ReadTotals(dir / "TOTALS.CSV", data, problems);

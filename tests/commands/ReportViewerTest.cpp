@@ -164,6 +164,63 @@ TEST_F(ReportsView, DeletingAnUngradedBetBlanksItsLineAndMarksItInTheFile) {
   EXPECT_NE(Row(con, 15, 4, 76).find("$100"), std::string::npos);
 }
 
+TEST_F(ReportsView, ABetChangedSinceTheReportWasReadIsNotDeleted) {
+  // While the dialog is up another writer grades the bet (an import of its game) or takes
+  // it back: the record no longer holds the ungraded bet shown, and is left as it is.
+  struct Case {
+    const char* what;
+    void (*change)(BetRecord& bet);
+  } cases[] = {
+      {"graded",
+       [](BetRecord& bet) {
+         bet.result = BetResult::Won;
+         bet.teamScore = 17;
+         bet.otherScore = 24;
+       }},
+      {"deleted", [](BetRecord& bet) { bet.type = BetType::Deleted; }},
+      {"another amount", [](BetRecord& bet) { bet.amount = 30; }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir / "BETS96C.DAT");
+    FourBets();
+    BetRecord changed = StoredBets()[3];
+    c.change(changed);
+    hotKeys.onHelp = [&] {
+      BetsFile bets;
+      ASSERT_TRUE(bets.OpenIn(dir.path()));
+      ASSERT_TRUE(bets.Replace(4, changed));
+    };
+    std::vector<std::string> said;
+    term.onSleep = [&] { said.push_back(Row(con, 12, 32, 48)); };
+    term.Press("\r").Extended(Key::Down).Extended(Key::Down).Press("\r");
+    Shoot();
+    term.Type("y");
+    EXPECT_FALSE(View()) << c.what;
+    EXPECT_EQ(said, std::vector<std::string>{"Bet Changed...   "}) << c.what;
+    EXPECT_EQ(StoredBets()[3], changed) << c.what;
+    EXPECT_NE(Row(con, 17, 4, 76).find("$20"), std::string::npos) << c.what;  // line kept
+    term.onSleep = nullptr;
+  }
+}
+
+TEST_F(ReportsView, ReadOnlyABetIsNotDeletedAndTheLineSaysWhy) {
+  FourBets();
+  season.readOnly = true;
+  season.holder = "gridsage-data import results, pid 4242, since 2027-01-02 04:36:24";
+  std::vector<std::string> said;
+  hotKeys.onHelp = [&] { said.push_back(Row(con, 12, 1, 80)); };
+  term.Press("\r").Extended(Key::Down).Extended(Key::Down).Press("\r").Type("y");
+  Shoot();  // while the notice is up
+  term.Type(" ");
+  EXPECT_FALSE(View());
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("Read-Only (gridsage-data import results, pid 4242): Not Written!"),
+            std::string::npos)
+      << said[0];
+  EXPECT_EQ(StoredBets()[3].type, BetType::Under);
+  EXPECT_NE(Row(con, 17, 4, 76).find("$20"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace gs
 

@@ -14,7 +14,7 @@ TEST(SettingsListsTest, Texts) {
   SeasonCalendar calendar;
   calendar.WeekDate[1] = 960907;
   calendar.WeekDate[15] = 961214;
-  const auto weeks = WeekItems(calendar);
+  const auto weeks = WeekItems(calendar, Season1996());
   ASSERT_EQ(weeks.size(), 17u);
   EXPECT_EQ(weeks[1], "09/07/96");
   EXPECT_EQ(weeks[15], "12/14/96");

@@ -36,7 +36,7 @@ TEST(TurnoverWindowOf, TheSeasonsRowsOrOneSizedForTheMembers) {
       {5, 80, {1, 18}},
   };
   for (const Case& c : cases) {
-    const TurnoverWindow w = TurnoverWindowOf(c.code, c.members);
+    const TurnoverWindow w = TurnoverWindowOf(Season1996(), c.code, c.members);
     EXPECT_EQ(w, c.window) << "conference " << c.code << " with " << c.members;
     EXPECT_LE(w.top + w.lines + 5, 24) << "conference " << c.code << " with " << c.members;
   }
@@ -50,8 +50,9 @@ struct Turnovers : test::ReportFixture {
   Turnovers() {
     screen.scheme.BarAttr = kBar;
     std::vector<int> codes;
-    for (const Conference& c : kConferences)
-      for (int k = 0; k < c.teams; ++k) codes.push_back(c.code);
+    for (int c = 1; c <= 9; ++c)
+      for (int k = 0; k < kOriginalConferenceSizes[static_cast<std::size_t>(c - 1)]; ++k)
+        codes.push_back(c);
     WriteCodes(codes);
     // Team 44 has four games, team 45 none; every other team none.
     for (int t = 1; t <= 81; ++t)

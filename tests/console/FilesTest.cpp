@@ -68,21 +68,20 @@ TEST_F(FilesTest, ExistsMatchesFilesAndPatternsButNotDirectories) {
 }
 
 TEST_F(FilesTest, DiskWritableLeavesNoFileAndKeepsAnExistingScratchFile) {
-  EXPECT_EQ(files.DiskWritable("C:"), -1);
+  EXPECT_EQ(files.DiskWritable(), -1);
   EXPECT_FALSE(std::filesystem::exists(dir / "LIKE-WOW.MAN"));
   test::WriteFile(dir / "LIKE-WOW.MAN", "keep me");
-  EXPECT_EQ(files.DiskWritable("C:"), -1);
+  EXPECT_EQ(files.DiskWritable(), -1);
   EXPECT_EQ(test::ReadFile(dir / "LIKE-WOW.MAN"), "keep me");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST_F(FilesTest, DiskWritableFailsWhereNothingCanBeCreated) {
   Files gone(dir / "no-such-folder");
-  EXPECT_EQ(gone.DiskWritable("C:"), 0);
-  EXPECT_EQ(files.DiskWritable(""), 0);
+  EXPECT_EQ(gone.DiskWritable(), 0);
   if (::geteuid() != 0) {  // root may write into a read-only folder
     ::chmod(dir.path().c_str(), 0555);
-    EXPECT_EQ(files.DiskWritable("C:"), 0);
+    EXPECT_EQ(files.DiskWritable(), 0);
     ::chmod(dir.path().c_str(), 0755);
     EXPECT_FALSE(std::filesystem::exists(dir / "LIKE-WOW.MAN"));
   }

@@ -84,7 +84,7 @@ TEST(CsvSource, ChecksTheHeaderAndReportsBadFieldsByColumn) {
   std::optional<CsvSource> csv =
       CsvSource::Load(file, {{"week"}, {"team"}, {"note", false}}, fields);
   ASSERT_TRUE(csv);
-  const auto& rows = csv->rows();
+  const std::vector<CsvRow> rows(csv->rows().begin(), csv->rows().end());
   EXPECT_EQ(csv->Integer(rows[0], "week", 1, 15), 3);
   EXPECT_FALSE(csv->Integer(rows[1], "week", 1, 15));
   EXPECT_FALSE(csv->Integer(rows[2], "week", 1, 15));

@@ -129,6 +129,43 @@ TEST_F(RecordFileTest, OnlyARegularFileOpens) {
   EXPECT_EQ(created.Size(), 0);
 }
 
+TEST_F(RecordFileTest, AFileReplacedOrRemovedSinceItWasOpenedTakesNoWrite) {
+  // Another program that renames a new file over the one held open (or removes it) would
+  // otherwise have every later write go into a file that no one reads any more.
+  struct Case {
+    const char* what;
+    void (*change)(const std::filesystem::path& path);
+  } cases[] = {
+      {"renamed over",
+       [](const std::filesystem::path& at) {
+         test::WriteFile(at.string() + ".new", "new file");
+         std::filesystem::rename(at.string() + ".new", at);
+       }},
+      {"removed", [](const std::filesystem::path& at) { std::filesystem::remove(at); }},
+      {"moved away",
+       [](const std::filesystem::path& at) {
+         std::filesystem::rename(at, at.string() + ".moved");
+       }},
+  };
+  for (const Case& c : cases) {
+    RecordFile file = TenBytes();
+    const Record r = Filled(0xEE);
+    EXPECT_FALSE(file.Replaced()) << c.what;
+    ASSERT_TRUE(file.WriteRecord(1, r.data(), r.size())) << c.what;
+    c.change(path);
+    EXPECT_TRUE(file.Replaced()) << c.what;
+    EXPECT_FALSE(file.WriteRecord(2, r.data(), r.size())) << c.what;
+    EXPECT_FALSE(file.Truncate(0)) << c.what;
+    Record read{};
+    EXPECT_TRUE(file.ReadRecord(1, read.data(), read.size())) << c.what;  // still readable
+    EXPECT_EQ(read, r) << c.what;
+    if (std::filesystem::exists(path)) {
+      EXPECT_EQ(test::ReadFile(path), "new file") << c.what;
+    }
+    std::filesystem::remove(path.string() + ".moved");
+  }
+}
+
 // A copy kept in memory answers as the file does: the bytes inside it, the end of a short
 // file, what a write stored (and nothing a refused write did not), and a truncation; bytes
 // past the copy's limit still come from the file.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/StagedFiles.h"
+#include "core/WholeFile.h"
+#include "support/DiskSyncs.h"
 #include "support/Screen.h"
 
 namespace gs {
@@ -44,6 +46,38 @@ TEST(CoreStagedFiles, WithoutInterruptsTheSetIsPutInPlaceWhole) {
   EXPECT_EQ(ReadFile(dir / "a"), "new-a");
   EXPECT_EQ(ReadFile(dir / "b"), "new-b");
   EXPECT_EQ(StagingFolders(dir.path()), 0);
+}
+
+// Every staged file is on the disk before any takes its place, the marker that the commit
+// goes by too, and the folder with its new names before the set is reported in place; so
+// is a file replaced whole, and the folder that holds it.
+TEST(CoreStagedFiles, EverythingIsFlushedBeforeItIsReportedInPlace) {
+  TempDir dir;
+  const fs::path folder = fs::canonical(dir.path());
+  test::DiskSyncs syncs;
+  fs::path staging;
+  {
+    StagedFiles staged(folder);
+    staging = staged.staging();
+    ASSERT_TRUE(staged.Write("a", std::string_view("new-a")));
+    ASSERT_TRUE(staged.Write("b", std::string_view("new-b")));
+    ASSERT_TRUE(staged.Commit());
+  }
+  const std::vector<std::string>& flushed = syncs.paths();
+  auto at = [&](const fs::path& p) {
+    return std::find(flushed.begin(), flushed.end(), p.string()) - flushed.begin();
+  };
+  const auto count = static_cast<std::ptrdiff_t>(flushed.size());
+  EXPECT_LT(at(staging / "a"), count) << "a, before it was moved";
+  EXPECT_LT(at(staging / "b"), count) << "b, before it was moved";
+  EXPECT_LT(at(staging / ".commit.new"), count) << "the commit marker";
+  ASSERT_FALSE(flushed.empty());
+  EXPECT_EQ(flushed.back(), folder.string()) << "the folder, last";
+
+  syncs.Clear();
+  ASSERT_TRUE(ReplaceWholeFile(folder / "c", "whole"));
+  ASSERT_FALSE(flushed.empty());
+  EXPECT_EQ(flushed.back(), folder.string()) << "the folder after the rename";
 }
 
 // An interrupt noted before a write: the staging folder is removed before the run is ended,

@@ -2,6 +2,7 @@
 
 #include "database/GameDatabase.h"
 #include "database/GameFileFixture.h"
+#include "support/DiskSyncs.h"
 
 namespace gs {
 namespace {
@@ -19,9 +20,9 @@ class GameDatabaseTest : public ::testing::Test {
 };
 
 TEST_F(GameDatabaseTest, SlotOneIsRecord19AtByte432AndRecord12AtByte264) {
-  EXPECT_EQ(GameDatabase::SlotRecordNumber(Season::CurrentSeason, 1), 19);
-  EXPECT_EQ(GameDatabase::SlotRecordNumber(Season::PreviousSeason, 1), 12);
-  EXPECT_EQ(GameDatabase::SlotRecordNumber(Season::CurrentSeason, 896), 914);
+  EXPECT_EQ(db.SlotRecordNumber(Season::CurrentSeason, 1), 19);
+  EXPECT_EQ(db.SlotRecordNumber(Season::PreviousSeason, 1), 12);
+  EXPECT_EQ(db.SlotRecordNumber(Season::CurrentSeason, 896), 914);
 
   Bytes schedule(kScheduleSize, 0);
   PutGame(schedule, 432, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
@@ -55,8 +56,8 @@ TEST_F(GameDatabaseTest, TeamIndexThreeIs25GivesTwelveGamesInBytes1008To1295) {
   EXPECT_EQ(db.TeamSlot(Season::CurrentSeason, 3, 12), 36);
   EXPECT_EQ(db.TeamSlot(Season::CurrentSeason, 3, 13), 0);
   EXPECT_EQ(db.TeamSlot(Season::CurrentSeason, 3, 0), 0);
-  EXPECT_EQ(GameDatabase::SlotRecordNumber(Season::CurrentSeason, 25), 43);
-  EXPECT_EQ(GameDatabase::SlotRecordNumber(Season::CurrentSeason, 36), 54);
+  EXPECT_EQ(db.SlotRecordNumber(Season::CurrentSeason, 25), 43);
+  EXPECT_EQ(db.SlotRecordNumber(Season::CurrentSeason, 36), 54);
   for (int k = 1; k <= 12; ++k) {
     EXPECT_EQ(db.ReadGame(Season::CurrentSeason, db.TeamSlot(Season::CurrentSeason, 3, k)).home,
               100 + k);
@@ -125,7 +126,9 @@ TEST_F(GameDatabaseTest, WritingASpreadChangesBothCopiesAndNothingElse) {
   PutGame(schedule, CurrentSlotOffset(34), game);
   WriteSchedule(schedule);
 
+  DiskSyncs syncs;
   EXPECT_EQ(db.WriteGameSpread(5, 1, 4, -35), 2);
+  EXPECT_EQ(syncs.Count(dir / "SCHED96C.DAT"), 2) << "each copy flushed when written";
 
   Bytes after = Schedule();
   ASSERT_EQ(after.size(), schedule.size());
@@ -247,8 +250,8 @@ TEST_F(GameDatabaseTest, DamagedIndexStaysInsideTheLayout) {
     }
     EXPECT_FALSE(db.FindGameOfWeek(Season::CurrentSeason, 2, 3)) << c.what;  // all weeks are 0
   }
-  EXPECT_EQ(TeamSlots(TeamIndex{}, 0, Season::CurrentSeason), SlotRange{});
-  EXPECT_EQ(TeamSlots(TeamIndex{}, 81, Season::CurrentSeason), SlotRange{});
+  EXPECT_EQ(TeamSlots(TeamIndex{}, 0, LayoutOf(Season1996(), Season::CurrentSeason)), SlotRange{});
+  EXPECT_EQ(TeamSlots(TeamIndex{}, 81, LayoutOf(Season1996(), Season::CurrentSeason)), SlotRange{});
 }
 
 TEST_F(GameDatabaseTest, WritesOutsideTheLayoutOrPastTheEndAreRefused) {
@@ -299,13 +302,16 @@ TEST_F(GameDatabaseTest, HeldOpenFileServesARunOfOperations) {
   ASSERT_TRUE(db.Open(Season::CurrentSeason));
   ASSERT_TRUE(db.Open(Season::PreviousSeason));
   EXPECT_TRUE(db.IsOpen(Season::CurrentSeason));
-  // The files stay readable through the held handles even once their names are gone.
+  EXPECT_FALSE(db.Replaced(Season::CurrentSeason));
+  // The files stay readable through the held handles even once their names are gone, but
+  // a write into a file no one can open any more is refused, and said to be so.
   std::filesystem::remove(dir / "SCHED96C.DAT");
   std::filesystem::remove(dir / "STATS95C.DAT");
   EXPECT_EQ(db.FindGameOfWeek(Season::CurrentSeason, 1, 1), 1);
   EXPECT_EQ(db.FindGameOfWeek(Season::PreviousSeason, 1, 15), 10);
-  EXPECT_TRUE(db.WriteGame(2, MakeGame(2, 1, 3)));
-  EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 2), MakeGame(2, 1, 3));
+  EXPECT_TRUE(db.Replaced(Season::CurrentSeason));
+  EXPECT_FALSE(db.WriteGame(2, MakeGame(2, 1, 3)));
+  EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 2), GameRecord{});
   db.Close();
   EXPECT_FALSE(db.IsOpen(Season::CurrentSeason));
   EXPECT_EQ(db.ReadGame(Season::CurrentSeason, 1), GameRecord{});
@@ -340,7 +346,8 @@ TEST_F(GameDatabaseTest, StartUpLoadsTheIndex) {
   EXPECT_EQ(index[1], 1);
   EXPECT_EQ(index[3], 23);
   EXPECT_EQ(index[81], 881);
-  EXPECT_EQ(TeamSlots(index, 80, Season::CurrentSeason), (SlotRange{870, 11}));
+  EXPECT_EQ(TeamSlots(index, 80, LayoutOf(Season1996(), Season::CurrentSeason)),
+            (SlotRange{870, 11}));
 }
 
 }  // namespace

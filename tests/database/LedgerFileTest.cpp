@@ -2,6 +2,7 @@
 
 #include "database/GameFileFixture.h"
 #include "database/LedgerFile.h"
+#include "support/DiskSyncs.h"
 #include "support/FileSizeLimit.h"
 #include "support/LedgerRecords.h"
 
@@ -57,6 +58,17 @@ TEST_F(LedgerFileTest, AppendWritesWholeRecordsAtTheEnd) {
   EXPECT_EQ(ReadBytes(Bets()), Concat({Encoded(Bet(1, 10)), Encoded(Bet(2, 20))}));
   EXPECT_EQ(bets.ReadAll(), (std::vector<BetRecord>{Bet(1, 10), Bet(2, 20)}));
   EXPECT_EQ(bets.Read(2), Bet(2, 20));
+}
+
+// What a write reports as written is on the disk: the file is flushed before it returns.
+TEST_F(LedgerFileTest, AppendsAndRewritesAreFlushedBeforeTheyReportSuccess) {
+  BetsFile bets;
+  ASSERT_TRUE(bets.OpenIn(dir.path()));
+  DiskSyncs syncs;
+  ASSERT_EQ(bets.Append(Bet(1, 10)), 1);
+  EXPECT_EQ(syncs.Count(Bets()), 1) << "the append";
+  ASSERT_TRUE(bets.Replace(1, Bet(1, 20)));
+  EXPECT_EQ(syncs.Count(Bets()), 2) << "the rewrite";
 }
 
 TEST_F(LedgerFileTest, APartialRecordAtTheEndIsIgnoredAndOverwrittenByTheNextAppend) {

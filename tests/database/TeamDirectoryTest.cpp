@@ -82,13 +82,17 @@ TEST(TeamDirectory, ReadsConferenceCodes) {
 }
 
 TEST(Conferences, CountsAddUpToTheTrackedTeams) {
+  const SeasonFacts& facts = Season1996();
   int total = 0;
-  for (const Conference& c : kConferences) total += c.teams;
-  EXPECT_EQ(total, kTrackedTeams);
-  EXPECT_EQ(ConferenceName(1), "Atlantic Coast");
-  EXPECT_EQ(ConferenceName(9), "Western Athletic");
-  EXPECT_EQ(ConferenceName(0), "");
-  EXPECT_EQ(ConferenceName(10), "");
+  for (int c = 1; c <= facts.ConferenceCount(); ++c) total += FixedConferenceSize(facts, c);
+  EXPECT_EQ(total, facts.trackedTeams);
+  EXPECT_EQ(facts.ConferenceName(1), "Atlantic Coast");
+  EXPECT_EQ(facts.ConferenceName(9), "Western Athletic");
+  EXPECT_EQ(facts.ConferenceName(0), "");
+  EXPECT_EQ(facts.ConferenceName(10), "");
+  SeasonFacts own = facts;
+  own.hasFactsFile = true;
+  EXPECT_EQ(FixedConferenceSize(own, 3), 0) << "a season of its own geometry sizes every window";
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ TEST(TeamGames, TeamsMissingResultsOfAWeek) {
   for (const Case& c : cases)
     EXPECT_EQ(TeamsMissingResults(db, index, c.week), c.missing) << c.week;
 
-  const std::vector<GameRecord> read =
-      ReadTeamGames(db, Season::CurrentSeason, TeamSlots(index, 2, Season::CurrentSeason));
+  const std::vector<GameRecord> read = ReadTeamGames(
+      db, Season::CurrentSeason, TeamSlots(index, 2, db.Layout(Season::CurrentSeason)));
   EXPECT_EQ(read, games.at(2));
   EXPECT_TRUE(ReadTeamGames(db, Season::CurrentSeason, {}).empty());
 }

@@ -536,8 +536,8 @@ TEST(BuildDump, RulesAcrossRowsNameTheirLines) {
       {"more games than slots",
        [](SeasonData& d) {
          d.current.games.clear();
-         for (int t = 1; t <= kTrackedTeams; ++t) {
-           for (int w = 1; w <= kWeeks; ++w)
+         for (int t = 1; t <= d.facts.trackedTeams; ++t) {
+           for (int w = 1; w <= d.facts.weeks; ++w)
              d.current.games.push_back({testing::Unplayed(w, 81 + (t + w) % 60, t)});
          }
        },

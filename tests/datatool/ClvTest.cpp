@@ -4,12 +4,18 @@
 // export file as from the folder's own lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+
+#include "core/Csv.h"
 #include "core/SeasonFiles.h"
 #include "database/LedgerFile.h"
 #include "datatool/ClosingLines.h"
 #include "datatool/Clv.h"
 #include "datatool/Export.h"
 #include "datatool/ImportFolder.h"
+#include "datatool/LineChart.h"
+#include "datatool/SvgCheck.h"
 #include "datatool/ThreeWeekSeason.h"
 
 namespace gs::datatool {
@@ -123,7 +129,7 @@ TEST_F(ClvSeason, EveryFigureOfAHandWorkedLedger) {
             "pick,,3,side,Team 1,Team 4,-2.5,-3.5,1.0,yes,3\n");
 
   // The export's bets carry the same figures.
-  ASSERT_EQ(ExportCommand(folder.path(), out.path(), BowlWeek, std::cerr), 0);
+  ASSERT_EQ(ExportCommand(folder.path(), out.path(), std::nullopt, std::cerr), 0);
   const std::string bets = gs::test::ReadFile(out / "bets.csv");
   EXPECT_NE(bets.find(",year_to_date,close_line,clv,key_numbers\n"), std::string::npos);
   EXPECT_NE(bets.find("2,3,1996-09-21,side,Team 4,Team 1,away,3,100,10,won,0,0,100.00,yes,3.5,"
@@ -135,11 +141,12 @@ TEST_F(ClvSeason, EveryFigureOfAHandWorkedLedger) {
 
 TEST_F(ClvSeason, ALinesExportGivesTheSameFiguresAndCountsWhatItCannotUse) {
   // The closing lines as the public export gives them; 3 at 2 has a blank closing spread,
-  // and the row of a game the season does not have is left out.
+  // the export numbers the week of 3 at 1 otherwise than the season does (the teams find
+  // the game), and the row of a game the season does not have is left out.
   gs::test::WriteFile(folder / "lines.csv",
                       "id,season,week,home_team,away_team,provider,spread,spread_open,"
                       "over_under,over_under_open\n"
-                      "11,1996,2,Team 1,Team 3,book,-10,-8,48,\n"
+                      "11,1996,1,Team 1,Team 3,book,-10,-8,48,\n"
                       "12,1996,2,Team 2,Team 4,book,20,20,42.5,\n"
                       "13,1996,3,Team 1,Team 4,book,-3.5,-2.5,44,\n"
                       "14,1996,3,Team 2,Team 3,book,,-7,33,\n"
@@ -184,6 +191,46 @@ TEST_F(ClvSeason, RefusedInputSaysWhyAndWritesNothing) {
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(std::filesystem::exists(out / "clv.csv"));
   }
+}
+
+// The ledger's drawing is well-formed SVG whose labelled figures are the export's: the
+// running sum of bets.csv's dollars (the bets the year-to-date results count) after each
+// week, and results.csv's Total net as the last.
+TEST_F(ClvSeason, TheLedgerDrawingLabelsTheExportsFigures) {
+  gs::test::TempDir out;
+  ASSERT_EQ(
+      ExportCommand(folder.path(), out.path(), std::nullopt, std::cerr, {}, out / "ledger.svg"), 0);
+  const std::string svg = gs::test::ReadFile(out / "ledger.svg");
+  EXPECT_EQ(testing::XmlFault(svg), "");
+  EXPECT_NE(testing::XmlFault("<svg><text></svg>"), "");  // the check does find faults
+  Diagnostics diagnostics;
+  const std::optional<CsvTable> bets =
+      ParseCsv(gs::test::ReadFile(out / "bets.csv"), "bets.csv", diagnostics);
+  ASSERT_TRUE(bets);
+  std::map<int, double> dollars;
+  int lastWeek = 0;
+  for (const CsvRow& row : bets->rows) {
+    if (row.fields[14] != "yes") continue;  // year_to_date
+    const int week = std::stoi(row.fields[1]);
+    dollars[week] += std::stod(row.fields[13]);
+    lastWeek = std::max(lastWeek, week);
+  }
+  ASSERT_EQ(lastWeek, 3);
+  const std::vector<std::string> titles = testing::ElementTexts(svg, "title");
+  double running = 0;
+  for (int w = 1; w <= lastWeek; ++w) {
+    running += dollars[w];
+    const std::string title =
+        "result, week " + std::to_string(w) + ": " + ChartFigure(running, 2, "$");
+    EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
+  }
+  const std::string results = gs::test::ReadFile(out / "results.csv");
+  const std::string net = results.substr(results.rfind(',') + 1);
+  const std::vector<std::string> texts = testing::ElementTexts(svg, "text");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "result: " + ChartFigure(std::stod(net), 2, "$")),
+            texts.end())
+      << net;
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "break-even"), texts.end());
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(Export, AGradedWeekAgreesWithTheYearToDateReport) {
       ImportResultsCommand(Fixture("results_camel_case.csv"), folder.path(), {}, ignored, ignored),
       0);
   const CommandRun run = RunCommand([&](std::ostream&, std::ostream& err) {
-    return ExportCommand(folder.path(), folder / "out", BowlWeek, err);
+    return ExportCommand(folder.path(), folder / "out", std::nullopt, err);
   });
   ASSERT_EQ(run.status, 0) << run.err;
 
@@ -76,7 +76,8 @@ TEST(Export, AGradedWeekAgreesWithTheYearToDateReport) {
             "Total,80.00,20.00,2.00,58.00\n");
   BetsFile bets;
   ASSERT_TRUE(bets.OpenIn(folder.path()));
-  const std::vector<std::string> report = YearToDateLines(AddUpYearToDate(bets.ReadAll(), 16));
+  const std::vector<std::string> report =
+      YearToDateLines(AddUpYearToDate(Season1996(), bets.ReadAll(), 16));
   const std::pair<const char*, int> rows[] = {{"Team", 5}, {"Under", 6}, {"Over", 7}, {"Total", 9}};
   for (const auto& [kind, line] : rows) {
     EXPECT_EQ(CsvFigures(results, kind), ReportFigures(report[static_cast<std::size_t>(line - 1)]))
@@ -107,7 +108,7 @@ TEST(Export, PicksWithTheirOutcomes) {
       ImportResultsCommand(Fixture("results_camel_case.csv"), folder.path(), {}, ignored, ignored),
       0);
   std::ostringstream err;
-  ASSERT_EQ(ExportCommand(folder.path(), folder.path(), BowlWeek, err), 0) << err.str();
+  ASSERT_EQ(ExportCommand(folder.path(), folder.path(), std::nullopt, err), 0) << err.str();
   EXPECT_EQ(gs::test::ReadFile(folder / "picks.csv"),
             "record,week,date,picked_team,other_team,side,spread,team_score,other_score,outcome\n"
             "1,3,1996-09-21,Team 80,Team 1,away,7,20,27,push\n"
@@ -134,7 +135,7 @@ TEST(Export, DamagedRecordsAreLeftOutOfEveryFileAndNamed) {
     ASSERT_GT(picks.Append(testing::VisitorPick(3, 1, 1, 70)), 0);
   }
   const CommandRun run = RunCommand([&](std::ostream&, std::ostream& err) {
-    return ExportCommand(folder.path(), folder / "out", BowlWeek, err);
+    return ExportCommand(folder.path(), folder / "out", std::nullopt, err);
   });
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err,
@@ -198,7 +199,7 @@ TEST(Export, FormulaLookingTeamNamesAreText) {
     ASSERT_GT(picks.Append(testing::VisitorPick(15, 3, 2, -35)), 0);
   }
   std::ostringstream err;
-  ASSERT_EQ(ExportCommand(folder.path(), folder / "out", BowlWeek, err), 0) << err.str();
+  ASSERT_EQ(ExportCommand(folder.path(), folder / "out", std::nullopt, err), 0) << err.str();
   EXPECT_EQ(gs::test::ReadFile(folder / "out/bets.csv"),
             "record,week,date,type,team,other_team,side,line,amount,vig_percent,result,"
             "team_score,other_score,dollars,year_to_date,close_line,clv,key_numbers\n"

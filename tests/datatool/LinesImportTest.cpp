@@ -94,7 +94,7 @@ TEST(LinesImport, StoresSpreadsAndTotals) {
     EXPECT_EQ(run.status, 0) << c.fixture << run.err;
     EXPECT_EQ(run.err, "") << c.fixture;
     EXPECT_EQ(StoredSpread(folder, c.season, c.home, c.week), c.spread) << c.fixture;
-    if (IsTrackedTeam(c.visitor)) {
+    if (Season1996().IsTracked(c.visitor)) {
       EXPECT_EQ(StoredSpread(folder, c.season, c.visitor, c.week), c.spread) << c.fixture;
     }
     EXPECT_EQ(gs::test::ReadFile(folder / "TOTALS.CSV"), std::string(kHeader) + c.totals)

@@ -116,7 +116,7 @@ TEST(Outputs, OnlyARegularFileIsReplaced) {
       const std::string before = Describe(*at);
       const std::string precious = Describe(folder / "precious.txt");
       const CommandRun run = RunCommand([&](std::ostream& o, std::ostream& err) {
-        if (output == Output::Export) return ExportCommand(folder.path(), out, BowlWeek, err);
+        if (output == Output::Export) return ExportCommand(folder.path(), out, std::nullopt, err);
         BacktestOptions options;
         (output == Output::Svg ? options.svg : options.csv) = *at;
         return BacktestCommand(folder.path(), options, o, err);

@@ -82,7 +82,13 @@ TEST(PublicSources, TheTablesOfTheSeasonInItsOwnWeekNumbers) {
   EXPECT_NE(s["previous_season.csv"].find("Texas A&M,Oregon,"), std::string::npos)
       << s["previous_season.csv"];
   EXPECT_FALSE(s["help.txt"].empty());
-  EXPECT_FALSE(s["opening.txt"].empty());
+  // The opening screen tells of this season, not of the simulated sample.
+  EXPECT_NE(s["opening.txt"].find(" Season 2026 · from the public data exports"),
+            std::string::npos);
+  EXPECT_EQ(s["opening.txt"].find("simulated"), std::string::npos);
+  for (const char* digit : {"░░░ 2 ░░║", "░░░ 0 ░░║", "░░░ 6 ░░║"})
+    EXPECT_NE(s["opening.txt"].find(digit), std::string::npos) << digit;
+  EXPECT_EQ(s["opening.txt"].find("░░░ 9 ░░║"), std::string::npos);
 }
 
 TEST(PublicSources, WithoutAPreviousSeasonItsWeeksAreAYearEarlierAndItHasNoGames) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/BetRules.h"
+#include "commands/ImportData.h"
 #include "database/GameDatabase.h"
 #include "database/LedgerFile.h"
 #include "datatool/ImportFolder.h"
@@ -75,10 +76,10 @@ TEST(ResultsImport, GradesTheWeeksBetsAndPicks) {
   }
   const CommandRun run = ImportResults(folder, Fixture("results_camel_case.csv"));
   EXPECT_EQ(run.status, 0) << run.err;
-  // Each of the two copies grades the bets again, as two form entries would.
+  // Both copies of the game grade the bets, as two form entries would; each counts once.
   EXPECT_EQ(run.out,
             "entered week 3 Team 80 20 at Team 1 27\n"
-            "1 games entered, 0 already entered, 6 bets graded, 2 picks scored\n");
+            "1 games entered, 0 already entered, 3 bets graded, 1 picks scored\n");
   BetsFile bets;
   ASSERT_TRUE(bets.OpenIn(folder.path()));
   const std::vector<BetRecord> graded = bets.ReadAll();
@@ -94,6 +95,46 @@ TEST(ResultsImport, GradesTheWeeksBetsAndPicks) {
   ASSERT_TRUE(scored);
   EXPECT_EQ(scored->teamScore, 20);
   EXPECT_EQ(scored->otherScore, 27);
+}
+
+// The data tool's import and the program's Import Data read a season folder by one rule:
+// the files an import reads must be there; the help files, the opening screen and the
+// over/under lines of TOTALS.CSV play no part.
+TEST(ResultsImport, TheToolAndImportDataNeedTheSameFiles) {
+  struct Case {
+    const char* file;
+    const char* bytes;  // written over the file; nullptr removes it
+    bool imports;
+  };
+  const Case cases[] = {
+      {"GSG.TXT", nullptr, true},       {"GSG.IDX", nullptr, true},
+      {"GSG_OPN.DAT", nullptr, true},   {"TOTALS.CSV", "not,a\ntotals,file\n", true},
+      {"STATS95C.DAT", nullptr, false}, {"SCHED96C.DAT", nullptr, false},
+      {"TEAMS96C.DAT", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    const std::string missing = std::string(c.file) + ": not found in ";
+    ImportFolder tool;
+    ImportFolder program;
+    for (const ImportFolder* folder : {&tool, &program}) {
+      if (c.bytes) gs::test::WriteFile(*folder / c.file, c.bytes);
+      else std::filesystem::remove(*folder / c.file);
+    }
+    const CommandRun run = ImportResults(tool, Fixture("results_camel_case.csv"));
+    EXPECT_EQ(run.status == 0, c.imports) << c.file << ": " << run.err;
+    if (!c.imports) {
+      EXPECT_NE(run.err.find(missing), std::string::npos) << c.file << ": " << run.err;
+    }
+
+    std::filesystem::copy_file(Fixture("results_camel_case.csv"), program / kImportFileName);
+    const ImportDataResult result = ImportDataFile(program.path(), false);
+    EXPECT_EQ(result.outcome == ImportDataResult::Outcome::Imported, c.imports) << c.file;
+    if (!c.imports) {
+      EXPECT_TRUE(std::any_of(result.lines.begin(), result.lines.end(),
+                              [&](const std::string& l) { return l.starts_with(missing); }))
+          << c.file << ": " << (result.lines.empty() ? "" : result.lines[1]);
+    }
+  }
 }
 
 // A game entered before with the same figures is left alone.

@@ -27,16 +27,18 @@ TEST(Sample, TeamsAreInTheConferencesOfTheStandings) {
   const SeasonData data = GenerateSample({1996, 5});
   std::map<int, int> members;
   std::set<std::string> names;
-  for (int t = 1; t <= kTrackedTeams; ++t) {
+  for (int t = 1; t <= data.facts.trackedTeams; ++t) {
     ++members[data.conference[static_cast<std::size_t>(t)]];
     names.insert(data.teamName[static_cast<std::size_t>(t)]);
     EXPECT_LE(data.teamName[static_cast<std::size_t>(t)].size(), 14u);
     EXPECT_GE(data.homeAdvantage[static_cast<std::size_t>(t)], 0);
     EXPECT_LE(data.homeAdvantage[static_cast<std::size_t>(t)], 9);
   }
-  for (int k = 1; k <= kOtherTeams; ++k) names.insert(data.otherName[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= data.facts.otherTeams; ++k)
+    names.insert(data.otherName[static_cast<std::size_t>(k)]);
   EXPECT_EQ(names.size(), 140u);  // every team has its own name
-  for (const Conference& c : kConferences) EXPECT_EQ(members[c.code], c.teams) << c.name;
+  for (int c = 1; c <= 9; ++c)
+    EXPECT_EQ(members[c], FixedConferenceSize(data.facts, c)) << data.facts.ConferenceName(c);
   Diagnostics d;
   ValidateSeason(data, d);
   EXPECT_TRUE(d.problems().empty()) << d.problems().front().Text();
@@ -51,15 +53,15 @@ TEST(Sample, FifteenSaturdaysWithByesAndOtherOpponents) {
   EXPECT_EQ(data.previous.weekDates[1], "950902");
   EXPECT_EQ(data.previous.weekDates[15], "951209");
   for (Season season : {Season::CurrentSeason, Season::PreviousSeason}) {
-    const TeamGameLists lists = GameListsOf(data.games(season));
+    const TeamGameLists lists = GameListsOf(data.facts, data.games(season));
     std::set<int> others;
-    for (int t = 1; t <= kTrackedTeams; ++t) {
+    for (int t = 1; t <= data.facts.trackedTeams; ++t) {
       const auto& list = lists[static_cast<std::size_t>(t)];
       EXPECT_GE(list.size(), 11u) << t;
       EXPECT_LE(list.size(), 12u) << t;  // so at least three byes
       for (const GameRow* row : list) {
         const int opponent = OpponentOf(row->game, t);
-        if (IsOtherTeam(opponent)) others.insert(opponent);
+        if (data.facts.IsOther(opponent)) others.insert(opponent);
       }
     }
     EXPECT_EQ(others.size(), 60u);
@@ -84,7 +86,7 @@ TEST(Sample, ResultsForThePlayedWeeksOnly) {
     EXPECT_LE(row.game.visitorTurnovers, 8);
     EXPECT_TRUE(IsNoLine(row.game.spread) || row.game.spread % 5 == 0) << row.game;  // half points
   }
-  for (int b = 1; b <= kBowls; ++b) {
+  for (int b = 1; b <= data.facts.postseasonGames; ++b) {
     EXPECT_FALSE(data.bowls[static_cast<std::size_t>(b)].name.empty());
     EXPECT_EQ(data.bowls[static_cast<std::size_t>(b)].game.visitor, 0);
   }

@@ -15,7 +15,7 @@ std::int64_t RecordEnd(const std::filesystem::path& staging, Season season, int 
   GameDatabase db(staging);
   const std::optional<int> slot = db.FindGameOfWeek(season, t, 1);
   EXPECT_TRUE(slot);
-  return static_cast<std::int64_t>(SlotRecordNumber(season, slot.value_or(1))) *
+  return static_cast<std::int64_t>(db.SlotRecordNumber(season, slot.value_or(1))) *
          static_cast<std::int64_t>(kGameRecordLength);
 }
 
@@ -37,8 +37,8 @@ TEST(SeasonFileSet, ASpreadNotWrittenIntoEveryCopyIsAFailedWrite) {
   };
   for (const Case& c : cases) {
     ImportFolder folder;  // game 1 at 2 in week 1 of 1995, 2 at 1 in week 1 of 1996
-    SeasonFileSet files(folder.path());
-    const std::filesystem::path staging = files.Working(std::string(LayoutOf(c.season).fileName));
+    SeasonFileSet files(folder.path(), Season1996());
+    const std::filesystem::path staging = files.Working(LayoutOf(Season1996(), c.season).fileName);
     ASSERT_FALSE(staging.empty()) << c.name;
     const std::int64_t ends[] = {RecordEnd(staging, c.season, 1), RecordEnd(staging, c.season, 2)};
     const std::int64_t lower = std::min(ends[0], ends[1]), upper = std::max(ends[0], ends[1]);

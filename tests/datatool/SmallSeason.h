@@ -23,14 +23,14 @@ inline GameRecord Unplayed(int week, int visitor, int home, int spread = kNoLine
 inline SeasonData SmallSeason() {
   SeasonData data;
   int t = 1;
-  for (const Conference& c : kConferences) {
-    for (int k = 0; k < c.teams; ++k, ++t) {
+  for (int c = 1; c <= data.facts.ConferenceCount(); ++c) {
+    for (int k = 0; k < FixedConferenceSize(data.facts, c); ++k, ++t) {
       data.teamName[static_cast<std::size_t>(t)] = "Team " + std::to_string(t);
-      data.conference[static_cast<std::size_t>(t)] = c.code;
+      data.conference[static_cast<std::size_t>(t)] = c;
       data.homeAdvantage[static_cast<std::size_t>(t)] = t % 10;
     }
   }
-  for (int k = 1; k <= kOtherTeams; ++k)
+  for (int k = 1; k <= data.facts.otherTeams; ++k)
     data.otherName[static_cast<std::size_t>(k)] = "Other " + std::to_string(k);
   const char* current[] = {"960907", "960914", "960921", "960928", "961005",
                            "961012", "961019", "961026", "961102", "961109",
@@ -38,7 +38,7 @@ inline SeasonData SmallSeason() {
   const char* previous[] = {"950902", "950909", "950916", "950923", "950930",
                             "951007", "951014", "951021", "951028", "951104",
                             "951111", "951118", "951125", "951202", "951209"};
-  for (int w = 1; w <= kWeeks; ++w) {
+  for (int w = 1; w <= data.facts.weeks; ++w) {
     data.current.weekDates[static_cast<std::size_t>(w)] = current[w - 1];
     data.previous.weekDates[static_cast<std::size_t>(w)] = previous[w - 1];
   }
@@ -57,7 +57,7 @@ inline SeasonData SmallSeason() {
   const char* bowls[] = {"Las Vegas", "Aloha", "Liberty", "Holiday",      "Independence", "Sun",
                          "Copper",    "Peach", "Alamo",   "Hall of Fame", "Gator",        "Citrus",
                          "Cotton",    "Rose",  "Fiesta",  "Sugar",        "Orange"};
-  for (int b = 1; b <= kBowls; ++b) {
+  for (int b = 1; b <= data.facts.postseasonGames; ++b) {
     data.bowls[static_cast<std::size_t>(b)].name = bowls[b - 1];
     data.bowls[static_cast<std::size_t>(b)].game.spread = kNoLine;
   }

@@ -23,7 +23,8 @@ namespace gs::datatool::testing {
 //           home team covers: the visitor, edge 0; 20-13 is a push; over 33 (45) a push.
 inline SeasonData ThreeWeekSeason() {
   SeasonData data = SmallSeason();
-  for (int t = 1; t <= kTrackedTeams; ++t) data.homeAdvantage[static_cast<std::size_t>(t)] = 0;
+  for (int t = 1; t <= data.facts.trackedTeams; ++t)
+    data.homeAdvantage[static_cast<std::size_t>(t)] = 0;
   data.current.games = {
       {Played(1, 2, 1, -70, {14, 100, 150, 2}, {28, 200, 200, 1})},
       {Played(1, 4, 3, -30, {21, 150, 180, 1}, {17, 120, 160, 3})},

@@ -135,6 +135,10 @@ TEST_F(UpdateTest, AContradictionIsRefusedAndNothingChanges) {
        {{"g.csv", WeekThreeGames("24")}, {"s.csv", WeekThreeStats("24")}},
        "s.csv:2:5: points: Team 80 14 at Team 1 24, but Team 1's copy was entered as Team 80 14 "
        "at Team 1 21"},
+      {"a score entered before with another",
+       {{"g.csv", WeekThreeGames("24")}},
+       "g.csv:2:12: home_points: Team 80 14 at Team 1 24, but it was entered as Team 80 14 at "
+       "Team 1 21"},
       {"statistics against the score",
        {{"g.csv", WeekThreeGames("28")}, {"s.csv", WeekThreeStats()}},
        "s.csv:2:5: points: points 21 of Team 1, but"},

@@ -12,6 +12,7 @@
 #include "core/Csv.h"
 #include "core/NumberText.h"
 #include "core/SeasonFiles.h"
+#include "core/SeasonFind.h"
 #include "database/SeasonCalendar.h"
 #include "datatool/Fields.h"
 #include "datatool/ImportFolder.h"
@@ -30,8 +31,9 @@ using testing::RunCommand;
 
 // A simulated season in a folder, with its over/under lines and the settings given.
 struct SampleFolder {
-  SampleFolder(const SampleOptions& options, const Settings& settings)
-      : data(GenerateSample(options)), folder(data) {
+  SampleFolder(const SampleOptions& options, const Settings& settings,
+               const std::optional<SampleSize>& size = std::nullopt)
+      : data(GenerateSample(options, size)), folder(data) {
     gs::test::WriteFile(folder / kTotalsFile, TotalsText(data.totals, data));
     EXPECT_TRUE(SaveSettingsFile(folder / kConfigFileName, settings));
   }
@@ -89,10 +91,15 @@ class AnalysisWindowRun {
   AnalysisWindowRun(const std::filesystem::path& dir, int week, const Settings& settings) {
     con_ = std::make_unique<Console>(term_);
     screen_ = std::make_unique<ScreenState>(*con_);
+    // The state as start-up leaves it in the week, with the season's facts.
     season_.workDir = dir;
-    season_.teams = LoadTeamDirectory(dir / kTeamsFileName);
-    season_.teamIndex = LoadTeamIndex(dir / kScheduleFileName);
-    season_.calendar.WeekDate = LoadWeekDates(dir / kScheduleFileName);
+    season_.facts = FindSeason(dir).facts;
+    const SeasonFileNames names = FileNamesOf(season_.facts);
+    season_.teams = LoadTeamDirectory(dir / names.teams, season_.facts);
+    season_.teamIndex = LoadTeamIndex(dir / names.schedule, season_.facts);
+    season_.calendar.WeekDate =
+        LoadWeekDates(dir / names.schedule, Season::CurrentSeason, season_.facts);
+    season_.calendar.WeekDate[static_cast<std::size_t>(season_.facts.BowlWeek())] = 0;
     season_.calendar.CurrentWeek = week;
     season_.settings = settings;
     season_.UseLastYearStats = LastYearStatsAtStart(week) ? -1 : 0;
@@ -139,20 +146,24 @@ std::string PlayOf(const std::map<std::string, std::string>& row) {
 struct WeekCase {
   std::uint64_t seed;
   int weeksPlayed;
-  int week;
+  int week;  // as the season numbers it
   int previousGames;
+  std::optional<SampleSize> size;  // the 1996 sample when none
 };
 
 TEST(WeekPicks, EveryGameOfTheWeekAsTheAnalysisWindowRatesIt) {
   // Last Year's Stats is on in week 5 and off in week 8, by the rule the program starts
   // with; Previous Games Used comes from CONFIG.DAT.
-  const WeekCase cases[] = {{1996, 5, 5, 11}, {2024, 9, 8, 6}};
+  // A season of 130 teams that starts with a week 0: its week 5 is stored as week 6.
+  const WeekCase cases[] = {
+      {1996, 5, 5, 11, {}}, {2024, 9, 8, 6, {}}, {11, 7, 5, 8, SampleSize{2021, 130}}};
   for (const WeekCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed) + ", week " + std::to_string(c.week));
     Settings settings;
     settings.AutoVig = -1;
     settings.PreviousGamesUsed = c.previousGames;
-    SampleFolder sample({c.seed, c.weeksPlayed}, settings);
+    SampleFolder sample({c.seed, c.weeksPlayed}, settings, c.size);
+    const int stored = FindSeason(sample.folder.path()).facts.WeekOfLabel(c.week);
     gs::test::TempDir out;
     WeekPicksOptions options;
     options.week = c.week;
@@ -171,7 +182,7 @@ TEST(WeekPicks, EveryGameOfTheWeekAsTheAnalysisWindowRatesIt) {
       const auto& row = rows[k];
       SCOPED_TRACE(row.at("away_team") + " at " + row.at("home_team"));
       ASSERT_FALSE(row.at("spread").empty());
-      AnalysisWindowRun window(sample.folder.path(), c.week, settings);
+      AnalysisWindowRun window(sample.folder.path(), stored, settings);
       const WindowRows shown =
           window.Rate(static_cast<int>(k), row.at("spread"), row.at("over_under"));
       EXPECT_EQ(shown.visitorNumbers, row.at("away_pts_yd") + " " + row.at("away_sum_avg") + " " +

@@ -4,21 +4,13 @@
 # never a mix, and no staging folder once the next run has been in the folder.
 # $1 the gridsage binary (unused), $2 the gridsage-data binary, $3 the data sources.
 source "$(dirname "$0")/lib_tool.sh"
+source "$(dirname "$0")/lib_results.sh"
 tool_init import "$@"
 
 # The shipped sources with week 5 not yet played, and week 5's results as a CSV file in the
 # public data sets' columns: a game row and two statistics rows per game.
-cp -r "$SOURCES" "$tmp/src"
-awk -F, -v OFS=, '$1 == 5 { for (f = 5; f <= 12; ++f) $f = "" } { print }' \
-  "$SOURCES/schedule.csv" >"$tmp/src/schedule.csv"
-awk -F, -v OFS=, '
-  NR == 1 { print "id,season,week,home_team,away_team,home_points,away_points,game_id,school," \
-                  "home_away,points,rushing_yards,net_passing_yards,turnovers" }
-  NR > 1 && $1 == 5 {
-    print NR, 1996, 5, $3, $2, $9, $5, "", "", "", "", "", "", ""
-    print "", "", "", "", "", "", "", NR, $3, "home", $9, $10, $11, $12
-    print "", "", "", "", "", "", "", NR, $2, "away", $5, $6, $7, $8
-  }' "$SOURCES/schedule.csv" >"$tmp/week5.csv"
+unplayed_sources "$SOURCES" "$tmp/src" 5
+results_csv "$SOURCES" 5 "$tmp/week5.csv"
 "$DATA_TOOL" build "$tmp/src" "$tmp/old" >/dev/null
 
 # A side bet on the home team of each of the first games of week 5, so that the import

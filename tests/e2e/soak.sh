@@ -58,10 +58,21 @@ except OSError:
 PY
 }
 input_read() { (($(input_pending) <= 32)); }
+# What the program was doing, for a failure: whether it runs, its scheduler state, where it
+# waits in the kernel, its CPU time in ticks and the input it has not read.
+program_state() {
+  local pid stat
+  pid=$(gridsage_pid 2>/dev/null) || true
+  stat=$(cat "/proc/$pid/stat" 2>/dev/null) || { echo "the program is not running"; return; }
+  read -r -a fields <<<"${stat##*) }"
+  echo "the program (pid $pid): state ${fields[0]}, waiting in $(cat "/proc/$pid/wchan" 2>/dev/null)," \
+    "CPU ${fields[11]}+${fields[12]} ticks, $(input_pending) bytes of input unread"
+}
 # The stream keeps pace with the program: a program that stops reading its input within
 # E2E_WAIT seconds has hung.
 keep_pace() {
-  [[ -f "$E2E_TMP/status" ]] || poll "$E2E_WAIT" input_read || fail "the program stopped reading its input"
+  [[ -f "$E2E_TMP/status" ]] || poll "$E2E_WAIT" input_read ||
+    fail "the program stopped reading its input; $(program_state)"
 }
 
 "$soak" --tmux --events 1000000 "$seed" >"$E2E_TMP/stream"
@@ -123,7 +134,7 @@ else
       break
     fi
   done
-  ((asked)) || fail "the pane never showed: Exit Program? (Y/N)"
+  ((asked)) || fail "the pane never showed: Exit Program? (Y/N); $(program_state)"
   send_keys y
   expect_ended_well "the end"
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up on a real terminal: the error box that outlives the program, the opening
-# screen, the PC colours on the terminal, and an end by SIGTERM through the exit sequence.
+# screen, the PC colours on the terminal, an end by SIGTERM through the exit sequence, and
+# what it says without a terminal.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -71,4 +72,19 @@ kill -TERM "$(gridsage_pid)"
 status=$(wait_exit)
 [[ $(stat -c %s "$dir/CONFIG.DAT") == 10 ]] || fail "CONFIG.DAT was not written on SIGTERM"
 [[ "$(pane)" != *"F10=Quit"* ]] || fail "the terminal was not restored after SIGTERM (status $status)"
+
+# (e) First contact without a screen: --help and --version tell and end, from any folder;
+# started without a terminal on its input the program says so and ends with status 2.
+version=$(sed -nE 's/^project\(gridsage VERSION ([0-9.]+).*/\1/p' "$DATA_SOURCES/../CMakeLists.txt")
+expect_eq "$(cd "$E2E_TMP" && "$GRIDSAGE" --version)" "gridsage $version" "--version"
+help=$(cd "$E2E_TMP" && "$GRIDSAGE" --help)
+for word in "Usage: gridsage" /B /M --version NO_COLOR; do
+  expect_contains "$help" "$word" "--help"
+done
+dir=$(new_season no-terminal)
+status=0
+out=$(cd "$dir" && "$GRIDSAGE" </dev/null 2>&1 >/dev/null) || status=$?
+expect_eq "$status" 2 "the exit status without a terminal"
+expect_contains "$out" "needs a terminal: its standard input is not one" "without a terminal"
+[[ ! -e "$dir/CONFIG.DAT" ]] || fail "the start without a terminal wrote CONFIG.DAT"
 echo "startup ok"

@@ -157,10 +157,12 @@ TEST(PublicSeason, TwoConferencesWithTheirOpponentsWeekZeroAndPostseason) {
 
   // The postseason in the order played, named from the notes; the game of two untracked
   // teams is left out.
-  ASSERT_EQ(season->postseason.size(), 3u);
+  // Then room for the postseason games not yet known, up to half the tracked teams.
+  ASSERT_EQ(season->postseason.size(), 4u);
   std::vector<std::string> names;
   for (const SeasonGame& g : season->postseason) names.push_back(g.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Citrus", "CFP Rd 1", "Rose"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Citrus", "CFP Rd 1", "Rose", "Bowl 4"}));
+  EXPECT_EQ(season->postseason[3].home, 0);
   EXPECT_TRUE(season->postseason[0].neutral);
   EXPECT_EQ(season->current.leftOut.postseason, 1);
 }
@@ -176,7 +178,7 @@ TEST(PublicSeason, EveryFbsTeamIsTrackedByDefault) {
   EXPECT_EQ(season->conferences,
             (std::vector<std::string>{"American Athletic", "Big Ten", "FBS Independents", "SEC"}));
   EXPECT_EQ(season->current.leftOut.untracked, 0);
-  EXPECT_EQ(season->postseason.size(), 4u);
+  EXPECT_EQ(season->postseason.size(), 5u);  // four known, room for one more
 }
 
 TEST(PublicSeason, ThePreviousSeasonAddsItsNewOpponents) {
@@ -286,6 +288,27 @@ TEST(PublicSeason, BadExportsAreRefusedWithFileLineAndColumn) {
     EXPECT_FALSE(season) << c.name;
     EXPECT_NE(Problems(d).find(c.expected), std::string::npos) << c.name << "\n" << Problems(d);
   }
+}
+
+// A file of a million rows, or of more than 64 MB, is refused before its rows are read.
+TEST(PublicExports, FilesBeyondAnySeasonAreRefused) {
+  gs::test::TempDir dir;
+  std::string rows = "game_id,team,home_away,points,rushing_yards,net_passing_yards,turnovers\n";
+  rows.reserve(rows.size() + 7000000);
+  for (int i = 0; i < 1000000; ++i) rows += ",,,,,,\n";
+  gs::test::WriteFile(dir.path() / "stats.csv", rows);
+  Diagnostics d;
+  EXPECT_FALSE(ReadPublicTeamStats(dir.path() / "stats.csv", d));
+  EXPECT_EQ(Problems(d),
+            "stats.csv:100002:1: more than 100000 rows, more than any season's export has\n");
+
+  std::string big = "id,provider,spread\n";
+  big.resize(64 * 1024 * 1024 + 1, '\n');
+  gs::test::WriteFile(dir.path() / "lines.csv", big);
+  Diagnostics tooBig;
+  EXPECT_FALSE(ReadPublicLines(dir.path() / "lines.csv", tooBig));
+  EXPECT_NE(Problems(tooBig).find("lines.csv"), std::string::npos) << Problems(tooBig);
+  EXPECT_EQ(tooBig.ErrorCount(), 1) << Problems(tooBig);
 }
 
 TEST(PublicSeason, StatisticsAndLinesThatContradictTheGamesAreRefused) {

@@ -290,12 +290,39 @@ TEST_F(CursesTerminalTest, MonochromeAndEightColourTerminals) {
   EXPECT_NE(eight.find("\x1b[1;33;44mY"), std::string::npos) << eight;
 }
 
+// NO_COLOR set and not empty gives a colour terminal the monochrome look; empty, it is
+// taken as unset.
+TEST_F(CursesTerminalTest, NoColorSetGivesTheMonochromeLook) {
+  struct Case {
+    const char* value;  // nullptr: unset
+    bool colours;
+  };
+  for (const Case c : {Case{nullptr, true}, Case{"", true}, Case{"1", false}, Case{"no", false}}) {
+    if (c.value) setenv("NO_COLOR", c.value, 1);
+    else unsetenv("NO_COLOR");
+    Open();
+    unsetenv("NO_COLOR");
+    const std::string label = c.value ? std::string("NO_COLOR=") + c.value : "NO_COLOR unset";
+    EXPECT_EQ(term_->HasColors(), c.colours) << label;
+    ScreenFrame frame = Frame();
+    Put(frame, 1, 1, "R", 112);
+    term_->Present(frame);
+    const std::string sent = pty_.Received();
+    // Black on grey: in reverse video without colours, as on a monochrome terminal.
+    const bool reverse =
+        sent.find("\x1b[7mR") != std::string::npos || sent.find("\x1b[0;7mR") != std::string::npos;
+    EXPECT_EQ(reverse, !c.colours) << label << ": " << sent;
+    term_.reset();
+  }
+}
+
 TEST_F(CursesTerminalTest, RefusesATerminalItCannotUseAndSaysWhy) {
   struct Case {
     const char* term;
     const char* variable;  // LINES or COLUMNS set to value, or none
     const char* value;
     const char* message;
+    bool inputFromFile = false;  // standard input a file rather than the terminal
   };
   const Case cases[] = {
       {"no-such-terminal", nullptr, nullptr,
@@ -306,18 +333,23 @@ TEST_F(CursesTerminalTest, RefusesATerminalItCannotUseAndSaysWhy) {
        "Gridsage cannot use a terminal of 100000 columns (COLUMNS=100000): that size is beyond "
        "what a terminal can have."},
       {"xterm-256color", "LINES", "70000", "a terminal of 70000 lines (LINES=70000)"},
+      {"xterm-256color", nullptr, nullptr,
+       "Gridsage needs a terminal: its standard input is not one.", true},
   };
   for (const Case& c : cases) {
     unsetenv("LINES");
     unsetenv("COLUMNS");
     if (c.variable) setenv(c.variable, c.value, 1);
     CursesOptions options = PtyOptions(c.term);
+    std::FILE* file = c.inputFromFile ? std::tmpfile() : nullptr;
+    if (file) options.input = file;
     std::string message;
     try {
       CursesTerminal refused(options);
     } catch (const std::runtime_error& e) {
       message = e.what();
     }
+    if (file) std::fclose(file);
     EXPECT_NE(message.find(c.message), std::string::npos) << c.term << ": " << message;
     EXPECT_EQ(pty_.Received(), "") << c.term << ": the terminal is left as it was";
   }

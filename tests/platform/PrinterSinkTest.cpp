@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "platform/ChildProcess.h"
@@ -82,6 +83,51 @@ TEST(PrinterSink, ACommandThatFailsIsNotReady) {
   PrinterSink deaf(dir.path(), "exit 0");  // reads nothing: the write breaks or succeeds
   const std::string big(1 << 20, 'x');     // more than a pipe holds
   EXPECT_EQ(deaf.Print(big + "\f"), PrinterStatus::NotReady);
+}
+
+// A command that never takes the report is stopped after the time-out (shortened here) and
+// the report is not ready, whether its input fills up or it just never ends.
+TEST(PrinterSink, ACommandThatDoesNotTakeTheReportInTimeIsStopped) {
+  TempDir dir;
+  const std::string started = (dir / "started").string();
+  for (const std::string& report : {std::string("line\r\n\f"), std::string(1 << 20, 'x') + "\f"}) {
+    std::filesystem::remove(started);
+    PrinterSink sleeper(dir.path(), "echo $$ > '" + started + "'; exec sleep 60",
+                        std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sleeper.Print(report), PrinterStatus::NotReady) << report.size() << " bytes";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_TRUE(std::filesystem::exists(started));
+    const int pid = std::stoi(ReadFile(started));
+    EXPECT_NE(kill(pid, 0), 0) << "the command was left running";
+  }
+  EXPECT_EQ(PrinterSink::kCommandTimeout, std::chrono::seconds(10));
+}
+
+// A job that the command fails is sent whole again by the retry, from its first line, and
+// only a run that takes all of it and ends with status 0 prints it. A job given up is not
+// sent again with the next one.
+TEST(PrinterSink, ARetryResendsTheWholeJobSinceTheLastFormFeed) {
+  TempDir dir;
+  const std::string out = (dir / "spool").string(), fail = (dir / "fail").string();
+  // Each run appends what it took and a marker, and fails while the file "fail" is there.
+  PrinterSink sink(dir.path(),
+                   "cat >> '" + out + "'; echo '<end>' >> '" + out + "'; ! [ -f '" + fail + "' ]");
+  test::WriteFile(fail, "");
+  EXPECT_EQ(sink.Print("first line\r\n"), PrinterStatus::Ready);
+  EXPECT_EQ(sink.Print("second line\r\n"), PrinterStatus::Ready);
+  EXPECT_EQ(sink.Print("last\r\n\f"), PrinterStatus::NotReady);
+  std::filesystem::remove(fail);
+  EXPECT_EQ(sink.Print("last\r\n\f"), PrinterStatus::Ready);
+  const std::string job = "first line\r\nsecond line\r\nlast\r\n\f<end>\n";
+  EXPECT_EQ(ReadFile(out), job + job);
+
+  test::WriteFile(fail, "");
+  EXPECT_EQ(sink.Print("abandoned\r\n\f"), PrinterStatus::NotReady);
+  sink.Abandon();
+  std::filesystem::remove(fail);
+  EXPECT_EQ(sink.Print("next\r\n\f"), PrinterStatus::Ready);
+  EXPECT_EQ(ReadFile(out), job + job + "abandoned\r\n\f<end>\nnext\r\n\f<end>\n");
 }
 
 TEST(PrinterSink, ReadinessOfACommandIsWhetherItsProgramExists) {

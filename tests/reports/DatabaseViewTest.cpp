@@ -43,7 +43,7 @@ TEST(DatabaseView, LinesFromTheChosenTeamsSide) {
        "00/00  TEAM 12            -1      0- 0       0- 0- 0       0- 0- 0"},
   };
   for (const Case& c : cases) {
-    const std::string line = DatabaseViewLine(c.game, c.team, teams, dates);
+    const std::string line = DatabaseViewLine(c.game, c.team, teams, dates, Season1996());
     EXPECT_EQ(line, c.line) << c.what;
     EXPECT_EQ(line.size(), kDatabaseViewLineLength) << c.what;
   }
@@ -51,7 +51,7 @@ TEST(DatabaseView, LinesFromTheChosenTeamsSide) {
 
 TEST(DatabaseView, PointsOfTwoDigitsEachAreSevenCharactersRightAlignedInTen) {
   const std::string line = DatabaseViewLine(MakeGame(1, 95, {17, 0, 0, 0}, 5, {24, 0, 0, 0}, 0), 5,
-                                            test::ReportTeams(), test::ReportDates());
+                                            test::ReportTeams(), test::ReportDates(), Season1996());
   EXPECT_EQ(line.substr(28, 10), "    24- 17");
 }
 

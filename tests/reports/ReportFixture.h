@@ -22,9 +22,9 @@ inline std::string NameOf(const char* stem, int k) {
 
 inline TeamDirectory ReportTeams() {
   TeamDirectory teams;
-  for (int t = 1; t <= kTrackedTeams; ++t)
+  for (int t = 1; t <= teams.TrackedTeams(); ++t)
     teams.TeamName[static_cast<std::size_t>(t)] = NameOf("Team", t);
-  for (int k = 1; k <= kOtherTeams; ++k)
+  for (int k = 1; k <= teams.OtherTeams(); ++k)
     teams.OtherTeamName[static_cast<std::size_t>(k)] = NameOf("Other", k);
   return teams;
 }
@@ -33,7 +33,7 @@ inline WeekDateTable ReportDates() {
   const std::int32_t dates[] = {960907, 960914, 960921, 960928, 961005, 961012, 961019, 961026,
                                 961102, 961109, 961116, 961123, 961130, 961207, 961214};
   WeekDateTable table{};
-  for (int w = 1; w <= kWeeks; ++w) table[static_cast<std::size_t>(w)] = dates[w - 1];
+  for (int w = 1; w <= 15; ++w) table[static_cast<std::size_t>(w)] = dates[w - 1];
   return table;
 }
 

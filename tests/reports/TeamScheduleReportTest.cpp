@@ -11,7 +11,8 @@ using test::MakeGame;
 // The schedule of team 5 for a list of games.
 TeamScheduleLines ScheduleOf(const std::vector<GameRecord>& games,
                              Season season = Season::CurrentSeason) {
-  return TeamScheduleReport(games, 5, test::ReportTeams(), test::ReportDates(), season);
+  return TeamScheduleReport(games, 5, test::ReportTeams(), test::ReportDates(), Season1996(),
+                            season);
 }
 
 // A decided game at home against team 12 with no line.

@@ -49,15 +49,15 @@ TEST(ConferenceMembers, InTeamIdOrder) {
   codes[77] = 6;
   codes[12] = 6;
   codes[4] = 5;
-  EXPECT_EQ(ConferenceMembers(codes, 6), (std::vector<int>{3, 12, 77}));
-  EXPECT_EQ(ConferenceMembers(codes, 5), (std::vector<int>{4}));
-  EXPECT_TRUE(ConferenceMembers(codes, 1).empty());
+  EXPECT_EQ(ConferenceMembers(Season1996(), codes, 6), (std::vector<int>{3, 12, 77}));
+  EXPECT_EQ(ConferenceMembers(Season1996(), codes, 5), (std::vector<int>{4}));
+  EXPECT_TRUE(ConferenceMembers(Season1996(), codes, 1).empty());
 }
 
 TEST(TurnoverTitle, NameAndConference) {
-  EXPECT_EQ(TurnoverTitle(6), "Independents Conference");
-  EXPECT_EQ(TurnoverTitle(9), "Western Athletic Conference");
-  EXPECT_EQ(TurnoverTitle(0), "");
+  EXPECT_EQ(TurnoverTitle(Season1996(), 6), "Independents Conference");
+  EXPECT_EQ(TurnoverTitle(Season1996(), 9), "Western Athletic Conference");
+  EXPECT_EQ(TurnoverTitle(Season1996(), 0), "");
 }
 
 // Team 1 has three slots: at home to team 2 (entered), away at team 3 (entered), and a

@@ -19,7 +19,7 @@ using test::MakeBet;
 using test::MakePick;
 
 TEST(WeeklyReport, HeadingInBothModesAndTheBowls) {
-  const WeeklyReportLines view = BetsReport({}, Teams(), 3, 960921, ReportMode::View);
+  const WeeklyReportLines view = BetsReport(Season1996(), {}, Teams(), 3, 960921, ReportMode::View);
   EXPECT_EQ(view.lines,
             (std::vector<std::string>{
                 "Printing Bets Report...",
@@ -33,7 +33,7 @@ TEST(WeeklyReport, HeadingInBothModesAndTheBowls) {
   EXPECT_EQ(view.used, 5);
   EXPECT_EQ(view.Entries(), 0);
 
-  const WeeklyReportLines print = PicksReport({}, Teams(), 16, 0, ReportMode::Print);
+  const WeeklyReportLines print = PicksReport(Season1996(), {}, Teams(), 16, 0, ReportMode::Print);
   EXPECT_EQ(print.lines, (std::vector<std::string>{
                              "Printing Picks Report...",
                              "                            Gridsage",
@@ -107,7 +107,8 @@ TEST(WeeklyReport, TheWeeksBetsInFileOrderWithTheUngradedOnesDeletable) {
       MakeBet(BetType::Under, BetSide::Total, 2, 1, 455, 500),                   // 5
   };
   bets[3].type = BetType::Deleted;
-  const WeeklyReportLines report = BetsReport(bets, Teams(), 3, 960921, ReportMode::View);
+  const WeeklyReportLines report =
+      BetsReport(Season1996(), bets, Teams(), 3, 960921, ReportMode::View);
   EXPECT_EQ(report.used, 8);
   ASSERT_EQ(report.lines.size(), 10u);
   EXPECT_EQ(report.Line(6), BetLine(bets[0], Teams()));
@@ -125,7 +126,8 @@ TEST(WeeklyReport, PicksOfTheWeekWithoutWithdrawnOnes) {
       MakePick(PickSide::NoPlay, 1, 2, 0),
       MakePick(PickSide::Visitor, 2, 85, 30, 0, 0, 4),
   };
-  const WeeklyReportLines report = PicksReport(picks, Teams(), 3, 960921, ReportMode::View);
+  const WeeklyReportLines report =
+      PicksReport(Season1996(), picks, Teams(), 3, 960921, ReportMode::View);
   EXPECT_EQ(report.used, 6);
   EXPECT_EQ(report.Line(6), PickLine(picks[0], Teams()));
   EXPECT_EQ(report.Line(7), "");
@@ -142,18 +144,20 @@ TEST(WeeklyReport, DamagedRecordsAreLeftOut) {
       MakeBet(BetType::Side, BetSide::Home, 1, 141, -70, 300),   // 4: no team 141
       MakeBet(BetType::Under, BetSide::Total, 2, 1, 455, 400, static_cast<BetResult>(5)),  // 5
   };
-  const WeeklyReportLines report = BetsReport(bets, Teams(), 3, 960921, ReportMode::View);
+  const WeeklyReportLines report =
+      BetsReport(Season1996(), bets, Teams(), 3, 960921, ReportMode::View);
   EXPECT_EQ(report.used, 6);
   EXPECT_EQ(report.Line(6), BetLine(bets[0], Teams()));
   EXPECT_EQ(report.deletable, (std::vector<std::int64_t>{0, 0, 0, 0, 0, 0, 1, 0}));
-  EXPECT_EQ(WeekBetTotal(bets, 3), 100);
+  EXPECT_EQ(WeekBetTotal(Season1996(), bets, 3), 100);
 
   const std::vector<PickRecord> picks = {
       MakePick(PickSide::Home, 1, 1, -65),             // plays itself
       MakePick(static_cast<PickSide>(-2), 1, 2, -65),  // no such side
       MakePick(PickSide::Visitor, 2, 1, 30, 0, 0, 3),  // sound
   };
-  const WeeklyReportLines picked = PicksReport(picks, Teams(), 3, 960921, ReportMode::View);
+  const WeeklyReportLines picked =
+      PicksReport(Season1996(), picks, Teams(), 3, 960921, ReportMode::View);
   EXPECT_EQ(picked.used, 6);
   EXPECT_EQ(picked.Line(6), PickLine(picks[2], Teams()));
 }
@@ -161,15 +165,17 @@ TEST(WeeklyReport, DamagedRecordsAreLeftOut) {
 TEST(WeeklyReport, MoreThanSeventyFiveBetsAreAllListed) {
   std::vector<BetRecord> bets;
   for (int i = 1; i <= 90; ++i) bets.push_back(MakeBet(BetType::Side, BetSide::Home, 1, 2, -10, i));
-  const WeeklyReportLines report = BetsReport(bets, Teams(), 3, 960921, ReportMode::Print);
+  const WeeklyReportLines report =
+      BetsReport(Season1996(), bets, Teams(), 3, 960921, ReportMode::Print);
   EXPECT_EQ(report.Entries(), 90);
   EXPECT_EQ(report.Line(95), BetLine(bets[89], Teams()));
   EXPECT_EQ(report.DeletableBet(95), 90);
 }
 
 TEST(WeeklyReport, ADeletedLineTurnsBlank) {
-  WeeklyReportLines report = BetsReport({MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100)},
-                                        Teams(), 3, 960921, ReportMode::View);
+  WeeklyReportLines report =
+      BetsReport(Season1996(), {MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 100)}, Teams(), 3,
+                 960921, ReportMode::View);
   const std::size_t length = report.Line(6).size();
   BlankDeletedLine(report, 6);
   EXPECT_EQ(report.Line(6), std::string(length, ' '));

@@ -15,12 +15,12 @@ BetRecord Bet(int week, BetType type, BetResult result, int amount, int vig = 10
 
 // Rows 5..9 of the report for the sums of these bets at week 5.
 std::vector<std::string> Rows(const std::vector<BetRecord>& bets, int week = 5) {
-  const std::vector<std::string> lines = YearToDateLines(AddUpYearToDate(bets, week));
+  const std::vector<std::string> lines = YearToDateLines(AddUpYearToDate(Season1996(), bets, week));
   return {lines.begin() + 4, lines.end()};
 }
 
 TEST(YearToDateLines, HeadingAndNoBets) {
-  const std::vector<std::string> lines = YearToDateLines(AddUpYearToDate({}, 5));
+  const std::vector<std::string> lines = YearToDateLines(AddUpYearToDate(Season1996(), {}, 5));
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "                             Gridsage",
                        "                          Year To Date Betting Results",
@@ -74,7 +74,7 @@ TEST(YearToDateSums, WhatCountsToDate) {
        0, 0, 0},
   };
   for (const Case& c : cases) {
-    const YtdSums sums = AddUpYearToDate({c.bet}, 5);
+    const YtdSums sums = AddUpYearToDate(Season1996(), {c.bet}, 5);
     const int place = std::max(YtdPlace(c.bet.type), 0);
     const auto p = static_cast<std::size_t>(place);
     EXPECT_EQ(sums.Won[p], c.won) << c.what;
@@ -91,7 +91,7 @@ TEST(YearToDateSums, AStrangeTypeOrResultIsLeftOut) {
   BetRecord strange = Bet(2, static_cast<BetType>(7), BetResult::Won, 10);
   BetRecord deletedButGraded = Bet(2, BetType::Deleted, BetResult::Won, 10);
   BetRecord oddResult = Bet(2, BetType::Side, static_cast<BetResult>(9), 10);
-  const YtdSums sums = AddUpYearToDate({strange, deletedButGraded, oddResult}, 5);
+  const YtdSums sums = AddUpYearToDate(Season1996(), {strange, deletedButGraded, oddResult}, 5);
   EXPECT_EQ(sums.Won[kYtdTotalPlace] + sums.Lost[kYtdTotalPlace] + sums.Vig[kYtdTotalPlace], 0.0f);
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "core/SeasonFiles.h"
+#include "core/SeasonFind.h"
 #include "database/BetRecord.h"
 #include "database/PickRecord.h"
 #include "database/Settings.h"
@@ -27,9 +28,6 @@ namespace fs = std::filesystem;
 
 // Polls for input without a wait in between, more than any screen makes while it works.
 constexpr int kBusyPolls = 1000000;
-constexpr const char* kFixedSizeFiles[] = {kScheduleFileName,  kStatsFileName,
-                                           kTeamsFileName,     kHelpTextFileName,
-                                           kHelpIndexFileName, kOpeningScreenFileName};
 constexpr const char* kScratchFile = "LIKE-WOW.MAN";
 // Where data entry shows the time of day.
 constexpr int kClockRow = 24, kClockColumn = 70;
@@ -99,11 +97,11 @@ std::string Bytes(const fs::path& path) {
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
-std::optional<std::string> PickFault(const PickRecord& p) {
-  if (!InRange(p.week, 1, BowlWeek)) return "week " + std::to_string(p.week);
+std::optional<std::string> PickFault(const SeasonFacts& facts, const PickRecord& p) {
+  if (!InRange(p.week, 1, facts.BowlWeek())) return "week " + std::to_string(p.week);
   const int side = static_cast<int>(p.side);
   if (!InRange(side, -1, 1)) return "side " + std::to_string(side);
-  if (!IsKnownTeam(p.team) || !IsKnownTeam(p.otherTeam) || p.team == p.otherTeam)
+  if (!facts.IsKnown(p.team) || !facts.IsKnown(p.otherTeam) || p.team == p.otherTeam)
     return "teams " + std::to_string(p.team) + " and " + std::to_string(p.otherTeam);
   if (p.reserved != 0) return "reserved word " + std::to_string(p.reserved);
   if (p.lastYear != 0 && p.lastYear != -1) return "last year's flag " + std::to_string(p.lastYear);
@@ -113,15 +111,15 @@ std::optional<std::string> PickFault(const PickRecord& p) {
   return std::nullopt;
 }
 
-std::optional<std::string> BetFault(const BetRecord& b) {
-  if (!InRange(b.week, 1, BowlWeek)) return "week " + std::to_string(b.week);
+std::optional<std::string> BetFault(const SeasonFacts& facts, const BetRecord& b) {
+  if (!InRange(b.week, 1, facts.BowlWeek())) return "week " + std::to_string(b.week);
   if (!InRange(static_cast<int>(b.type), -1, 2))
     return "type " + std::to_string(static_cast<int>(b.type));
   if (!InRange(static_cast<int>(b.result), -1, 2))
     return "result " + std::to_string(static_cast<int>(b.result));
   if (!InRange(static_cast<int>(b.side), -1, 1))
     return "side " + std::to_string(static_cast<int>(b.side));
-  if (!IsKnownTeam(b.team) || !IsKnownTeam(b.otherTeam) || b.team == b.otherTeam)
+  if (!facts.IsKnown(b.team) || !facts.IsKnown(b.otherTeam) || b.team == b.otherTeam)
     return "teams " + std::to_string(b.team) + " and " + std::to_string(b.otherTeam);
   if (!InRange(b.amount, 0, kMaxBetAmount)) return "amount " + std::to_string(b.amount);
   if (!kVigorishRange.Holds(b.vig)) return "vigorish " + std::to_string(b.vig);
@@ -160,7 +158,9 @@ class Soak : public LoopWatch {
     }
     folder_ = fs::path(pattern) / "season";
     fs::copy(options_.season, folder_, fs::copy_options::recursive);
-    for (const char* name : kFixedSizeFiles) sizes_[name] = fs::file_size(folder_ / name);
+    facts_ = FindSeason(folder_).facts;
+    for (const std::string& name : BuiltSeasonFiles(facts_))
+      sizes_[name] = fs::file_size(folder_ / name);
     baselineErrors_ = DataToolErrors();
     try {
       for (;;) RunProgramOnce();
@@ -285,8 +285,8 @@ class Soak : public LoopWatch {
     for (const auto& [name, size] : sizes_)
       if (fs::file_size(folder_ / name) != size) Finding(name + " changed its length");
     CheckLength(kConfigFileName, {0, kSettingsBytes}, 0);
-    CheckLength(kPicksFileName, {}, kPickRecordLength);
-    CheckLength(kBetsFileName, {}, kBetRecordLength);
+    CheckLength(FileNamesOf(facts_).picks, {}, kPickRecordLength);
+    CheckLength(FileNamesOf(facts_).bets, {}, kBetRecordLength);
     std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> stamps;
     for (const auto& entry : fs::directory_iterator(folder_))
       stamps[entry.path().filename().string()] = {entry.file_size(), entry.last_write_time()};
@@ -295,7 +295,7 @@ class Soak : public LoopWatch {
     CheckRecords();
   }
 
-  void CheckLength(const char* name, std::set<std::uintmax_t> allowed, std::size_t record) {
+  void CheckLength(const std::string& name, std::set<std::uintmax_t> allowed, std::size_t record) {
     const fs::path path = folder_ / name;
     if (!fs::exists(path)) return;
     const std::uintmax_t size = fs::file_size(path);
@@ -307,19 +307,19 @@ class Soak : public LoopWatch {
     ++report_.recordChecks;
     for (const std::string& error : DataToolErrors())
       if (!baselineErrors_.count(error)) Finding("the data tool's check: " + error);
-    CheckLedger<PickRecord>(kPicksFileName, PickFault);
-    CheckLedger<BetRecord>(kBetsFileName, BetFault);
+    CheckLedger<PickRecord>(FileNamesOf(facts_).picks, PickFault);
+    CheckLedger<BetRecord>(FileNamesOf(facts_).bets, BetFault);
   }
 
   template <typename Record>
-  void CheckLedger(const char* name, std::optional<std::string> (*fault)(const Record&)) {
+  void CheckLedger(const std::string& name,
+                   std::optional<std::string> (*fault)(const SeasonFacts&, const Record&)) {
     const std::string bytes = Bytes(folder_ / name);
     for (std::size_t at = 0; at + Record::kLength <= bytes.size(); at += Record::kLength) {
       const Record record =
           Record::Decode(reinterpret_cast<const unsigned char*>(bytes.data() + at));
-      if (std::optional<std::string> what = fault(record))
-        Finding(std::string(name) + " record " + std::to_string(at / Record::kLength + 1) + ": " +
-                *what);
+      if (std::optional<std::string> what = fault(facts_, record))
+        Finding(name + " record " + std::to_string(at / Record::kLength + 1) + ": " + *what);
     }
   }
 
@@ -336,6 +336,7 @@ class Soak : public LoopWatch {
   SoakStream stream_;
   SoakReport report_;
   fs::path folder_;
+  SeasonFacts facts_;
   Console* con_ = nullptr;
   Cells before_;
   std::string action_;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/SeasonFacts.h"
 #include "core/SeasonFiles.h"
 #include "soak/SoakRun.h"
 #include "soak/SoakStream.h"
@@ -11,11 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-SoakOptions Options(std::uint32_t seed, std::int64_t events) {
+SoakOptions Options(std::uint32_t seed, std::int64_t events,
+                    const fs::path& season = GS_SAMPLE_SEASON) {
   SoakOptions options;
   options.seed = seed;
   options.events = events;
-  options.season = GS_SAMPLE_SEASON;
+  options.season = season;
   return options;
 }
 
@@ -40,6 +42,18 @@ TEST(SoakTest, RandomKeysAndMouseLeaveTheProgramSound) {
   }
 }
 
+// The simulated 2021 season of 130 teams, 16 weeks and 45 postseason games: the larger
+// lists, a week 0, neutral sites and the other file names under the same stream.
+TEST(SoakTest, TheLargerSeasonStaysSoundToo) {
+  for (std::uint32_t seed : {4U, 5U}) {
+    const SoakReport report = RunSoak(Options(seed, 10000, GS_LARGE_SEASON));
+    EXPECT_TRUE(report.findings.empty()) << "seed " << seed << ": " << Findings(report);
+    EXPECT_GT(report.actions, 500) << "seed " << seed;
+    EXPECT_GT(report.starts, 1) << "seed " << seed;
+    EXPECT_GT(report.recordChecks, 0) << "seed " << seed;
+  }
+}
+
 TEST(SoakTest, TheSameSeedGivesTheSameRun) {
   const SoakReport a = RunSoak(Options(7, 3000)), b = RunSoak(Options(7, 3000));
   EXPECT_EQ(a.turns, b.turns);
@@ -58,25 +72,29 @@ TEST(SoakTest, DamageToTheSeasonIsFound) {
     std::function<void(const fs::path&)> damage;
     const char* finding;
   } cases[] = {
-      {"a longer schedule", [&](const fs::path& d) { append(d / kScheduleFileName, "x"); },
+      {"a longer schedule",
+       [&](const fs::path& d) { append(d / FileNamesOf(Season1996()).schedule, "x"); },
        "SCHED96C.DAT changed its length"},
       {"a shorter help text",
        [](const fs::path& d) { fs::resize_file(d / kHelpTextFileName, 100); },
        "GSG.TXT changed its length"},
-      {"half a pick", [&](const fs::path& d) { append(d / kPicksFileName, "0123456789"); },
+      {"half a pick",
+       [&](const fs::path& d) { append(d / FileNamesOf(Season1996()).picks, "0123456789"); },
        "PICKS96C.DAT is 10 bytes long"},
       {"a bet of week 40",
        [&](const fs::path& d) {
-         append(d / kBetsFileName, std::string("\x28\x00\xff\xff\x00\x00\x01\x00\x00\x00\x02\x00"
-                                               "\x00\x00\xff\xff\x1e\x00\x64\x00\x64\x00",
-                                               22));
+         append(d / FileNamesOf(Season1996()).bets,
+                std::string("\x28\x00\xff\xff\x00\x00\x01\x00\x00\x00\x02\x00"
+                            "\x00\x00\xff\xff\x1e\x00\x64\x00\x64\x00",
+                            22));
        },
        "BETS96C.DAT record 1: week 40"},
       {"the scratch file left", [&](const fs::path& d) { append(d / "LIKE-WOW.MAN", ""); },
        "scratch file"},
       {"a spread of 200 points",
        [](const fs::path& d) {
-         std::fstream f(d / kScheduleFileName, std::ios::binary | std::ios::in | std::ios::out);
+         std::fstream f(d / FileNamesOf(Season1996()).schedule,
+                        std::ios::binary | std::ios::in | std::ios::out);
          f.seekp(162 + 22);  // the spread of the first team's first game
          f.write("\xd0\x07", 2);
        },

@@ -8,10 +8,11 @@
 #include "datatool/Check.h"
 #include "datatool/DataFilesRead.h"
 #include "datatool/FileIo.h"
+#include "datatool/GradingCheck.h"
 #include "datatool/LedgerCheck.h"
 #include "datatool/OutputFiles.h"
-#include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
+#include "datatool/SeasonTexts.h"
 #include "datatool/SeasonWriter.h"
 #include "datatool/Sources.h"
 #include "imports/TeamMatcher.h"
@@ -182,7 +183,11 @@ int CheckCommand(const std::filesystem::path& directory, std::ostream& report) {
   // The side files name the teams and games of the data files, so they are read with them
   // once those are sound.
   if (!diagnostics.HasErrors()) ReadDataFiles(directory, diagnostics);
-  CheckLedgers(directory, FindSeason(directory).facts, diagnostics);
+  // The grading is checked against sound game files, its damaged records left out.
+  const bool gamesSound = !diagnostics.HasErrors();
+  const SeasonFacts facts = FindSeason(directory).facts;
+  CheckLedgers(directory, facts, diagnostics);
+  if (gamesSound) CheckGrading(directory, facts, diagnostics);
   return Finish(diagnostics, report);
 }
 
@@ -190,12 +195,16 @@ int SampleCommand(const std::filesystem::path& source, const SampleOptions& opti
                   std::ostream& err, const std::optional<SampleSize>& size) {
   Diagnostics diagnostics;
   std::vector<SourceText> texts;
-  for (const auto& [name, text] : {std::pair{kHelpSource, SampleHelpSource()},
-                                   std::pair{kOpeningSource, SampleOpeningSource()}}) {
+  SeasonData data = GenerateSample(options, size);
+  // The help and the opening screen tell of the sample's own year and size.
+  for (const auto& [name, text] :
+       {std::pair{kHelpSource, HelpSourceOf(data.facts)},
+        std::pair{kOpeningSource,
+                  OpeningSourceOf(data.facts.year, SimulatedSeasonNote(data.facts.year))}}) {
     std::error_code error;
-    if (!std::filesystem::exists(source / name, error)) texts.push_back({name, std::string(text)});
+    if (!std::filesystem::exists(source / name, error)) texts.push_back({name, text});
   }
-  WriteSources(GenerateSample(options, size), source, SourceSet::Tables, diagnostics, texts);
+  WriteSources(data, source, SourceSet::Tables, diagnostics, texts);
   return Finish(diagnostics, err);
 }
 

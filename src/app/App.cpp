@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/WholeEntry.h"
 #include "app/MainLoop.h"
 #include "app/NoSeason.h"
 #include "console/Keys.h"
@@ -95,6 +96,9 @@ bool App::Startup(const std::string& commandLine) {
     con.Present();
     return false;
   }
+
+  // A result whose grading a kill cut short is entered again, grading and all.
+  if (!season_.readOnly) FinishRecordedEntries(season_.workDir, season_.facts);
 
   LoadSharedTables();
   ApplySettingsFile();

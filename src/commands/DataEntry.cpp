@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/ResultEntry.h"
+#include "analysis/WholeEntry.h"
 #include "commands/EntryForm.h"
 #include "commands/EntryWeeks.h"
 #include "commands/ReadOnlyNotice.h"
@@ -45,12 +45,15 @@ int ChooseWeek(ScreenState& screen, EntryWeeks& weeks) {
 // The bright form of the bar's background colour on black.
 int ClockAttr(const ColorScheme& scheme) { return scheme.BarAttr / 16 + 8; }
 
-// The form's window, with the time of day on row 24 while it is open.
-void OpenForm(ScreenState& screen, const TeamDirectory& teams, int week, int team, int opponent) {
+// The form's window, with the time of day on row 24 while it is open; the stored week is
+// named by the season's number.
+void OpenForm(ScreenState& screen, const SeasonState& season, int week, int team, int opponent) {
   screen.windows.OpenWindow(kFormTop, kFormLeft, kFormBottom, kFormRight);
   screen.con.Locate(8, 10);
-  screen.con.PrintDirect("Week #" + NumberText(static_cast<float>(week)) + "  Data For:  " +
-                             TeamNameOf(teams, team) + "  vs.  " + TeamNameOf(teams, opponent),
+  const TeamDirectory& teams = season.teams;
+  screen.con.PrintDirect("Week #" + NumberText(static_cast<float>(season.facts.WeekLabel(week))) +
+                             "  Data For:  " + TeamNameOf(teams, team) + "  vs.  " +
+                             TeamNameOf(teams, opponent),
                          screen.scheme.TextAttr);
   screen.con.ShowClock(kClockRow, kClockColumn, ClockAttr(screen.scheme), 1);
 }
@@ -70,8 +73,8 @@ void ShowMessage(ScreenState& screen, std::string text) {
 
 // Writes the game, then grades the week from the record written. A failure is said in one
 // line; a game that could not be written grades nothing.
-void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot,
-          const GameRecord& stored, int team, const GameRecord& edited) {
+void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot, int team,
+          const GameRecord& edited) {
   ShowMessage(screen, "Updating DataBase..");
   const std::filesystem::path& folder = season.workDir;
   BetsFile bets;
@@ -80,8 +83,9 @@ void Save(ScreenState& screen, SeasonState& season, GameDatabase& db, int slot,
   const bool betsOpen = bets.OpenIn(folder, season.facts);
   const bool picksOpen = picks.OpenIn(folder, season.facts);
   const bool ledgersOpen = betsOpen && picksOpen;
-  const EntryOutcome outcome =
-      EnterTeamResult(db, bets, picks, slot, stored, team, HomeBlock(edited), VisitorBlock(edited));
+  // The game and its grading are one step: a kill in between is finished at the next start.
+  const EntryOutcome outcome = EnterResultWhole(folder, db, bets, picks, slot, team,
+                                                HomeBlock(edited), VisitorBlock(edited));
   if (outcome.written && ledgersOpen && outcome.grading.failedWrites == 0) return;
   ShowMessage(screen, outcome.written                      ? "Bets Not Graded!"
                       : db.Replaced(Season::CurrentSeason) ? "DataBase Replaced: Not Updated!"
@@ -112,7 +116,7 @@ void EnterWeeklyData(ScreenState& screen, SeasonState& season) {
   const GameRecord stored = games[static_cast<std::size_t>(k)];
   const int opponent = OpponentOf(stored, team);
 
-  OpenForm(screen, season.teams, week, team, opponent);
+  OpenForm(screen, season, week, team, opponent);
   GameRecord edited = stored;  // in the team's own view while the form is up
   SetHomeBlock(edited, OwnBlock(stored, team));
   SetVisitorBlock(edited, OpponentBlock(stored, team));
@@ -121,7 +125,7 @@ void EnterWeeklyData(ScreenState& screen, SeasonState& season) {
   if (form.FillRows()) {
     screen.HelpTopic = 200;
     form.Confirm();
-    if (!RefusedAsReadOnly(screen, season)) Save(screen, season, db, slot, stored, team, edited);
+    if (!RefusedAsReadOnly(screen, season)) Save(screen, season, db, slot, team, edited);
   }
   CloseForm(screen);
 }

@@ -11,6 +11,15 @@
 
 namespace gs {
 
+namespace {
+void (*gWriteWatch)() = nullptr;
+void WatchWrite() {
+  if (gWriteWatch) gWriteWatch();
+}
+}  // namespace
+
+void SetRecordWriteWatch(void (*watch)()) { gWriteWatch = watch; }
+
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
@@ -132,6 +141,7 @@ bool RecordFile::WriteAt(std::int64_t offset, const void* src, std::size_t lengt
   if (fd_ < 0 || offset < 0) return false;
   if (!mayGrow && offset + static_cast<std::int64_t>(length) > Size()) return false;
   if (Replaced()) return false;
+  WatchWrite();
   // One positioned write of the whole record.
   ssize_t n;
   do {
@@ -160,8 +170,9 @@ bool RecordFile::WriteRecord(std::int64_t r, const void* src, std::size_t length
 }
 
 bool RecordFile::Truncate(std::int64_t size) {
-  if (fd_ < 0 || size < 0 || Replaced() || ::ftruncate(fd_, static_cast<off_t>(size)) != 0)
-    return false;
+  if (fd_ < 0 || size < 0 || Replaced()) return false;
+  WatchWrite();
+  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) return false;
   if (kept_ && size < static_cast<std::int64_t>(copy_.size()))
     copy_.resize(static_cast<std::size_t>(size));
   return true;

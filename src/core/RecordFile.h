@@ -63,6 +63,10 @@ class RecordFile {
   std::uint64_t device_ = 0, inode_ = 0;
 };
 
+// A test's look at every write and truncation of a record file, just before it is made: the
+// kill tests end the process there, one write further each time. None in the programs.
+void SetRecordWriteWatch(void (*watch)());
+
 // Flushes a file or a folder (the names in it, after a rename) to the disk by its path.
 bool SyncPath(const std::filesystem::path& path);
 

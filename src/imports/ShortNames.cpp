@@ -1,5 +1,7 @@
 #include "imports/ShortNames.h"
 
+#include <map>
+
 #include "core/Cp437.h"
 #include "core/Csv.h"
 #include "core/Diagnostics.h"
@@ -36,9 +38,15 @@ const std::vector<ShortNameRow>& ShortNameTable() {
 }
 
 std::optional<std::string> StoredTeamName(std::string_view cp437) {
-  const std::string folded = FoldedName(cp437);
-  for (const ShortNameRow& row : ShortNameTable())
-    if (FoldedName(row.school) == folded) return row.shortName;
+  // The table by folded school name, made once: a file of many unknown names asks for
+  // every one of them.
+  static const std::map<std::string, std::string> bySchool = [] {
+    std::map<std::string, std::string> folded;
+    for (const ShortNameRow& row : ShortNameTable())
+      folded.emplace(FoldedName(row.school), row.shortName);
+    return folded;
+  }();
+  if (auto it = bySchool.find(FoldedName(cp437)); it != bySchool.end()) return it->second;
   if (cp437.size() <= static_cast<std::size_t>(kTeamNameLength)) return std::string(cp437);
   if (cp437.ends_with(kStateWord)) {
     std::string shortened(cp437.substr(0, cp437.size() - kStateWord.size()));

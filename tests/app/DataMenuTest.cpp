@@ -56,9 +56,10 @@ TEST_F(DataMenuTest, AResultEnteredFromTheMenuIsWrittenAndGradesTheBets) {
   EXPECT_EQ(graded.otherScore, 24);
 }
 
-// A request to end the program (a signal, a closed terminal) that comes while an import is
-// reading its file ends the program through its exit sequence at once, the import not
-// written; before, the program heard it only once the import was done.
+// While an import reads its file the window shows how far it has come, and a request to
+// end the program (a signal, a closed terminal) that comes meanwhile ends the program
+// through its exit sequence at once, the import not written; before, the program heard it
+// only once the import was done.
 TEST_F(DataMenuTest, ATerminationDuringAnImportEndsTheProgramWithNothingImported) {
   const std::string notes(200 * 1024, 'n');  // enough to read that progress is shown
   WriteFile(dir / "IMPORT.CSV",
@@ -70,7 +71,17 @@ TEST_F(DataMenuTest, ATerminationDuringAnImportEndsTheProgramWithNothingImported
     Program p(dir.path());
     p.term.Alt('D').Extended(Key::Up).Press("\r");  // "Import Data..."
     if (terminate) p.term.Terminate();
+    std::vector<std::string> progress;  // the window's first row while it read
+    p.term.onPresent = [&](const ScreenFrame& frame) {
+      std::string row;
+      for (int c = 5; c <= 30; ++c) row += static_cast<char>(frame.cells[5 * kColumns + c - 1].ch);
+      if (row.starts_with("Reading IMPORT.CSV: ")) progress.push_back(row);
+    };
     p.Run();
+    ASSERT_FALSE(progress.empty()) << "no progress shown";
+    if (!terminate) {
+      EXPECT_NE(progress.front(), progress.back()) << "the figure grows";
+    }
     const bool entered = ReadBytes(dir / "SCHED96C.DAT") != before;
     EXPECT_EQ(entered, !terminate) << (terminate ? "terminated" : "not terminated");
     if (terminate) {

@@ -3,7 +3,11 @@
 #include <functional>
 #include <sstream>
 
+#include "analysis/WholeEntry.h"
+#include "database/EntryJournal.h"
+#include "database/GameDatabase.h"
 #include "database/GameFileFixture.h"
+#include "database/LedgerFile.h"
 #include "datatool/Check.h"
 #include "datatool/Commands.h"
 #include "datatool/SeasonBuild.h"
@@ -284,6 +288,76 @@ TEST(Check, ReadsTheLedgersAndNamesEachDamagedRecord) {
   std::filesystem::remove(dir / "PICKS96C.DAT");
   EXPECT_EQ(CheckCommand(dir.path(), clean), 0) << clean.str();
   EXPECT_FALSE(std::filesystem::exists(dir / "BETS96C.DAT"));
+}
+
+// An entered game whose bets and picks were never graded from it (an entry cut short) is
+// named, with each record's number and the game; graded or undecided ones say nothing.
+TEST(Check, NamesTheUngradedBetsAndPicksOfAnEnteredGame) {
+  TempDir dir;
+  Write(dir.path(), SmallFiles());
+  // Week 3: Team 80 at Team 1, both tracked; team 1's copy is slot 3, team 80's slot 10.
+  GameDatabase db(dir.path());
+  for (const auto& [team, slot] : {std::pair{1, 3}, std::pair{80, 10}}) {
+    GameRecord game = db.ReadGame(Season::CurrentSeason, slot);
+    ASSERT_EQ(game.week, 3);
+    SetVisitorBlock(game, {20, 110, 240, 3});
+    SetHomeBlock(game, {27, 180, 205, 1});
+    ASSERT_TRUE(db.WriteGame(slot, game));
+  }
+  const BetRecord onHome = MakeBet(BetType::Side, BetSide::Home, 1, 80, -70, 100);
+  const BetRecord graded = MakeBet(BetType::Under, BetSide::Total, 1, 80, 455, 50, BetResult::Won);
+  const BetRecord under = MakeBet(BetType::Under, BetSide::Total, 1, 80, 455, 20);
+  const BetRecord otherWeek =
+      MakeBet(BetType::Side, BetSide::Home, 1, 2, -70, 10, BetResult::NotGraded, 4);  // no game
+  {
+    BetsFile bets;
+    ASSERT_TRUE(bets.OpenIn(dir.path()));
+    for (const BetRecord& b : {onHome, graded, under, otherWeek}) ASSERT_NE(bets.Append(b), 0);
+    PicksFile picks;
+    ASSERT_TRUE(picks.OpenIn(dir.path()));
+    ASSERT_NE(picks.Append(MakePick(PickSide::Visitor, 80, 1, 70)), 0);
+    ASSERT_NE(picks.Append(MakePick(PickSide::Home, 1, 80, -70, 27, 20)), 0);
+  }
+  // The grading's lines of the report (the small season's help has warnings of its own);
+  // they are warnings, since the files themselves are whole.
+  const auto told = [&dir] {
+    std::ostringstream report;
+    EXPECT_EQ(CheckCommand(dir.path(), report), 0) << report.str();
+    std::string text;
+    std::istringstream lines(report.str());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("not graded") != std::string::npos || line.starts_with("GSG.JNL"))
+        text += line + "\n";
+    return text;
+  };
+  const std::string game = "week 3 Team 80 at Team 1 (SCHED96C.DAT slot 3); ";
+  const std::string again = "entering the game again grades it\n";
+  EXPECT_EQ(told(),
+            "BETS96C.DAT: 22-byte record 1 (bet 1): warning: not graded, though its game is "
+            "entered: " +
+                game + again +
+                "BETS96C.DAT: 22-byte record 3 (bet 3): warning: not graded, though its game is "
+                "entered: " +
+                game + again +
+                "PICKS96C.DAT: 20-byte record 1 (pick 1): warning: not graded, though its game "
+                "is entered: " +
+                game + again);
+
+  // A kill after the entry was recorded: the next writer finishes it, and check says so.
+  ASSERT_TRUE(RecordEntry(dir.path(), {3, 1, {27, 180, 205, 1}, {20, 110, 240, 3}}));
+  const std::string now = told();
+  EXPECT_TRUE(
+      now.starts_with("GSG.JNL: warning: 1 entry whose grading was cut short; the next "
+                      "writer into the folder (the program at its start, or a writing "
+                      "command) finishes it\n"))
+      << now;
+  EXPECT_NE(now.find("(bet 1): warning: not graded, though its game is entered: " + game +
+                     "the entry recorded in GSG.JNL is finished by the next writer\n"),
+            std::string::npos)
+      << now;
+  // Finished, nothing is left to tell.
+  EXPECT_EQ(FinishRecordedEntries(dir.path(), Season1996()).whole, true);
+  EXPECT_EQ(told(), "");
 }
 
 TEST(Check, HugeHelpIndexAndOpeningScreenAreReadOnlyAsFarAsTheirLayouts) {

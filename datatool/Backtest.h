@@ -88,6 +88,7 @@ SeasonSummary Summarise(const std::vector<ReplayedGame>& games, int vig);
 // One season replayed: its folder, year, the settings it was rated with, its games.
 struct SeasonReplay {
   std::filesystem::path folder;
+  SeasonFacts facts;  // the folder's; its week numbers name the weeks of either season
   int year = 0;
   RatingSettings settings;
   std::vector<ReplayedGame> games;

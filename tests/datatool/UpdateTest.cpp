@@ -160,7 +160,7 @@ TEST_F(UpdateTest, AContradictionIsRefusedAndNothingChanges) {
        "schedule has it in week 3 (960921)"},
       {"a statistics row of no known game",
        {{"s.csv", std::string(kStatsHeader) + "77,Team 1,A,home,3,1,1,1,1,0,0,1:00,1-1\n"}},
-       "s.csv:2:1: game_id: game 77 is in no games export given and not in GAME_IDS.CSV"},
+       "s.csv:2:1: game_id: game 77 of Team 1 is in no games export given and not in GAME_IDS.CSV"},
       {"no export", {{"x.csv", "name,value\na,1\n"}}, "x.csv:1: neither a games export"},
       {"a missing required column",
        {{"s.csv",
@@ -183,15 +183,6 @@ TEST_F(UpdateTest, AContradictionIsRefusedAndNothingChanges) {
 
 namespace gs::datatool::testing {
 namespace {
-
-// The regular files of a folder with their bytes (a folder in it left out).
-std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.is_regular_file())
-      files[entry.path().filename().string()] = gs::test::ReadFile(entry.path());
-  return files;
-}
 
 // Import Data on the same exports in the folder IMPORT does what `update` does, with the
 // provider order of PROVIDERS.TXT, and lists it in its window.

@@ -16,20 +16,6 @@ namespace {
 
 using GameKey = std::tuple<int, int, int>;  // week, visitor, home
 
-// The figures of one side as a form takes them: -99..999, turnovers 0..99.
-struct FigureColumn {
-  std::string_view name;
-  std::int16_t StatBlock::*field;
-  int min, max;
-};
-
-constexpr FigureColumn kFigureColumns[] = {
-    {"points", &StatBlock::points, 0, 999},
-    {"rushing_yards", &StatBlock::rushing, -99, 999},
-    {"net_passing_yards", &StatBlock::passing, -99, 999},
-    {"turnovers", &StatBlock::turnovers, 0, 99},
-};
-
 struct SideFigures {
   std::optional<StatBlock> block;  // from a statistics row
   int line = 0;
@@ -193,7 +179,10 @@ std::optional<GameKey> ResultsReader::StatisticsGame(const CsvRow& row, int team
                    (found.empty() ? " in the schedule" : ": give the game_id"));
     return std::nullopt;
   }
-  return GameKey{*week, found.front()->game.visitor, found.front()->game.home};
+  // The key names the stored week, as a game row's does: in a season with a week 0 the
+  // row's week number is one less.
+  const GameRecord& game = found.front()->game;
+  return GameKey{game.week, game.visitor, game.home};
 }
 
 void ResultsReader::ReadStatisticsRows(const CsvProgress& progress) {

@@ -272,7 +272,8 @@ std::string BacktestReport(const SeasonReplay& replay, const std::string& title)
   for (const KindText& k : kKindTexts) {
     const KindSummary& s = summary.at(k.kind);
     text += "\n" + std::string(k.title) + "\n" + TallyHeading("week", k.kind, vig);
-    for (const auto& [week, tally] : s.weeks) text += TallyRow(std::to_string(week), tally, vig);
+    for (const auto& [week, tally] : s.weeks)
+      text += TallyRow(std::to_string(week - 1 + replay.firstWeek), tally, vig);
     text += KindTail(s, vig);
   }
   return text;
@@ -334,7 +335,7 @@ std::string BacktestCsv(const std::vector<SeasonReplay>& replays) {
     };
     for (const ReplayedGame& g : replay.games) {
       const MatchupRating& r = g.rating;
-      std::vector<std::string> row = {std::to_string(g.week),
+      std::vector<std::string> row = {std::to_string(g.week - 1 + replay.firstWeek),
                                       name(g.game.visitor),
                                       name(g.game.home),
                                       SpreadText(g.game.spread),
@@ -385,7 +386,11 @@ std::string BacktestSvg(const std::vector<SeasonReplay>& replays) {
   for (const SeasonReplay& r : replays)
     for (const ReplayedGame& g : r.games) lastWeek = std::max(lastWeek, g.week);
   LineChart chart;
-  for (int w = 1; w <= lastWeek; ++w) chart.xLabels.push_back("week " + std::to_string(w));
+  // Several seasons share the axis by their stored weeks; one season is drawn by its own
+  // week numbers.
+  const int first = replays.size() == 1 ? replays[0].firstWeek : 1;
+  for (int w = 1; w <= lastWeek; ++w)
+    chart.xLabels.push_back("week " + std::to_string(w - 1 + first));
   if (replays.size() == 1) {
     chart.title = "Cumulative units, week by week: " + std::to_string(replays[0].year);
     for (const KindText& k : kKindTexts)
@@ -417,6 +422,7 @@ std::optional<SeasonReplay> ReplayFolder(const std::filesystem::path& directory,
   SeasonReplay replay;
   replay.folder = directory;
   replay.year = SeasonYear(facts, options.season);
+  replay.firstWeek = facts.firstWeek;
   replay.settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
   replay.names = TeamReferenceTable(*data);
   const std::map<std::tuple<int, int, int>, int> totals = OverUndersOf(*data, replay.year);

@@ -89,6 +89,7 @@ SeasonSummary Summarise(const std::vector<ReplayedGame>& games, int vig);
 struct SeasonReplay {
   std::filesystem::path folder;
   int year = 0;
+  int firstWeek = 1;  // the season's own number of its stored week 1 (0: it has a week 0)
   RatingSettings settings;
   std::vector<ReplayedGame> games;
   std::vector<std::string> names;  // the teams as the sources write them

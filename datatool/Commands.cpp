@@ -11,8 +11,8 @@
 #include "datatool/GradingCheck.h"
 #include "datatool/LedgerCheck.h"
 #include "datatool/OutputFiles.h"
-#include "datatool/SampleTexts.h"
 #include "datatool/SeasonBuild.h"
+#include "datatool/SeasonTexts.h"
 #include "datatool/SeasonWriter.h"
 #include "datatool/Sources.h"
 #include "imports/TeamMatcher.h"
@@ -195,12 +195,16 @@ int SampleCommand(const std::filesystem::path& source, const SampleOptions& opti
                   std::ostream& err, const std::optional<SampleSize>& size) {
   Diagnostics diagnostics;
   std::vector<SourceText> texts;
-  for (const auto& [name, text] : {std::pair{kHelpSource, SampleHelpSource()},
-                                   std::pair{kOpeningSource, SampleOpeningSource()}}) {
+  SeasonData data = GenerateSample(options, size);
+  // The help and the opening screen tell of the sample's own year and size.
+  for (const auto& [name, text] :
+       {std::pair{kHelpSource, HelpSourceOf(data.facts)},
+        std::pair{kOpeningSource,
+                  OpeningSourceOf(data.facts.year, SimulatedSeasonNote(data.facts.year))}}) {
     std::error_code error;
-    if (!std::filesystem::exists(source / name, error)) texts.push_back({name, std::string(text)});
+    if (!std::filesystem::exists(source / name, error)) texts.push_back({name, text});
   }
-  WriteSources(GenerateSample(options, size), source, SourceSet::Tables, diagnostics, texts);
+  WriteSources(data, source, SourceSet::Tables, diagnostics, texts);
   return Finish(diagnostics, err);
 }
 

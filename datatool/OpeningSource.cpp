@@ -7,13 +7,14 @@
 
 #include "core/Cp437.h"
 #include "core/Csv.h"
+#include "core/ScreenSize.h"
 
 namespace gs::datatool {
 
 namespace {
 
-constexpr int kRows = 25;
-constexpr int kColumns = 80;
+constexpr int kRows = kScreenRows;
+constexpr int kColumns = kScreenColumns;
 constexpr std::array<std::string_view, 3> kSections = {"@screen", "@attributes", "@colors"};
 // A conventional screen-dump header: marker, segment B800, offset 0, length 4000.
 std::vector<std::string_view> SplitWords(std::string_view text) {

@@ -2,7 +2,7 @@
 
 #include "core/Csv.h"
 #include "datatool/Fields.h"
-#include "datatool/SampleTexts.h"
+#include "datatool/SeasonTexts.h"
 #include "imports/SeasonRows.h"
 #include "imports/TeamMatcher.h"
 #include "imports/TotalsFile.h"
@@ -62,25 +62,15 @@ std::string GamesTable(const PublicSeason& season, const PublicSeasonPart& part,
   return text;
 }
 
-// The sample's opening screen told of this season: its note row says where the season
-// comes from instead of calling it simulated, and the year down the right side is its own.
-std::string OpeningOf(int year) {
-  std::string text(SampleOpeningSource());
-  const std::string note = " Sample season 1996 · results and statistics are simulated";
-  std::string own = " Season " + std::to_string(year) + " · from the public data exports";
-  own.resize(note.size() - 1, ' ');  // "·" is two bytes in UTF-8
-  if (const std::size_t at = text.find(note); at != std::string::npos)
-    text.replace(at, note.size(), own);
-  const std::string digits = std::to_string(year);
-  std::size_t at = 0;
-  for (std::size_t k = 0; k < 4 && digits.size() == 4; ++k) {
-    const std::string old = std::string("░ ") + "1996"[k] + " ░░║\n";
-    at = text.find(old, at);
-    if (at == std::string::npos) break;
-    text[at + std::string("░ ").size()] = digits[k];
-    at += old.size();
-  }
-  return text;
+// What the help topics tell of the season: its year and size.
+SeasonFacts HelpFactsOf(const PublicSeason& season) {
+  SeasonFacts facts;
+  facts.year = season.Year();
+  facts.trackedTeams = season.trackedTeams;
+  facts.weeks = static_cast<int>(season.current.weeks.days.size());
+  facts.firstWeek = season.current.weeks.firstWeek;
+  facts.postseasonGames = static_cast<int>(season.postseason.size());
+  return facts;
 }
 
 }  // namespace
@@ -153,8 +143,9 @@ std::vector<SourceText> PublicSources(const PublicSeason& season) {
       {kTotalsSource, Table({"season", "week", "away_team", "home_team", "over_under",
                              "spread_open", "over_under_open", "provider"},
                             totals)},
-      {kHelpSource, std::string(SampleHelpSource())},
-      {kOpeningSource, OpeningOf(season.Year())},
+      {kHelpSource, HelpSourceOf(HelpFactsOf(season))},
+      {kOpeningSource, OpeningSourceOf(season.Year(), " Season " + std::to_string(season.Year()) +
+                                                          " · from the public data exports")},
   };
 }
 

@@ -76,7 +76,7 @@ class AnalysisWindow {
     bets_.OpenIn(s_.season.workDir, s_.season.facts);
     weekTotal_ = WeekBetTotal(s_.season.facts, bets_.ReadAll(), s_.Week());
     lines_[3] = " Gm Date:  " + date + Blanks(p + 20) +
-                "Week #: " + NumberText(static_cast<float>(s_.Week()));
+                "Week #: " + NumberText(static_cast<float>(s_.season.facts.WeekLabel(s_.Week())));
     lines_[4] = "  Spread:" + Blanks(33) + "Vig:                   ";
     lines_[5] = "U/O Line:  " + Blanks(31) + "BTW:  $" + NumberText(static_cast<float>(weekTotal_));
     lines_[6] = "  Bet(s):  " + Blanks(34);

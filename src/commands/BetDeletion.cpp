@@ -16,11 +16,12 @@ std::string BoxLine(int left, int fill, int right) {
 
 enum class Deletion { Deleted, Failed, Changed };
 
-// Marks record r of BETS96C.DAT deleted when it still holds the ungraded bet shown: an
-// import may have graded it, or another writer changed it, since the report was read.
-Deletion MarkDeleted(const std::filesystem::path& folder, std::int64_t r, const BetRecord& shown) {
+// Marks record r of the season's bets file deleted when it still holds the ungraded bet
+// shown: an import may have graded it, or another writer changed it, since the report was
+// read.
+Deletion MarkDeleted(const SeasonState& season, std::int64_t r, const BetRecord& shown) {
   BetsFile bets;
-  if (!bets.OpenIn(folder)) return Deletion::Failed;
+  if (!bets.OpenIn(season.workDir, season.facts)) return Deletion::Failed;
   std::optional<BetRecord> bet = bets.Read(r);
   if (!bet) return Deletion::Failed;
   if (*bet != shown || bet->result != BetResult::NotGraded || bet->type == BetType::Deleted)
@@ -70,7 +71,7 @@ void OfferBetDeletion(ScreenState& screen, const SeasonState& season, WeeklyRepo
   if (yes) {
     con.Locate(kTop + 1, kLeft + 2);
     // Otherwise the file kept the bet: the line stays as it was.
-    const Deletion deletion = MarkDeleted(season.workDir, record, report.ShownBet(k));
+    const Deletion deletion = MarkDeleted(season, record, report.ShownBet(k));
     if (deletion == Deletion::Deleted) BlankDeletedLine(report, k);
     con.PrintDirect(DeletionText(deletion), alert);
     con.DelayTicks(18);

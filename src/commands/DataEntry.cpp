@@ -45,12 +45,15 @@ int ChooseWeek(ScreenState& screen, EntryWeeks& weeks) {
 // The bright form of the bar's background colour on black.
 int ClockAttr(const ColorScheme& scheme) { return scheme.BarAttr / 16 + 8; }
 
-// The form's window, with the time of day on row 24 while it is open.
-void OpenForm(ScreenState& screen, const TeamDirectory& teams, int week, int team, int opponent) {
+// The form's window, with the time of day on row 24 while it is open; the stored week is
+// named by the season's number.
+void OpenForm(ScreenState& screen, const SeasonState& season, int week, int team, int opponent) {
   screen.windows.OpenWindow(kFormTop, kFormLeft, kFormBottom, kFormRight);
   screen.con.Locate(8, 10);
-  screen.con.PrintDirect("Week #" + NumberText(static_cast<float>(week)) + "  Data For:  " +
-                             TeamNameOf(teams, team) + "  vs.  " + TeamNameOf(teams, opponent),
+  const TeamDirectory& teams = season.teams;
+  screen.con.PrintDirect("Week #" + NumberText(static_cast<float>(season.facts.WeekLabel(week))) +
+                             "  Data For:  " + TeamNameOf(teams, team) + "  vs.  " +
+                             TeamNameOf(teams, opponent),
                          screen.scheme.TextAttr);
   screen.con.ShowClock(kClockRow, kClockColumn, ClockAttr(screen.scheme), 1);
 }
@@ -113,7 +116,7 @@ void EnterWeeklyData(ScreenState& screen, SeasonState& season) {
   const GameRecord stored = games[static_cast<std::size_t>(k)];
   const int opponent = OpponentOf(stored, team);
 
-  OpenForm(screen, season.teams, week, team, opponent);
+  OpenForm(screen, season, week, team, opponent);
   GameRecord edited = stored;  // in the team's own view while the form is up
   SetHomeBlock(edited, OwnBlock(stored, team));
   SetVisitorBlock(edited, OpponentBlock(stored, team));

@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "core/ScreenSize.h"
+
 namespace gs {
 
-inline constexpr int kRows = 25;
-inline constexpr int kColumns = 80;
-inline constexpr int kCells = kRows * kColumns;
+inline constexpr int kRows = kScreenRows;
+inline constexpr int kColumns = kScreenColumns;
+inline constexpr int kCells = kScreenCells;
 
 struct Cell {
   std::uint8_t ch = ' ';

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ScreenSize.h"
+
 namespace gs {
 
-inline constexpr int kOpeningCells = 80 * 25;
+inline constexpr int kOpeningCells = kScreenCells;
 inline constexpr std::size_t kOpeningHeaderLength = 7;
 inline constexpr std::size_t kOpeningImageLength = kOpeningHeaderLength + 2 * kOpeningCells;
 

@@ -37,6 +37,8 @@ std::string DateText(long day) {
 // One team as the games export shows it.
 struct TeamSeen {
   std::string name;
+  int line = 0;  // the first row naming it, and its column
+  std::string column;
   std::string conference, division;
   int conferenceLine = 0;
   std::string conferenceSide;  // "home" or "away": the column it was read from
@@ -80,7 +82,11 @@ void SeasonMaker::SeeTeams() {
   for (const PublicGame& g : games_.games) {
     for (const auto& [side, which] : {std::pair{&g.home, "home"}, std::pair{&g.away, "away"}}) {
       TeamSeen& t = seen_[FoldedName(side->name)];
-      if (t.name.empty()) t.name = side->name;
+      if (t.name.empty()) {
+        t.name = side->name;
+        t.line = g.line;
+        t.column = std::string(which) + "_team";
+      }
       if (t.division.empty()) t.division = side->division;
       // A team's conference is that of its regular-season games (a bowl row may leave it out).
       if (t.conference.empty() && !side->conference.empty() && !g.postseason) {
@@ -126,7 +132,8 @@ bool SeasonMaker::ChooseTracked(PublicSeason& season) {
   std::stable_sort(order.begin(), order.end(), [](const TeamSeen* a, const TeamSeen* b) {
     return std::tie(a->conference, a->name) < std::tie(b->conference, b->name);
   });
-  for (const TeamSeen* t : order) season.teams.push_back({t->name, t->name, t->conference});
+  for (const TeamSeen* t : order)
+    season.teams.push_back({t->name, t->name, t->conference, t->line, t->column});
   season.trackedTeams = static_cast<int>(season.teams.size());
   return true;
 }
@@ -182,8 +189,8 @@ class TeamIds {
     auto it = ids_.find(FoldedName(name));
     return it == ids_.end() ? 0 : it->second;
   }
-  void Add(PublicSeason& season, const std::string& name) {
-    season.teams.push_back({name, name, ""});
+  void Add(PublicSeason& season, const std::string& name, int line, const std::string& column) {
+    season.teams.push_back({name, name, "", line, column});
     ids_[FoldedName(name)] = static_cast<int>(season.teams.size());
   }
 
@@ -404,8 +411,9 @@ bool MakePart(const PublicGames& games, const PublicTeamStats* stats, const Publ
   }
   if (!MakeWeeks(games, stored, options.limits, previous, part.weeks, d)) return false;
   for (const PublicGame* g : stored) {
-    for (const PublicSide* side : {&g->home, &g->away}) {
-      if (ids.Of(side->name) == 0) ids.Add(season, side->name);
+    for (const auto& [side, column] :
+         {std::pair{&g->home, "home_team"}, std::pair{&g->away, "away_team"}}) {
+      if (ids.Of(side->name) == 0) ids.Add(season, side->name, g->line, column);
     }
     SeasonGame game;
     game.week = StoredWeek(part.weeks, g->day);

@@ -35,6 +35,8 @@ struct SeasonTeam {
   std::string name;        // the stored name (UTF-8, at most 14 characters)
   std::string publicName;  // as the exports spell it, which still names the team
   std::string conference;  // tracked teams only
+  int line = 0;            // where the games export first names it, and in which column
+  std::string column;
 };
 
 struct SeasonGame {

@@ -244,8 +244,18 @@ void Updater::ReadStatistics(const PublicTeamStats& file) {
     bool known = false;
     std::optional<GameKey> key = KeyOfId(row.gameId, known);
     if (!known) {
+      // A game the season does not hold is one of untracked teams (a week's export has
+      // every game); of a tracked team it cannot be placed.
+      const std::set<int> ids = s_.matcher.Candidates(row.team);
+      const bool tracked = std::any_of(ids.begin(), ids.end(),
+                                       [this](int id) { return s_.data.facts.IsTracked(id); });
+      if (!tracked) {
+        if (countedIds_.insert(row.gameId).second) ++counts_.untracked;
+        continue;
+      }
       file.Error(d_, row.line, idColumn,
-                 "game " + row.gameId + " is in no games export given and not in " + kGameIdsFile);
+                 "game " + row.gameId + " of " + row.team +
+                     " is in no games export given and not in " + kGameIdsFile);
       continue;
     }
     if (!key) continue;

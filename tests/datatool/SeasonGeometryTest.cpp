@@ -15,6 +15,7 @@
 #include "database/GameDatabase.h"
 #include "database/GameFileFixture.h"
 #include "database/TeamGames.h"
+#include "datatool/Backtest.h"
 #include "datatool/Commands.h"
 #include "datatool/ImportFolder.h"
 #include "datatool/ResultsImport.h"
@@ -132,6 +133,20 @@ TEST(SeasonGeometry, ASimulated2021SeasonBuildsChecksDumpsAndRebuildsTheSameByte
   ASSERT_EQ(Build(dir / "dump", dir / "again", &messages), 0) << messages;
   for (const std::string& name : BuiltSeasonFiles(facts))
     EXPECT_EQ(ReadFile(dir / "out" / name), ReadFile(dir / "again" / name)) << name;
+}
+
+// The backtest of a season with a week 0 counts its weeks as the season does.
+TEST(SeasonGeometry, TheBacktestNamesTheWeeksByTheSeasonsNumbers) {
+  TempDir dir;
+  WriteLargeSample(dir / "src", 3);
+  ASSERT_EQ(Build(dir / "src", dir / "out"), 0);
+  std::ostringstream out, err;
+  ASSERT_EQ(BacktestCommand(dir / "out", {}, out, err), 0) << err.str();
+  const std::string report = out.str();
+  EXPECT_EQ(report.rfind("Backtest of 2021\n", 0), 0u) << report;
+  EXPECT_NE(report.find("\n     0 "), std::string::npos) << report;  // week 0
+  EXPECT_NE(report.find("\n     2 "), std::string::npos) << report;
+  EXPECT_EQ(report.find("\n     3 "), std::string::npos) << report;  // three weeks played
 }
 
 // Sources that cannot make a season: each is told with its file (and line and column where

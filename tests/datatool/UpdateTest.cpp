@@ -160,7 +160,7 @@ TEST_F(UpdateTest, AContradictionIsRefusedAndNothingChanges) {
        "schedule has it in week 3 (960921)"},
       {"a statistics row of no known game",
        {{"s.csv", std::string(kStatsHeader) + "77,Team 1,A,home,3,1,1,1,1,0,0,1:00,1-1\n"}},
-       "s.csv:2:1: game_id: game 77 is in no games export given and not in GAME_IDS.CSV"},
+       "s.csv:2:1: game_id: game 77 of Team 1 is in no games export given and not in GAME_IDS.CSV"},
       {"no export", {{"x.csv", "name,value\na,1\n"}}, "x.csv:1: neither a games export"},
       {"a missing required column",
        {{"s.csv",

@@ -47,6 +47,7 @@ wait_for "F10=Quit"
 kill -QUIT "$(gridsage_pid)"
 expect_eq "$(wait_exit)" 131 "the status of an end by SIGQUIT"
 expect_restored "SIGQUIT"
+[[ ! -e "$dir/GSG.LCK" ]] || fail "the season's lock file outlived an end by SIGQUIT"
 
 # (d) SIGINT from outside, with a pull-down open, ends through the exit sequence.
 dir=$(new_season interrupt)
@@ -57,6 +58,7 @@ wait_for "Data Entry..."
 kill -INT "$(gridsage_pid)"
 expect_eq "$(wait_exit)" 0 "the status of an end by SIGINT"
 [[ $(stat -c %s "$dir/CONFIG.DAT") == 10 ]] || fail "CONFIG.DAT was not written after SIGINT"
+[[ ! -e "$dir/GSG.LCK" ]] || fail "the season's lock file outlived the exit sequence"
 expect_restored "SIGINT"
 
 # (e) SIGTSTP with a pull-down open: the terminal goes back to the shell for the stop, and

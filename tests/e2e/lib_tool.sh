@@ -9,7 +9,8 @@
 #                              run the command in the background, send it the signal after
 #                              delay seconds and wait for it; after a KILL the next run in
 #                              the folder (one that builds nothing) finishes or undoes the
-#                              killed one; fail when a staging folder is left there
+#                              killed one; fail when a staging folder or the season lock's
+#                              file is left there
 
 set -euo pipefail
 
@@ -46,4 +47,7 @@ interrupted_run() {
   local left
   left=$(find "$folder" -mindepth 1 -maxdepth 1 -name '.gridsage-data-*')
   [[ -z "$left" ]] || fail "$label left $left"
+  # The season lock's file goes with a run that ends by a signal it catches; one left by a
+  # run killed outright is taken over and removed by the next.
+  [[ ! -e "$folder/GSG.LCK" ]] || fail "$label left GSG.LCK: $(cat "$folder/GSG.LCK")"
 }

@@ -82,6 +82,47 @@ expect_contains "$(cat "$E2E_TMP/out")" "games entered" "the import's summary"
 expect_eq "$(words "$dir/BETS96C.DAT")" "1 2 0 2 0 3 0 1 450 250 100" "the bet after the import"
 [[ "$(season_sum)" != "$before" ]] || fail "the import changed nothing"
 
+# A program that takes no lock (or a user's cp) renaming a new BETS96C.DAT over the one the
+# Picks screen holds open: the bet confirmed then is not written into the file no one reads
+# any more, and the screen says so.
+start_gridsage "$dir"
+wait_for "F10=Quit"
+send_keys M-a
+wait_for "Picks..."
+send_keys Enter
+wait_for "Florida State  vs. DUKE"
+send_keys Enter
+wait_for "Enter The Spread For DUKE:"
+send_keys -- -7 Enter
+wait_for "Enter The Under/Over (Totals) Line:"
+send_keys 45 Enter
+wait_for "Enter Vigorish:"
+send_keys 10 Enter
+wait_for "Information Correct?  (Y/N)"
+send_keys y
+wait_for "Place A Bet?  (Y/N)"
+send_keys y
+wait_for "Enter Bet Type:  1=Team  2=Under  3=Over"
+send_keys 3
+wait_for "Enter Amount Bet On Over  45:  \$"
+send_keys 75 Enter
+wait_for "Information Correct?  (Y/N)"
+cp "$dir/BETS96C.DAT" "$E2E_TMP/bets.new"
+mv "$E2E_TMP/bets.new" "$dir/BETS96C.DAT"
+send_keys y
+wait_for "BETS96C.DAT Replaced: Not Saved!"
+expect_eq "$(words "$dir/BETS96C.DAT")" "1 2 0 2 0 3 0 1 450 250 100" "the bets once replaced"
+send_keys Space
+wait_for "Place A Bet?  (Y/N)"
+send_keys n
+wait_for "Florida State  vs. DUKE"
+send_keys Escape
+wait_gone "Florida State  vs. DUKE"
+send_keys F10
+wait_for "Exit Program? (Y/N)"
+send_keys y
+expect_eq "$(wait_exit)" "0" "the exit status after the refused bet"
+
 # A program killed outright holds nothing: the next writer goes ahead.
 start_gridsage "$dir"
 wait_for "F10=Quit"

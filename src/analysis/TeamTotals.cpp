@@ -26,6 +26,23 @@ class HeldOpen {
   bool opened_;
 };
 
+// Whether the season marks the game rated as played at a neutral site: the postseason game
+// the rules name (else the first postseason game between the two teams), or the home
+// team's game of the week against the visitor.
+bool AtNeutralSite(const GameDatabase& db, const TotalsRules& rules, int home, int visitor) {
+  auto between = [&](const GameRecord& game) {
+    return game.home == home && game.visitor == visitor;
+  };
+  if (rules.week == db.Facts().BowlWeek()) {
+    if (rules.postseasonGame > 0) return db.ReadBowlNeutralSite(rules.postseasonGame);
+    for (int b = 1; b <= db.Facts().postseasonGames; ++b)
+      if (between(db.ReadBowlGame(b))) return db.ReadBowlNeutralSite(b);
+    return false;
+  }
+  const std::optional<int> slot = db.FindGameOfWeek(Season::CurrentSeason, home, rules.week);
+  return slot && between(db.ReadGame(Season::CurrentSeason, *slot)) && db.ReadNeutralSite(*slot);
+}
+
 bool IsFull(const TeamTotals& totals, const TotalsRules& rules) {
   return totals.games >= rules.previousGamesUsed;
 }
@@ -82,7 +99,8 @@ MatchupTotals GatherTeamTotals(GameDatabase& db, const TeamIndex& index, const T
                                int home, int visitor) {
   MatchupTotals result;
   HeldOpen current(db, Season::CurrentSeason);
-  if (rules.week < db.Facts().BowlWeek() && !rules.neutralSite)
+  result.neutralSite = AtNeutralSite(db, rules, home, visitor);
+  if (rules.week < db.Facts().BowlWeek() && !result.neutralSite)
     result.homeAdvantage = db.ReadHomeAdvantage(home);
   result.home = CurrentSeasonTotals(db, index, rules, home);
   result.visitor = CurrentSeasonTotals(db, index, rules, visitor);

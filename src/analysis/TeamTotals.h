@@ -34,7 +34,6 @@ struct TotalsRules {
   int week = 1;                   // the week being rated (CurrentWeek, 1..16; 16 the bowls)
   int previousGamesUsed = 11;     // a team is full at this many games
   bool useLastYearStats = false;  // top up a team that is not full from the previous season
-  bool neutralSite = false;       // at a neutral site: no home-field advantage for either team
   // The postseason game rated (1..B), 0 for a regular game: a team's entered postseason
   // games of lower number were played before it and count first.
   int postseasonGame = 0;
@@ -45,6 +44,7 @@ struct MatchupTotals {
   TeamTotals visitor;
   // The home team's stored word; 0 in the bowl week and for a game at a neutral site.
   std::int16_t homeAdvantage = 0;
+  bool neutralSite = false;  // the season marks the two teams' game of the week so
 
   friend bool operator==(const MatchupTotals&, const MatchupTotals&) = default;
 };
@@ -62,7 +62,9 @@ void AddGame(TeamTotals& totals, const GameRecord& game, int t);
 // or not; the walk stops once the team has rules.previousGamesUsed games. A slot the file
 // does not hold (an index running past a short file) is skipped. When rules.useLastYearStats
 // is set and a team is not full, its previous-season games are added from the most recent
-// back until it is full or they run out, using the previous season's own index.
+// back until it is full or they run out, using the previous season's own index. The home
+// team's home-field advantage is read for a regular game, unless the season marks the
+// game as played at a neutral site (neutralSite says so).
 //
 // Reads only. Either season's file is opened when the database does not already hold it
 // open, and closed again before returning; the previous season's is opened only when a

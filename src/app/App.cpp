@@ -11,6 +11,7 @@
 #include "core/SeasonFiles.h"
 #include "core/SeasonFind.h"
 #include "core/StagedFiles.h"
+#include "database/GameDatabase.h"
 #include "tools/HelpViewer.h"
 
 namespace gs {
@@ -81,6 +82,9 @@ bool App::Startup(const std::string& commandLine) {
         message = "File < " + name + " > Is Not Found On Disk!";
         break;
       }
+    const std::string misfit = MisfitScheduleFile(season_.workDir, season_.facts);
+    if (message.empty() && !misfit.empty())
+      message = "File < " + misfit + " > Does Not Fit < " + kSeasonFactsFileName + " >";
   }
   if (!message.empty()) {
     seasonLock_.Release();

@@ -198,8 +198,9 @@ class AnalysisWindow {
     const std::string played = a.side.side == PickSide::Home      ? homeSpread_
                                : a.side.side == PickSide::Visitor ? visitorSpread
                                                                   : std::string();
-    const AnalysisTable table = AnalysisTableRows(
-        a.rating, visitorStored_, TeamNameOf(s_.season.teams, game_.home), played, a.total);
+    const AnalysisTable table =
+        AnalysisTableRows(a.rating, visitorStored_, TeamNameOf(s_.season.teams, game_.home), played,
+                          a.total, a.totals.neutralSite);
     for (std::size_t k = 0; k < table.size(); ++k) {
       lines_[9 + k] = table[k];
       if (!table[k].empty())

@@ -13,7 +13,9 @@ constexpr int kSeasonTop = 13, kSeasonLeft = 6, kSeasonBottom = 17, kSeasonRight
 
 void TeamSchedules(ScreenState& screen, SeasonState& season) {
   screen.HelpTopic = 40;
-  std::vector<std::string> seasons{"", "1996 Schedules", "1995 Schedules"};
+  // The season's year and the one before it.
+  std::vector<std::string> seasons{"", std::to_string(season.facts.year) + " Schedules",
+                                   std::to_string(season.facts.PreviousYear()) + " Schedules"};
   screen.con.Locate(kSeasonTop, kSeasonLeft);
   const RegionBuffer saved =
       screen.con.SaveRegion(kSeasonTop, kSeasonLeft, kSeasonBottom, kSeasonRight);

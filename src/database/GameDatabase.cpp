@@ -296,4 +296,13 @@ WeekDateTable LoadWeekDates(const std::filesystem::path& file, Season season,
              : WeekDateTable{};
 }
 
+std::string MisfitScheduleFile(const std::filesystem::path& directory, const SeasonFacts& facts) {
+  if (!facts.hasFactsFile) return {};
+  const SeasonLayout layout = LayoutOf(facts, Season::CurrentSeason);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(directory / layout.fileName, error);
+  if (error || size == static_cast<std::uintmax_t>(layout.fixedSize)) return {};
+  return layout.fileName;
+}
+
 }  // namespace gs

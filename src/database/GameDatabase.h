@@ -111,6 +111,11 @@ class GameDatabase {
 
 // Start-up loaders: never fail hard. A missing or short file gives zeros.
 TeamIndex LoadTeamIndex(const std::filesystem::path& file, const SeasonFacts& facts = Season1996());
+// The current season's game file of a season described by GSG_SEAS.DAT holds exactly the
+// bytes its layout makes: its name when the file is another size (the facts and the files
+// disagree, so every record would be read and written in the wrong place), else empty.
+// Always empty for a season without GSG_SEAS.DAT, whose files have no fixed length.
+std::string MisfitScheduleFile(const std::filesystem::path& directory, const SeasonFacts& facts);
 WeekDateTable LoadWeekDates(const std::filesystem::path& file,
                             Season season = Season::CurrentSeason,
                             const SeasonFacts& facts = Season1996());

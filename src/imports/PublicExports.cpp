@@ -93,20 +93,6 @@ const std::vector<CsvColumn> kLinesColumns =
     Optional({"id", "game_id", "season", "week", "home_team", "away_team", "provider", "spread",
               "spread_open", "over_under", "over_under_open"});
 
-// The figures a team's row gives, as the data entry form takes them.
-struct FigureColumn {
-  std::string_view name;
-  std::int16_t StatBlock::*field;
-  int min, max;
-};
-
-constexpr FigureColumn kFigureColumns[] = {
-    {"points", &StatBlock::points, 0, 999},
-    {"rushing_yards", &StatBlock::rushing, -99, 999},
-    {"net_passing_yards", &StatBlock::passing, -99, 999},
-    {"turnovers", &StatBlock::turnovers, 0, 99},
-};
-
 // No season's export comes near this many rows (a whole season of every division has a few
 // thousand games); a larger file is refused before its rows are read.
 constexpr std::size_t kMaxExportRows = 100000;

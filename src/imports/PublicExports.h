@@ -15,13 +15,14 @@
 #include "core/Csv.h"
 #include "core/DateCodes.h"
 #include "core/Diagnostics.h"
+#include "core/SeasonFacts.h"
 #include "database/GameRecord.h"
 
 namespace gs {
 
-// The seasons the exports may name.
-inline constexpr int kFirstPublicYear = 1950;
-inline constexpr int kLastPublicYear = 2049;
+// The seasons the exports may name: those a season folder can hold.
+inline constexpr int kFirstPublicYear = kFirstSeasonYear;
+inline constexpr int kLastPublicYear = kLastSeasonYear;
 
 // An export as read: its file name and where its columns are, so that a fault found later
 // (across rows or files) is reported at its field.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Diagnostics.h"
+#include "core/SeasonFacts.h"
 #include "database/GameRecord.h"
 #include "imports/ProviderChoice.h"
 #include "imports/PublicExports.h"
@@ -22,13 +23,13 @@ inline constexpr int kDefaultHomeAdvantage = 3;
 
 // The largest season the data files can hold.
 struct SeasonLimits {
-  int trackedTeams = 160;
-  int otherTeams = 480;
-  int weeks = 20;
-  int postseasonGames = 64;
-  int postseasonPerTeam = 4;
-  int conferences = 24;
-  int conferenceNameLength = 20;
+  int trackedTeams = kMaxTrackedTeams;
+  int otherTeams = kMaxOtherTeams;
+  int weeks = kMaxWeeks;
+  int postseasonGames = kMaxPostseasonGames;
+  int postseasonPerTeam = kMaxPostseasonPerTeam;
+  int conferences = kMaxConferences;
+  int conferenceNameLength = kConferenceNameLength;
 };
 
 struct SeasonTeam {

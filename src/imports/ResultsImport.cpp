@@ -16,20 +16,6 @@ namespace {
 
 using GameKey = std::tuple<int, int, int>;  // week, visitor, home
 
-// The figures of one side as a form takes them: -99..999, turnovers 0..99.
-struct FigureColumn {
-  std::string_view name;
-  std::int16_t StatBlock::*field;
-  int min, max;
-};
-
-constexpr FigureColumn kFigureColumns[] = {
-    {"points", &StatBlock::points, 0, 999},
-    {"rushing_yards", &StatBlock::rushing, -99, 999},
-    {"net_passing_yards", &StatBlock::passing, -99, 999},
-    {"turnovers", &StatBlock::turnovers, 0, 99},
-};
-
 struct SideFigures {
   std::optional<StatBlock> block;  // from a statistics row
   int line = 0;

@@ -73,6 +73,21 @@ std::optional<Season> RowSeason(const SeasonFacts& facts, const CsvSource& csv, 
 std::optional<ScheduledGame> RowGame(const ImportSeason& season, const CsvSource& csv,
                                      const CsvRow& row, bool previousAllowed);
 
+// The four figures of one side of a game as the data entry form takes them, by the columns
+// of the public team statistics: points 0..999, yards -99..999, turnovers 0..99.
+struct FigureColumn {
+  std::string_view name;
+  std::int16_t StatBlock::*field;
+  int min, max;
+};
+
+inline constexpr FigureColumn kFigureColumns[] = {
+    {"points", &StatBlock::points, 0, 999},
+    {"rushing_yards", &StatBlock::rushing, -99, 999},
+    {"net_passing_yards", &StatBlock::passing, -99, 999},
+    {"turnovers", &StatBlock::turnovers, 0, 99},
+};
+
 inline constexpr int kMaxTotal = 1999;  // tenths: no total reaches 200 points
 
 // Points with at most one decimal ("45", "45.5", "-3") in tenths, or nullopt.

@@ -139,18 +139,6 @@ TEST_F(TeamTotalsTest, HomeFieldAdvantageExceptInTheBowlWeek) {
   EXPECT_EQ(bowl.visitor, Expected({15}));
 }
 
-TEST_F(TeamTotalsTest, NoHomeFieldAdvantageAtANeutralSite) {
-  std::vector<int> hfa(80, 0);
-  hfa[kHomeTeam - 1] = 5;
-  Write({{kHomeTeam, Weeks(kHomeTeam, {1, 15})}, {kVisitorTeam, Weeks(kVisitorTeam, {15})}}, {},
-        hfa);
-  const MatchupTotals neutral =
-      GatherTeamTotals(db, index, {15, 11, false, true}, kHomeTeam, kVisitorTeam);
-  EXPECT_EQ(neutral.homeAdvantage, 0);
-  EXPECT_EQ(neutral.home, Expected({1}));
-  EXPECT_EQ(Gather(15, 11, false).homeAdvantage, 5);
-}
-
 TEST_F(TeamTotalsTest, EachTeamTakesItsOwnBlockOfAGameBetweenThem) {
   const GameRecord g =
       MakeGame(1, kVisitorTeam, Block(10, 20, 30, 4), kHomeTeam, Block(7, 8, 9, 1));

@@ -48,6 +48,29 @@ TEST_F(SeasonOfTheFolder, AFolderOfTwoSeasonsIsNotOpened) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "season"), {}), before);
 }
 
+// GSG_SEAS.DAT telling of fewer teams, weeks or postseason games than the game file was
+// built for: the season is not opened (its records would be read and written in the wrong
+// places), the file named, nothing written.
+TEST_F(SeasonOfTheFolder, FactsThatDoNotFitTheGameFileAreRefused) {
+  const fs::path season = dir / "season";
+  const std::string facts = test::ReadFile(season / "GSG_SEAS.DAT");
+  const std::string games = test::ReadFile(season / "SCHED21C.DAT");
+  for (const int word : {2, 4, 6}) {  // tracked teams, weeks, postseason games
+    std::string changed = facts;
+    changed[static_cast<std::size_t>(2 * word)] -= 1;
+    test::WriteFile(season / "GSG_SEAS.DAT", changed);
+    HeadlessTerminal terminal;
+    Console con(terminal);
+    App app(con, season);
+    EXPECT_FALSE(app.Startup("")) << "word " << word;
+    const std::string message = "ERROR:  File < SCHED21C.DAT > Does Not Fit < GSG_SEAS.DAT >";
+    const int left = 40 - (static_cast<int>(message.size()) + 4) / 2 + 2;
+    EXPECT_EQ(Row(con, 17, left, left - 1 + static_cast<int>(message.size())), message)
+        << "word " << word;
+    EXPECT_EQ(test::ReadFile(season / "SCHED21C.DAT"), games);
+  }
+}
+
 TEST(NoSeasonTextTest, NamesTheFilesOfTheSeasonLookedFor) {
   SeasonFacts facts = Season1996();
   facts.year = 2021;

@@ -52,6 +52,15 @@ class ImportFolder {
   gs::test::TempDir dir_;
 };
 
+// The regular files of a folder with their bytes (a folder in it left out).
+inline std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file())
+      files[entry.path().filename().string()] = gs::test::ReadFile(entry.path());
+  return files;
+}
+
 // What a command printed and returned.
 struct CommandRun {
   int status = 0;

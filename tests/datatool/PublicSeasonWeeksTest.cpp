@@ -22,14 +22,6 @@ std::filesystem::path Public(const std::string& name) {
          "public" / name;
 }
 
-std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.is_regular_file())
-      files[entry.path().filename().string()] = gs::test::ReadFile(entry.path());
-  return files;
-}
-
 // Ids of the tracked teams: the Big Ten's by name, then the SEC's.
 enum Team { kOhioState = 2, kAlabama = 5, kGeorgia = 6, kTexasAM = 8 };
 

@@ -184,15 +184,6 @@ TEST_F(UpdateTest, AContradictionIsRefusedAndNothingChanges) {
 namespace gs::datatool::testing {
 namespace {
 
-// The regular files of a folder with their bytes (a folder in it left out).
-std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.is_regular_file())
-      files[entry.path().filename().string()] = gs::test::ReadFile(entry.path());
-  return files;
-}
-
 // Import Data on the same exports in the folder IMPORT does what `update` does, with the
 // provider order of PROVIDERS.TXT, and lists it in its window.
 TEST_F(UpdateTest, ImportDataTakesTheExportsOfTheImportFolder) {

@@ -88,7 +88,11 @@ int main(int argc, char** argv) {
   long long allGames = 0, allBytes = 0, allMinimum = 0;
   double allPass = 0, allHeld = 0, allKernel = 0;
   for (int week = 1; week <= facts.BowlWeek(); ++week) {
+    // The week's list and the walk that finds the fewest bytes read the files once too, so
+    // that a count of the system calls of a run shows those of the rating.
     GameDatabase db(dir, facts);
+    db.OpenForReading(Season::CurrentSeason);
+    db.OpenForReading(Season::PreviousSeason);
     const std::vector<WeekGame> games = WeekGameList(db, index, teams, week);
     std::vector<WeekGame> rated;
     for (const WeekGame& g : games)
@@ -120,8 +124,6 @@ int main(int argc, char** argv) {
     const long long read = (BytesRead() - before) / repetitions;
 
     // ... and the rating alone, with the files already read.
-    db.OpenForReading(Season::CurrentSeason);
-    db.OpenForReading(Season::PreviousSeason);
     start = std::chrono::steady_clock::now();
     for (int r = 0; r < repetitions; ++r)
       for (const WeekGame& g : rated)

@@ -24,6 +24,7 @@
 #include "datatool/SeasonBuild.h"
 #include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
+#include "datatool/WeekNumbers.h"
 #include "imports/TotalsFile.h"
 
 namespace gs::datatool {
@@ -273,7 +274,7 @@ std::string BacktestReport(const SeasonReplay& replay, const std::string& title)
     const KindSummary& s = summary.at(k.kind);
     text += "\n" + std::string(k.title) + "\n" + TallyHeading("week", k.kind, vig);
     for (const auto& [week, tally] : s.weeks)
-      text += TallyRow(std::to_string(week - 1 + replay.firstWeek), tally, vig);
+      text += TallyRow(WeekNumberText(replay.facts, week), tally, vig);
     text += KindTail(s, vig);
   }
   return text;
@@ -335,7 +336,7 @@ std::string BacktestCsv(const std::vector<SeasonReplay>& replays) {
     };
     for (const ReplayedGame& g : replay.games) {
       const MatchupRating& r = g.rating;
-      std::vector<std::string> row = {std::to_string(g.week - 1 + replay.firstWeek),
+      std::vector<std::string> row = {WeekNumberText(replay.facts, g.week),
                                       name(g.game.visitor),
                                       name(g.game.home),
                                       SpreadText(g.game.spread),
@@ -385,12 +386,16 @@ std::string BacktestSvg(const std::vector<SeasonReplay>& replays) {
   int lastWeek = 1;
   for (const SeasonReplay& r : replays)
     for (const ReplayedGame& g : r.games) lastWeek = std::max(lastWeek, g.week);
+  // The weeks by the seasons' own numbers when they all number them alike; else by their
+  // place in the season, which is what the seasons' points have in common.
+  const bool alike = std::all_of(replays.begin(), replays.end(), [&](const SeasonReplay& r) {
+    return r.facts.firstWeek == replays.front().facts.firstWeek;
+  });
   LineChart chart;
-  // Several seasons share the axis by their stored weeks; one season is drawn by its own
-  // week numbers.
-  const int first = replays.size() == 1 ? replays[0].firstWeek : 1;
-  for (int w = 1; w <= lastWeek; ++w)
-    chart.xLabels.push_back("week " + std::to_string(w - 1 + first));
+  for (int w = 1; w <= lastWeek; ++w) {
+    chart.xLabels.push_back(alike ? "week " + WeekNumberText(replays.front().facts, w)
+                                  : "week #" + std::to_string(w) + " of the season");
+  }
   if (replays.size() == 1) {
     chart.title = "Cumulative units, week by week: " + std::to_string(replays[0].year);
     for (const KindText& k : kKindTexts)
@@ -421,8 +426,8 @@ std::optional<SeasonReplay> ReplayFolder(const std::filesystem::path& directory,
   const SeasonFacts& facts = data->facts;
   SeasonReplay replay;
   replay.folder = directory;
+  replay.facts = facts;
   replay.year = SeasonYear(facts, options.season);
-  replay.firstWeek = facts.firstWeek;
   replay.settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
   replay.names = TeamReferenceTable(*data);
   const std::map<std::tuple<int, int, int>, int> totals = OverUndersOf(*data, replay.year);

@@ -88,8 +88,8 @@ SeasonSummary Summarise(const std::vector<ReplayedGame>& games, int vig);
 // One season replayed: its folder, year, the settings it was rated with, its games.
 struct SeasonReplay {
   std::filesystem::path folder;
+  SeasonFacts facts;  // the folder's; its week numbers name the weeks of either season
   int year = 0;
-  int firstWeek = 1;  // the season's own number of its stored week 1 (0: it has a week 0)
   RatingSettings settings;
   std::vector<ReplayedGame> games;
   std::vector<std::string> names;  // the teams as the sources write them

@@ -10,13 +10,15 @@
 #include "datatool/LedgerWords.h"
 #include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
+#include "datatool/WeekNumbers.h"
 #include "imports/TotalsFile.h"
 
 namespace gs::datatool {
 
 const char* const kClvColumnsHelp =
     "--csv columns: kind (bet, or pick for the program's side pick at the opening spread), "
-    "record (the bet's in BETS96C.DAT), week, type (side, under, over), team, other_team, "
+    "record (the bet's in the season's bets file, BETS96C.DAT for 1996), week (as the season "
+    "numbers it), type (side, under, over), team, other_team, "
     "line (the line taken, in the bet's terms), close_line (blank when the game has none), "
     "clv (points gained, signed in the bettor's favour), beat_close (yes, no, blank), "
     "key_numbers (3 and/or 7).";
@@ -66,20 +68,20 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
   std::vector<ValueRowText> rows;
   std::map<BetType, ValueTally> byType;
   ValueTally all;
+  const SeasonFacts& facts = season->data.facts;
   for (std::size_t i = 0; i < ledgers->bets.size(); ++i) {
     const BetRecord& bet = ledgers->bets[i];
-    if (bet.type == BetType::Deleted || !IsSound(bet, season->data.facts)) continue;
+    if (bet.type == BetType::Deleted || !IsSound(bet, facts)) continue;
     const std::optional<LineValue> value = ValueOf(bet, *lines);
     byType[bet.type].Add(value);
     all.Add(value);
-    rows.push_back({"bet", std::to_string(i + 1), std::to_string(bet.week), KindWord(bet.type),
-                    name(bet.team), name(bet.otherTeam), bet.line, value});
+    rows.push_back({"bet", std::to_string(i + 1), WeekNumberText(facts, bet.week),
+                    KindWord(bet.type), name(bet.team), name(bet.otherTeam), bet.line, value});
   }
 
   // The program's side pick of every game between tracked teams with an opening spread,
   // rated in its week as the Picks screen would rate it.
   ValueTally picks;
-  const SeasonFacts& facts = season->data.facts;
   GameDatabase db(directory, facts);
   if (!db.OpenForReading(Season::CurrentSeason)) {
     diagnostics.Error(FileNamesOf(facts).schedule, 0, 0, "cannot be read");
@@ -95,8 +97,8 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
     if (!value) continue;
     picks.Add(*value);
     const bool homePick = a.side.side == PickSide::Home;
-    rows.push_back({"pick", "", std::to_string(week), "side", name(homePick ? home : visitor),
-                    name(homePick ? visitor : home),
+    rows.push_back({"pick", "", WeekNumberText(facts, week), "side",
+                    name(homePick ? home : visitor), name(homePick ? visitor : home),
                     homePick ? *game.spreadOpen : -*game.spreadOpen, *value});
   }
   db.Close();

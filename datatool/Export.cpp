@@ -18,6 +18,7 @@
 #include "datatool/OutputFiles.h"
 #include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
+#include "datatool/WeekNumbers.h"
 #include "imports/TotalsFile.h"
 #include "reports/WeeklyReport.h"
 #include "reports/YearToDate.h"
@@ -67,7 +68,7 @@ std::string BetsCsv(const std::vector<BetRecord>& bets, const SeasonData& data, 
     if (bet.type == BetType::Deleted || !IsSound(bet, data.facts)) continue;
     const std::optional<LineValue> value = ValueOf(bet, lines);
     text += SpreadsheetLine(
-        {std::to_string(i + 1), std::to_string(bet.week), WeekDateText(data, bet.week),
+        {std::to_string(i + 1), WeekNumberText(data.facts, bet.week), WeekDateText(data, bet.week),
          TypeWord(bet.type), TeamText(data.facts, names, bet.team),
          TeamText(data.facts, names, bet.otherTeam), SideWord(bet.side), PointsText(bet.line),
          std::to_string(bet.amount), PointsText(bet.vig), ResultWord(bet.result),
@@ -87,11 +88,12 @@ std::string PicksCsv(const std::vector<PickRecord>& picks, const SeasonData& dat
     const PickRecord& pick = picks[i];
     if (pick.side == PickSide::NoPlay || !IsSound(pick, data.facts)) continue;
     const BetResult outcome = PickOutcome(pick);
-    text += SpreadsheetLine(
-        {std::to_string(i + 1), std::to_string(pick.week), WeekDateText(data, pick.week),
-         TeamText(data.facts, names, pick.team), TeamText(data.facts, names, pick.otherTeam),
-         pick.side == PickSide::Home ? "home" : "away", PointsText(pick.spread),
-         std::to_string(pick.teamScore), std::to_string(pick.otherScore), ResultWord(outcome)});
+    text += SpreadsheetLine({std::to_string(i + 1), WeekNumberText(data.facts, pick.week),
+                             WeekDateText(data, pick.week), TeamText(data.facts, names, pick.team),
+                             TeamText(data.facts, names, pick.otherTeam),
+                             pick.side == PickSide::Home ? "home" : "away", PointsText(pick.spread),
+                             std::to_string(pick.teamScore), std::to_string(pick.otherScore),
+                             ResultWord(outcome)});
   }
   return text;
 }
@@ -129,7 +131,7 @@ std::string LedgerSvg(const SeasonFacts& facts, const std::vector<BetRecord>& be
   ChartSeries running{"result", {}};
   double sum = 0;
   for (int w = 1; w <= lastWeek; ++w) {
-    chart.xLabels.push_back(w == facts.BowlWeek() ? "bowls" : "week " + std::to_string(w));
+    chart.xLabels.push_back(w == facts.BowlWeek() ? "bowls" : "week " + WeekNumberText(facts, w));
     sum += byWeek[w];
     running.values.push_back(sum);
   }
@@ -187,11 +189,12 @@ int ExportCommand(const std::filesystem::path& directory, const std::filesystem:
   const std::optional<LedgerSeason> season = ReadLedgerSeason(directory, linesSource, diagnostics);
   if (!season) return report.Finish(1);
   const SeasonFacts& facts = season->data.facts;
-  const int currentWeek = week.value_or(facts.BowlWeek());
-  if (currentWeek < 1 || currentWeek > facts.BowlWeek()) {
-    diagnostics.Error(directory.string(), 0, 0,
-                      "--week " + std::to_string(currentWeek) + ": the season's weeks are 1.." +
-                          std::to_string(facts.BowlWeek()) + " (the last the bowls)");
+  // The week as the season numbers it; by default the bowls, the whole season.
+  const int currentWeek = week ? StoredWeekOfNumber(facts, *week) : facts.BowlWeek();
+  if (currentWeek == 0) {
+    diagnostics.Error(
+        directory.string(), 0, 0,
+        "--week " + std::to_string(*week) + ": the season's weeks are " + WeekNumbersText(facts));
     return report.Finish(1);
   }
   const std::vector<BetRecord>& bets = season->ledgers.bets;

@@ -10,6 +10,7 @@
 #include "datatool/PickEdges.h"
 #include "datatool/SeasonTables.h"
 #include "datatool/SpreadsheetCsv.h"
+#include "datatool/WeekNumbers.h"
 #include "imports/TotalsFile.h"
 
 namespace gs::datatool {
@@ -138,14 +139,11 @@ int WeekPicksCommand(const std::filesystem::path& directory, const WeekPicksOpti
   const SeasonFacts& facts = data->facts;
   // The week as the season numbers it (a season may start with a week 0); the one after
   // its last is the postseason.
-  const int bowlLabel = facts.WeekLabel(facts.BowlWeek());
-  const int week = options.week == bowlLabel ? facts.BowlWeek() : facts.WeekOfLabel(options.week);
+  const int week = StoredWeekOfNumber(facts, options.week);
   if (week == 0) {
     diagnostics.Error(directory.string(), 0, 0,
                       "week " + std::to_string(options.week) + " is not a week of the season (" +
-                          std::to_string(facts.WeekLabel(1)) + ".." +
-                          std::to_string(facts.WeekLabel(facts.weeks)) + ", " +
-                          std::to_string(bowlLabel) + " the bowls)");
+                          WeekNumbersText(facts) + ")");
     return report.Finish(1);
   }
   const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);

@@ -23,9 +23,10 @@ SubcommandRun SetUpExport(CLI::App& command) {
   command.add_option("--out", values->folder, "The folder to write into (default: DIR)");
   command
       .add_option("--week", values->week,
-                  "The current week the year-to-date figures run to, as in the program (1..16 "
-                  "in 1996, 16 the bowls); by default the bowls, the whole season")
-      ->check(CLI::Range(1, kMaxWeeks + 1));
+                  "The current week the year-to-date figures run to, as in the program and as "
+                  "the season numbers its weeks (1..15 in 1996, 16 the bowls); by default the "
+                  "bowls, the whole season")
+      ->check(CLI::Range(0, kMaxWeeks + 1));
   AddLinesOptions(command, values->lines);
   command.add_option("--svg", values->svg,
                      "Draw the ledger's running result in dollars week by week, with the "

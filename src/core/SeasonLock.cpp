@@ -1,5 +1,6 @@
 #include "core/SeasonLock.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +75,26 @@ bool StillNamed(int fd, const std::filesystem::path& path) {
          open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+// Holds back a request to end (SIGINT, SIGTERM, SIGHUP) for its lifetime: one that arrives
+// while the lock is being taken or let go of is handled once the lock is recorded for the
+// handlers, or no longer, so that a handler that removes the file on the way out finds it,
+// and never removes the file of the next holder.
+class EndsHeld {
+ public:
+  EndsHeld() {
+    sigset_t ends;
+    sigemptyset(&ends);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ends, s);
+    pthread_sigmask(SIG_BLOCK, &ends, &before_);
+  }
+  ~EndsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndsHeld(const EndsHeld&) = delete;
+  EndsHeld& operator=(const EndsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 bool WriteLine(int fd, const std::string& line) {
   if (::ftruncate(fd, 0) != 0) return false;
   return ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
@@ -87,6 +108,11 @@ std::string SeasonLockHolderLine(std::string_view who) {
 }
 
 SeasonLock SeasonLock::Take(const std::filesystem::path& folder, std::string_view who) {
+  const EndsHeld held;
+  return TakeNow(folder, who);
+}
+
+SeasonLock SeasonLock::TakeNow(const std::filesystem::path& folder, std::string_view who) {
   SeasonLock lock;
   lock.file_ = folder / kSeasonLockFileName;
   // Another holder may remove the file between its open here and the lock: then again.
@@ -127,6 +153,7 @@ SeasonLock& SeasonLock::operator=(SeasonLock&& other) noexcept {
 
 void SeasonLock::Release() {
   if (!lock_.held()) return;
+  const EndsHeld held;
   if (gHeldLockPath.load() && file_.string() == gHeldLockPath.load()) gHeldLockPath = nullptr;
   // Removed while still locked, so that no other writer can take it over in between.
   std::error_code ignored;

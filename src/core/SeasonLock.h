@@ -39,6 +39,8 @@ class SeasonLock {
   void Release();
 
  private:
+  static SeasonLock TakeNow(const std::filesystem::path& folder, std::string_view who);
+
   FileLock lock_;
   std::filesystem::path file_;
   std::string holder_;

@@ -179,7 +179,10 @@ std::optional<GameKey> ResultsReader::StatisticsGame(const CsvRow& row, int team
                    (found.empty() ? " in the schedule" : ": give the game_id"));
     return std::nullopt;
   }
-  return GameKey{*week, found.front()->game.visitor, found.front()->game.home};
+  // The key names the stored week, as a game row's does: in a season with a week 0 the
+  // row's week number is one less.
+  const GameRecord& game = found.front()->game;
+  return GameKey{game.week, game.visitor, game.home};
 }
 
 void ResultsReader::ReadStatisticsRows(const CsvProgress& progress) {

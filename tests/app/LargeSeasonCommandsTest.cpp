@@ -6,6 +6,8 @@
 #include "app/ProgramFixture.h"
 #include "console/Keys.h"
 #include "core/SeasonFind.h"
+#include "core/TextPieces.h"
+#include "database/GameDatabase.h"
 #include "database/LedgerFile.h"
 #include "support/LedgerRecords.h"
 #include "support/Screen.h"
@@ -102,6 +104,39 @@ TEST_F(LargeSeasonCommands, ABetDeletedFromTheReportIsMarkedInTheSeasonsBetsFile
   ASSERT_EQ(bets.Count(), 1);
   EXPECT_EQ(bets.Read(1)->type, BetType::Deleted) << Screen(p.con);
   EXPECT_FALSE(fs::exists(dir / "season" / "BETS96C.DAT"));
+}
+
+// Import Data reads the season's own weeks: the results of a week-5 game, given by its
+// statistics rows, are entered into the stored week 6, both teams' copies (before, the
+// row's week number was taken for the stored one, and the program crashed).
+TEST_F(LargeSeasonCommands, ImportDataEntersAGameOfTheSeasonsWeek) {
+  WriteFile(dir / "season" / "IMPORT.CSV",
+            "season,week,school,home_away,points,rushing_yards,net_passing_yards,turnovers\n"
+            "2021,5,Georgia Tech,away,24,180,150,1\n2021,5,Miami (FL),home,17,120,200,2\n");
+  Program p(dir / "season");
+  p.term.SetDate({2021, 10, 1});
+  p.term.Alt('D').Extended(Key::Up).Press("\r");  // "Import Data..."
+  p.term.Idle(1);
+  p.Run();
+  const std::string screen = Screen(p.con);
+  EXPECT_NE(screen.find("entered week 5 Georgia Tech 24 at Miami (FL) 17"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("1 games entered"), std::string::npos) << screen;
+  const SeasonState& season = p.season();
+  GameDatabase db(dir / "season", season.facts);
+  int entered = 0;
+  for (int t = 1; t <= season.facts.trackedTeams; ++t) {
+    const std::string name = TrimmedRight(TeamNameOf(season.teams, t));
+    if (name != "Georgia Tech" && name != "Miami (FL)") continue;
+    const std::optional<int> slot =
+        db.FindGameOfWeek(Season::CurrentSeason, t, season.facts.WeekOfLabel(5));
+    ASSERT_TRUE(slot) << name;
+    const GameRecord game = db.ReadGame(Season::CurrentSeason, *slot);
+    EXPECT_EQ(game.visitorPoints, 24) << name;
+    EXPECT_EQ(game.homePoints, 17) << name;
+    ++entered;
+  }
+  EXPECT_EQ(entered, 2) << "both teams' copies";
 }
 
 }  // namespace

@@ -81,6 +81,30 @@ TEST_F(SeasonWritersTest, ASecondProgramReadOnlySaysSoInsteadOfWritingAnEntry) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(SeasonWritersTest, ReadOnlyTheSettingsAreNotSavedAndTheUserIsToldSoWhenTheyChanged) {
+  Program first(dir.path());
+  ASSERT_TRUE(first.app.Startup(""));
+  const std::string config = ReadFile(dir / "CONFIG.DAT");
+  for (const bool changed : {false, true}) {
+    Program second(dir.path());
+    second.term.Type("y");
+    ASSERT_TRUE(second.app.Startup(""));
+    ASSERT_TRUE(second.season().readOnly);
+    if (changed) second.season().settings.Vigorish = 50;
+    int status = -1;
+    try {
+      second.app.ExitProgram();
+    } catch (const ProgramExit& exit) {
+      status = exit.status;
+    }
+    EXPECT_EQ(status, 0) << changed;
+    EXPECT_EQ(ReadFile(dir / "CONFIG.DAT"), config) << changed;  // the holder's to write
+    const std::string note = "Settings not saved: the season was open read-only.";
+    EXPECT_EQ(Row(second.con, 24, 1, static_cast<int>(note.size())) == note, changed);
+    EXPECT_EQ(second.term.KeptRows() == std::make_pair(24, 24), changed);
+  }
+}
+
 TEST_F(SeasonWritersTest, TheSeasonIsLetGoOfWhenTheProgramEnds) {
   {
     Program first(dir.path());

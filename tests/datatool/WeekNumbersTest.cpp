@@ -121,6 +121,17 @@ TEST_F(WeekZeroSeason, EveryOutputNamesTheWeeksAsTheSeasonDoes) {
   const std::string svg = gs::test::ReadFile(out / "backtest.svg");
   EXPECT_NE(svg.find(">week 0<"), std::string::npos);
   EXPECT_EQ(svg.find(">week 7<"), std::string::npos);
+
+  // Drawn with a season that numbers its weeks from 1, the weeks share the axis by their
+  // place in the season, and say so.
+  testing::ImportFolder sample(GenerateSample({7, 5}));
+  const CommandRun both = RunCommand([&](std::ostream& o, std::ostream& e) {
+    return BacktestCommand({folder.path(), sample.path()}, backtest, o, e);
+  });
+  ASSERT_EQ(both.status, 0) << both.err;
+  const std::string mixed = gs::test::ReadFile(out / "backtest.svg");
+  EXPECT_NE(mixed.find(">week #1 of the season<"), std::string::npos) << mixed;
+  EXPECT_EQ(mixed.find(">week 0<"), std::string::npos);
 }
 
 TEST_F(WeekZeroSeason, ExportTakesTheWeekByTheSeasonsNumber) {

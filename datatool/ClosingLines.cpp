@@ -49,7 +49,8 @@ std::optional<int> ScheduledWeek(const SeasonData& data, const PublicLine& l,
   for (const BowlRow& b : data.bowls)
     if (b.game.visitor == *visitor && b.game.home == *home) weeks.insert(data.facts.BowlWeek());
   if (weeks.size() == 1) return *weeks.begin();
-  if (l.week && weeks.count(*l.week)) return *l.week;
+  const int stored = l.week ? data.facts.WeekOfLabel(*l.week) : 0;
+  if (weeks.count(stored)) return stored;
   return std::nullopt;
 }
 
@@ -77,8 +78,8 @@ SeasonLines StoredLines(const SeasonData& data) {
 }
 
 std::optional<SeasonLines> ExportLines(const std::vector<std::filesystem::path>& files,
-                                       const ImportSeason& season, const ProviderChoice& choice,
-                                       Diagnostics& diagnostics) {
+                                       const ImportSeason& season, const GameIdTable& ids,
+                                       const ProviderChoice& choice, Diagnostics& diagnostics) {
   SeasonLines lines;
   std::vector<PublicLines> exports;
   for (const std::filesystem::path& file : files) {
@@ -96,14 +97,20 @@ std::optional<SeasonLines> ExportLines(const std::vector<std::filesystem::path>&
   for (const PublicLines& file : exports) {
     for (const PublicLine& l : file.lines) {
       if (!choice.Wanted(l.provider)) continue;
-      const std::optional<int> home = UniqueTeam(season.matcher, l.homeTeam);
-      const std::optional<int> visitor = UniqueTeam(season.matcher, l.awayTeam);
-      const std::optional<int> week = ScheduledWeek(season.data, l, home, visitor);
-      if (!week) {
+      std::optional<GameKey> key;
+      if (const auto id = ids.find(l.gameId); !l.gameId.empty() && id != ids.end())
+        key = id->second;
+      if (!key) {
+        const std::optional<int> home = UniqueTeam(season.matcher, l.homeTeam);
+        const std::optional<int> visitor = UniqueTeam(season.matcher, l.awayTeam);
+        if (const std::optional<int> week = ScheduledWeek(season.data, l, home, visitor))
+          key = GameKey{*week, *visitor, *home};
+      }
+      if (!key || (l.season && *l.season != season.data.facts.year)) {
         ++lines.leftOut;
         continue;
       }
-      Rows& game = games[{*week, *visitor, *home}];
+      Rows& game = games[*key];
       if (!game.file) game.file = &file;
       game.rows.push_back(&l);
     }
@@ -193,7 +200,9 @@ std::optional<SeasonLines> LoadSeasonLines(const std::filesystem::path& director
   const std::unique_ptr<ImportSeason> season =
       ReadImportSeason(directory, diagnostics, source.aliases);
   if (!season) return std::nullopt;
-  return ExportLines(source.files, *season, source.providers, diagnostics);
+  const GameIdTable ids = ReadGameIds(directory, *season, diagnostics);
+  if (diagnostics.HasErrors()) return std::nullopt;
+  return ExportLines(source.files, *season, ids, source.providers, diagnostics);
 }
 
 std::string KeyNumbersText(const std::vector<int>& keys) {

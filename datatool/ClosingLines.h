@@ -17,6 +17,7 @@
 #include "analysis/Rating.h"
 #include "core/Diagnostics.h"
 #include "database/BetRecord.h"
+#include "imports/GameIds.h"
 #include "imports/ProviderChoice.h"
 #include "imports/SeasonRows.h"
 
@@ -42,12 +43,14 @@ SeasonLines StoredLines(const SeasonData& data);
 // The lines of lines export files (the public betting lines export: season, week,
 // home_team, away_team, provider, spread home-negative, spread_open, over_under,
 // over_under_open), each game's taken from the providers as the lines import takes them,
-// a row's game found by its two teams as the season's update finds it. A row without a
-// closing figure gives the game none; a row that names no game of the current season (or
-// names it only by its id) is left out and counted. nullopt when a file cannot be read.
+// a row's game found as the season's update finds it: by its id in the folder's table of
+// game ids, else by its two teams. A row without a closing figure gives the game none; a
+// row that names no game of the current season is left out and counted. nullopt when a
+// file cannot be read.
+using GameIdTable = std::map<std::string, std::optional<StoredGameKey>>;
 std::optional<SeasonLines> ExportLines(const std::vector<std::filesystem::path>& files,
-                                       const ImportSeason& season, const ProviderChoice& choice,
-                                       Diagnostics& diagnostics);
+                                       const ImportSeason& season, const GameIdTable& ids,
+                                       const ProviderChoice& choice, Diagnostics& diagnostics);
 
 // The value of a line taken against the close, from the bettor's side.
 struct LineValue {

@@ -196,6 +196,12 @@ int SampleCommand(const std::filesystem::path& source, const SampleOptions& opti
   Diagnostics diagnostics;
   std::vector<SourceText> texts;
   SeasonData data = GenerateSample(options, size);
+  if (options.weeksPlayed > data.facts.weeks) {
+    diagnostics.ErrorAt("--weeks-played", {},
+                        std::to_string(options.weeksPlayed) + " is more than the season's " +
+                            std::to_string(data.facts.weeks) + " weeks");
+    return Finish(diagnostics, err);
+  }
   // The help and the opening screen tell of the sample's own year and size.
   for (const auto& [name, text] :
        {std::pair{kHelpSource, HelpSourceOf(data.facts)},

@@ -5,6 +5,7 @@
 #include "core/RecordFile.h"
 #include "core/SeasonFiles.h"
 #include "database/SeasonCalendar.h"
+#include "datatool/WeekNumbers.h"
 
 namespace gs::datatool {
 
@@ -33,11 +34,15 @@ std::string VigText(int tenths) {
   return text;
 }
 
-std::string RatingSettings::Text(std::optional<int> week) const {
+std::string RatingSettings::Text(const SeasonFacts& facts, std::optional<int> week) const {
+  // The first week the program starts with it off, named as the season numbers it.
+  int offWeek = 1;
+  while (LastYearStatsAtStart(offWeek)) ++offWeek;
+  const std::string before = "before week " + WeekNumberText(facts, offWeek);
   const std::string lastYearText = lastYear ? (*lastYear ? "on" : "off")
                                    : week   ? std::string(LastYearIn(*week) ? "on" : "off") +
-                                                " (the program starts with it on before week 7)"
-                                          : "on before week 7, as the program starts";
+                                                " (the program starts with it on " + before + ")"
+                                          : "on " + before + ", as the program starts";
   return "Settings: Previous Games Used " + std::to_string(previousGames) + ", Last Year's Stats " +
          lastYearText + ", vigorish " + VigText(vig) + " (" + source + ").";
 }

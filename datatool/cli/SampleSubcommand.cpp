@@ -20,8 +20,8 @@ SubcommandRun SetUpSample(CLI::App& command) {
   command.add_option("--seed", values->sample.seed, "Seed of the simulation")->required();
   command
       .add_option("--weeks-played", values->sample.weeksPlayed,
-                  "Weeks of the current season with results")
-      ->check(CLI::Range(0, 15))
+                  "Weeks of the current season with results (at most its weeks)")
+      ->check(CLI::Range(0, kMaxWeeks))
       ->capture_default_str();
   CLI::Option* year =
       command

@@ -59,7 +59,6 @@ class Updater {
   }
 
   void ReadGames(const PublicGames& file);
-  void ReadGameIds();
   void ReadStatistics(const PublicTeamStats& file);
   void ReadLines(const PublicLines& file);
   bool Apply(std::ostream& out, StagingInterrupts& interrupts);
@@ -197,38 +196,11 @@ void Updater::ReadGames(const PublicGames& file) {
   }
 }
 
-void Updater::ReadGameIds() {
-  storedIds_.emplace();
-  std::error_code error;
-  if (!std::filesystem::exists(directory_ / kGameIdsFile, error)) return;
-  std::optional<CsvSource> csv = CsvSource::Load(
-      directory_ / kGameIdsFile, {{"id"}, {"week"}, {"bowl"}, {"away_team"}, {"home_team"}}, d_);
-  if (!csv) return;
-  ExportFile file{csv->file(), {}};
-  for (const char* c : {"id", "week", "bowl", "away_team", "home_team"})
-    file.columns[c] = csv->ColumnNumber(c);
-  for (const CsvRow& row : csv->rows()) {
-    const std::string id(csv->Text(row, "id"));
-    if (csv->Text(row, "week").empty()) {
-      (*storedIds_)[id] = std::nullopt;  // a postseason game
-      continue;
-    }
-    std::optional<int> week = csv->Integer(row, "week", 0, 99);
-    const int away = TeamOf(file, row.line, "away_team", std::string(csv->Text(row, "away_team")));
-    const int home = TeamOf(file, row.line, "home_team", std::string(csv->Text(row, "home_team")));
-    if (!week || away <= 0 || home <= 0) continue;
-    // The table gives the season's week numbers; the games are stored by week 1..W.
-    const int stored = s_.data.facts.WeekOfLabel(*week);
-    if (FindScheduledGame(s_.data.current, stored, away, home))
-      (*storedIds_)[id] = GameKey{stored, away, home};
-  }
-}
-
 // The game of a public id: known when a games export given or GAME_IDS.CSV has it.
 std::optional<GameKey> Updater::KeyOfId(const std::string& id, bool& known) {
   known = true;
   if (auto it = ids_.find(id); it != ids_.end()) return it->second;
-  if (!storedIds_) ReadGameIds();
+  if (!storedIds_) storedIds_ = ReadGameIds(directory_, s_, d_);
   if (auto it = storedIds_->find(id); it != storedIds_->end()) {
     if (!it->second && countedIds_.insert(id).second) ++counts_.postseason;
     return it->second;

@@ -16,15 +16,11 @@
 
 #include "core/Diagnostics.h"
 #include "core/StagedFiles.h"
+#include "imports/GameIds.h"
 #include "imports/ProviderChoice.h"
 #include "imports/SeasonRows.h"
 
 namespace gs {
-
-// The public game ids of the stored games, written by `season` (id,week,bowl,away_team,
-// home_team; week or bowl blank), so that a team statistics export, which names its games
-// only by id, finds them.
-inline constexpr const char* kGameIdsFile = "GAME_IDS.CSV";
 
 // The order of line providers a season takes when none is given: one line, the names
 // comma-separated, as `season --provider` wrote it.

@@ -433,21 +433,26 @@ void CursesTerminal::DecodeUnits(std::vector<KeyUnit>& units) {
 }
 
 void CursesTerminal::ReadMouse() {
-  MEVENT event{};
-  if (getmouse(&event) != OK) return;
-  const int row = std::clamp(event.y + 1, 1, kRows);
-  const int column = std::clamp(event.x + 1, 1, kColumns);
-  for (const MouseButton& button : kMouseButtons) {
-    if ((event.bstate & button.clicked) == 0) continue;
-    mouseButtons_ |= button.bit;  // a click is a press and a release
+  // Reports that came in one read sit in the library's queue behind one mouse key, and
+  // each call takes the newest: all are taken, then handled oldest first, so that a
+  // release read together with the next press still lets its button go.
+  std::vector<MEVENT> queued;
+  for (MEVENT event{}; getmouse(&event) == OK; event = MEVENT{}) queued.push_back(event);
+  for (auto event = queued.rbegin(); event != queued.rend(); ++event) {
+    const int row = std::clamp(event->y + 1, 1, kRows);
+    const int column = std::clamp(event->x + 1, 1, kColumns);
+    for (const MouseButton& button : kMouseButtons) {
+      if ((event->bstate & button.clicked) == 0) continue;
+      mouseButtons_ |= button.bit;  // a click is a press and a release
+      PushMouse(row, column);
+      mouseButtons_ &= ~button.bit;
+    }
+    for (const MouseButton& button : kMouseButtons) {
+      if (event->bstate & button.pressed) mouseButtons_ |= button.bit;
+      if (event->bstate & button.released) mouseButtons_ &= ~button.bit;
+    }
     PushMouse(row, column);
-    mouseButtons_ &= ~button.bit;
   }
-  for (const MouseButton& button : kMouseButtons) {
-    if (event.bstate & button.pressed) mouseButtons_ |= button.bit;
-    if (event.bstate & button.released) mouseButtons_ &= ~button.bit;
-  }
-  PushMouse(row, column);
 }
 
 void CursesTerminal::PushMouse(int row, int column) {

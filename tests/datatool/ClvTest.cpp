@@ -17,6 +17,7 @@
 #include "datatool/LineChart.h"
 #include "datatool/SvgCheck.h"
 #include "datatool/ThreeWeekSeason.h"
+#include "imports/GameIds.h"
 
 namespace gs::datatool {
 namespace {
@@ -151,6 +152,30 @@ TEST_F(ClvSeason, ALinesExportGivesTheSameFiguresAndCountsWhatItCannotUse) {
                       "13,1996,3,Team 1,Team 4,book,-3.5,-2.5,44,\n"
                       "14,1996,3,Team 2,Team 3,book,,-7,33,\n"
                       "15,1996,9,Team 5,Team 6,book,-3,-3,50,\n");
+  ClvOptions options;
+  options.lines.files = {folder / "lines.csv"};
+  const CommandRun run = Clv(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* row : kReportRows) EXPECT_NE(run.out.find(row), std::string::npos) << row;
+  EXPECT_NE(run.out.find("1 rows of the lines files name no game of the 1996 season"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(ClvSeason, ALinesRowThatNamesItsGameOnlyByIdFindsItInTheFoldersIdTable) {
+  // As the season command writes the table: 11 and 13 are Team 3 at Team 1 and Team 4 at
+  // Team 1; 20 is a bowl. Id 99 is in no table, and its row names no teams.
+  gs::test::WriteFile(folder / kGameIdsFile,
+                      "id,week,bowl,away_team,home_team\n11,2,,Team 3,Team 1\n"
+                      "13,3,,Team 4,Team 1\n20,,1,Team 1,Team 2\n");
+  gs::test::WriteFile(folder / "lines.csv",
+                      "id,season,week,home_team,away_team,provider,spread,spread_open,"
+                      "over_under,over_under_open\n"
+                      "11,1996,2,,,book,-10,-8,48,\n"
+                      "12,1996,2,Team 2,Team 4,book,20,20,42.5,\n"
+                      "13,1996,3,,,book,-3.5,-2.5,44,\n"
+                      "14,1996,3,Team 2,Team 3,book,,-7,33,\n"
+                      "99,1996,3,,,book,-3,-3,50,\n");
   ClvOptions options;
   options.lines.files = {folder / "lines.csv"};
   const CommandRun run = Clv(options);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "database/Conferences.h"
+#include "datatool/Commands.h"
 #include "datatool/Sample.h"
 #include "datatool/SeasonBuild.h"
+#include "support/Screen.h"
 
 namespace gs::datatool {
 namespace {
@@ -92,6 +96,29 @@ TEST(Sample, ResultsForThePlayedWeeksOnly) {
   }
   for (const GameRow& row : GenerateSample({1996, 0}).current.games)
     EXPECT_FALSE(IsEntered(row.game));
+}
+
+// Every week of a season can have results: the 16 of a season with a week 0, the 15 of
+// the 1996 sample; more is refused with nothing written.
+TEST(Sample, AsManyWeeksPlayedAsTheSeasonHas) {
+  const SeasonData large = GenerateSample({7, 16}, SampleSize{2021, 130});
+  int lastWeekGames = 0;
+  for (const GameRow& g : large.current.games)
+    lastWeekGames += g.game.week == 16 && g.game.homePoints + g.game.visitorPoints > 0;
+  EXPECT_GT(lastWeekGames, 0) << "results in the last week";
+  struct Case {
+    int weeksPlayed;
+    std::optional<SampleSize> size;
+    int status;
+  };
+  for (const Case& c : {Case{16, SampleSize{2021, 130}, 0}, Case{17, SampleSize{2021, 130}, 1},
+                        Case{15, std::nullopt, 0}, Case{16, std::nullopt, 1}}) {
+    test::TempDir dir;
+    std::ostringstream err;
+    EXPECT_EQ(SampleCommand(dir / "src", {7, c.weeksPlayed}, err, c.size), c.status)
+        << c.weeksPlayed << " " << err.str();
+    EXPECT_EQ(std::filesystem::exists(dir / "src"), c.status == 0) << c.weeksPlayed;
+  }
 }
 
 TEST(Sample, AddsDaysAcrossMonthsAndYears) {

@@ -114,10 +114,24 @@ TEST_F(WeekZeroSeason, EveryOutputNamesTheWeeksAsTheSeasonDoes) {
   EXPECT_EQ(weeks.count("6"), 1u);
   EXPECT_EQ(weeks.count("7"), 0u);
   EXPECT_NE(run.out.find("\n     0 "), std::string::npos) << run.out;
+  // Last Year's Stats is on in stored weeks 1..6 when the program starts: weeks 0..5.
+  EXPECT_NE(run.out.find("Last Year's Stats on before week 6, as"), std::string::npos) << run.out;
+  EXPECT_NE(clvRun.out.find("Last Year's Stats on before week 6, as"), std::string::npos);
   EXPECT_EQ(run.out.find("\n     7 "), std::string::npos) << run.out;
   const std::string svg = gs::test::ReadFile(out / "backtest.svg");
   EXPECT_NE(svg.find(">week 0<"), std::string::npos);
   EXPECT_EQ(svg.find(">week 7<"), std::string::npos);
+
+  // Drawn with a season that numbers its weeks from 1, the weeks share the axis by their
+  // place in the season, and say so.
+  testing::ImportFolder sample(GenerateSample({7, 5}));
+  const CommandRun both = RunCommand([&](std::ostream& o, std::ostream& e) {
+    return BacktestCommand({folder.path(), sample.path()}, backtest, o, e);
+  });
+  ASSERT_EQ(both.status, 0) << both.err;
+  const std::string mixed = gs::test::ReadFile(out / "backtest.svg");
+  EXPECT_NE(mixed.find(">week #1 of the season<"), std::string::npos) << mixed;
+  EXPECT_EQ(mixed.find(">week 0<"), std::string::npos);
 }
 
 TEST_F(WeekZeroSeason, ExportTakesTheWeekByTheSeasonsNumber) {

@@ -80,6 +80,18 @@ start_gridsage "$dir"
 wait_for "F10=Quit"
 starts=1 events=0
 end=$((SECONDS + seconds))
+# A mouse report as hex bytes: Esc [ M, the button code plus 32, the column and the row.
+# A press (code 0 or 2) holds its button until a release (code 3); a drag (32 and up)
+# keeps it held.
+held=0 at=""
+send_mouse() {
+  send_keys -l -- "$(printf "$(sed 's/../\\x&/g' <<<"$1")")"
+  case ${1:6:2} in
+    20 | 22) held=1 ;;
+    23) held=0 ;;
+  esac
+  at=${1:8:4}
+}
 # Keys go to tmux a few at a time; a mouse report or a pause sends those waiting first.
 keys=()
 flush_keys() {
@@ -93,6 +105,7 @@ while ((SECONDS < end)) && read -r kind arg; do
     start_gridsage "$dir"
     wait_for "F10=Quit"
     starts=$((starts + 1))
+    held=0
   fi
   case $kind in
     key)
@@ -101,7 +114,7 @@ while ((SECONDS < end)) && read -r kind arg; do
       ;;
     mouse)
       flush_keys
-      send_keys -l -- "$(printf "$(sed 's/../\\x&/g' <<<"$arg")")"
+      send_mouse "$arg"
       ;;
     pause)
       flush_keys
@@ -112,6 +125,10 @@ while ((SECONDS < end)) && read -r kind arg; do
   ((events % 30)) || keep_pace
 done <"$E2E_TMP/stream"
 flush_keys
+# The stream ends where the time runs out, perhaps between a press and its release: the
+# button is let go where it is, as a hand would, for the menu bar waits for the right
+# button to go up before it takes another key.
+((held == 0)) || send_mouse "1b5b4d23$at"
 keep_pace
 
 # Back to the main menu and out through the exit question.

@@ -501,6 +501,45 @@ TEST_F(CursesTerminalTest, MouseInTheOlderReportFormat) {
   }
 }
 
+// Reports that come in one read are queued by the library behind a single mouse key, the
+// newest first: each must still be seen, in the order the terminal sent them, or a release
+// that arrived together with the next press leaves its button held for good.
+TEST_F(CursesTerminalTest, MouseReportsReadTogetherAreEachSeenInOrder) {
+  for (const char* type : {"tmux-256color", "xterm-256color"}) {
+    Open({.term = type});
+    const bool older = std::string(type) == "tmux-256color";
+    auto report = [older](int button, bool release, int column, int row) {
+      if (older)
+        return std::string("\x1b[M") + static_cast<char>(32 + (release ? 3 : button)) +
+               static_cast<char>(32 + column) + static_cast<char>(32 + row);
+      return "\x1b[<" + std::to_string(button) + ';' + std::to_string(column) + ';' +
+             std::to_string(row) + (release ? 'm' : 'M');
+    };
+    pty_.Type(report(2, false, 40, 3));  // right pressed
+    std::optional<InputEvent> event = Wait();
+    ASSERT_TRUE(event.has_value()) << type;
+    EXPECT_EQ(event->buttons, 2) << type;
+    // Right released and left pressed elsewhere, then left released, all in one write.
+    pty_.Type(report(2, true, 40, 3) + report(0, false, 51, 23) + report(0, true, 52, 23));
+    struct Seen {
+      int row, column, buttons;
+      bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    while ((event = term_->WaitInput(term_->Ticks() + 4)))
+      if (event->type == InputEvent::Type::Mouse)
+        seen.push_back({event->row, event->column, event->buttons});
+    const std::vector<Seen> want = {{3, 40, 0}, {23, 51, 1}, {23, 52, 0}};
+    EXPECT_EQ(seen.size(), want.size()) << type;
+    for (std::size_t i = 0; i < std::min(seen.size(), want.size()); ++i) {
+      EXPECT_EQ(seen[i].row, want[i].row) << type << " event " << i;
+      EXPECT_EQ(seen[i].column, want[i].column) << type << " event " << i;
+      EXPECT_EQ(seen[i].buttons, want[i].buttons) << type << " event " << i;
+    }
+    term_.reset();
+  }
+}
+
 TEST_F(CursesTerminalTest, ADeadlineThatHasPassedReturnsNothing) {
   Open();
   EXPECT_FALSE(term_->WaitInput(term_->Ticks() - 1).has_value());

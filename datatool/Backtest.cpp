@@ -268,7 +268,7 @@ SeasonSummary Summarise(const std::vector<ReplayedGame>& games, int vig) {
 std::string BacktestReport(const SeasonReplay& replay, const std::string& title) {
   const int vig = replay.settings.vig;
   std::string text = title + "\n" + GamesLine(replay.games.size(), replay.settings) +
-                     replay.settings.Text(replay.facts) + "\n";
+                     replay.settings.Text() + "\n";
   const SeasonSummary summary = Summarise(replay.games, vig);
   for (const KindText& k : kKindTexts) {
     const KindSummary& s = summary.at(k.kind);

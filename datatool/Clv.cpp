@@ -119,7 +119,7 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
   for (BetType type : {BetType::Side, BetType::Under, BetType::Over})
     out << ValueRow(KindWord(type), byType[type]);
   out << ValueRow("total", all);
-  out << "\nThe program's side picks at the opening spread. " << settings.Text(facts) << "\n"
+  out << "\nThe program's side picks at the opening spread. " << settings.Text() << "\n"
       << ValueHeading("picks") << ValueRow("side", picks);
   return report.Finish(0);
 }

@@ -34,10 +34,10 @@ std::string VigText(int tenths) {
   return text;
 }
 
-std::string RatingSettings::Text(const SeasonFacts& facts, std::optional<int> week) const {
+std::string RatingSettings::Text(std::optional<int> week) const {
   // The first week the program starts with it off, named as the season numbers it.
   int offWeek = 1;
-  while (LastYearStatsAtStart(offWeek)) ++offWeek;
+  while (LastYearStatsAtStart(facts, offWeek)) ++offWeek;
   const std::string before = "before week " + WeekNumberText(facts, offWeek);
   const std::string lastYearText = lastYear ? (*lastYear ? "on" : "off")
                                    : week   ? std::string(LastYearIn(*week) ? "on" : "off") +

@@ -33,7 +33,7 @@ struct RatingSettings {
   TotalsRules RulesFor(int week) const { return {week, previousGames, LastYearIn(week)}; }
   // One line that says the settings used, for the commands' reports: for one week, or for
   // a whole season (no week).
-  std::string Text(const SeasonFacts& facts, std::optional<int> week = std::nullopt) const;
+  std::string Text(std::optional<int> week = std::nullopt) const;
 };
 
 // The settings of CONFIG.DAT in the season folder, as the program reads them; the defaults

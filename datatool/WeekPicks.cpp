@@ -163,7 +163,7 @@ int WeekPicksCommand(const std::filesystem::path& directory, const WeekPicksOpti
   if (options.csv && !WriteOutputFile(*options.csv, WeekPicksCsv(games, names), diagnostics))
     return report.Finish(1);
   out << "Picks of week " << options.week << ": " << games.size()
-      << " games between tracked teams. " << settings.Text(facts, week) << "\n"
+      << " games between tracked teams. " << settings.Text(week) << "\n"
       << WeekPicksText(games, names);
   return report.Finish(0);
 }

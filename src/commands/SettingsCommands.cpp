@@ -11,6 +11,7 @@
 #include "core/HelpTopics.h"
 #include "core/SeasonFiles.h"
 #include "database/GameDatabase.h"
+#include "database/SeasonCalendar.h"
 
 namespace gs {
 
@@ -120,7 +121,7 @@ void ToggleLastYearStats(ScreenState& screen, SeasonState& season, MenuControl& 
                           std::to_string(season.facts.PreviousYear()) + " games.  Press a key.");
     return;
   }
-  if (season.calendar.CurrentWeek <= 3) return;  // the early weeks always use last year's games
+  if (LastYearStatsLocked(season.facts, season.calendar.CurrentWeek)) return;
   season.UseLastYearStats = Inverted(season.UseLastYearStats);
   menu.SetLastYearStatsMark(season.UseLastYearStats != 0);
 }

@@ -26,4 +26,10 @@ inline bool LastYearStatsAtStart(const SeasonFacts& facts, int week) {
   return facts.WeekLabel(week) < 7;
 }
 
+// Whether "Last Year's Stats" stays as it is when chosen: up to week 3 by the season's own
+// numbers, the early weeks always use last year's games.
+inline bool LastYearStatsLocked(const SeasonFacts& facts, int week) {
+  return facts.WeekLabel(week) <= 3;
+}
+
 }  // namespace gs

@@ -30,5 +30,25 @@ TEST(SeasonCalendar, LastYearStatsStartOnBeforeTheSeasonsWeek7) {
         << c.facts.year << " stored week " << c.storedWeek;
 }
 
+// Choosing the item changes nothing up to week 3 by the season's own numbers.
+TEST(SeasonCalendar, LastYearStatsStaysUpToTheSeasonsWeek3) {
+  const SeasonFacts sample;
+  SeasonFacts weekZero;
+  weekZero.weeks = 16;
+  weekZero.firstWeek = 0;
+  struct Case {
+    const SeasonFacts& facts;
+    int storedWeek;
+    bool locked;
+  };
+  const Case cases[] = {
+      {sample, 1, true},   {sample, 3, true},   {sample, 4, false},
+      {weekZero, 1, true}, {weekZero, 4, true}, {weekZero, 5, false},  // weeks 0, 3, 4
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LastYearStatsLocked(c.facts, c.storedWeek), c.locked)
+        << "first week " << c.facts.firstWeek << ", stored week " << c.storedWeek;
+}
+
 }  // namespace
 }  // namespace gs

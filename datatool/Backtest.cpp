@@ -268,7 +268,7 @@ SeasonSummary Summarise(const std::vector<ReplayedGame>& games, int vig) {
 std::string BacktestReport(const SeasonReplay& replay, const std::string& title) {
   const int vig = replay.settings.vig;
   std::string text = title + "\n" + GamesLine(replay.games.size(), replay.settings) +
-                     replay.settings.Text(replay.facts) + "\n";
+                     replay.settings.Text() + "\n";
   const SeasonSummary summary = Summarise(replay.games, vig);
   for (const KindText& k : kKindTexts) {
     const KindSummary& s = summary.at(k.kind);
@@ -428,7 +428,7 @@ std::optional<SeasonReplay> ReplayFolder(const std::filesystem::path& directory,
   replay.folder = directory;
   replay.facts = facts;
   replay.year = SeasonYear(facts, options.season);
-  replay.settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
+  replay.settings = ResolveRatingSettings(directory, facts, options.overrides, diagnostics);
   replay.names = TeamReferenceTable(*data);
   const std::map<std::tuple<int, int, int>, int> totals = OverUndersOf(*data, replay.year);
   std::filesystem::path season = directory;

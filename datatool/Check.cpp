@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/Cp437.h"
+#include "core/HelpTopics.h"
 #include "core/RecordFile.h"
 #include "core/SeasonFiles.h"
 #include "core/SeasonFind.h"
@@ -382,9 +383,9 @@ void CheckHelp(const std::filesystem::path& directory, Diagnostics& d) {
               "topic numbers are 1..32767; the program never shows it (" +
                   std::to_string(first.second) + (first.second == 1 ? " record)" : " records)"));
   }
-  for (int topic : kHelpTopicsUsed) {
-    if (!topics.count(topic))
-      d.Warning(kHelpIndexFileName, 0, {}, "no topic " + std::to_string(topic));
+  for (const int number : topic::kShown) {
+    if (!topics.count(number))
+      d.Warning(kHelpIndexFileName, 0, {}, "no topic " + std::to_string(number));
   }
 }
 

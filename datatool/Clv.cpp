@@ -61,7 +61,8 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
   if (!season) return report.Finish(1);
   const Ledgers* ledgers = &season->ledgers;
   const SeasonLines* lines = &season->lines;
-  const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
+  const RatingSettings settings =
+      ResolveRatingSettings(directory, season->data.facts, options.overrides, diagnostics);
   const std::vector<std::string> names = TeamReferenceTable(season->data);
   auto name = [&](int id) { return TeamReference(names, id); };
 
@@ -118,7 +119,7 @@ int ClvCommand(const std::filesystem::path& directory, const ClvOptions& options
   for (BetType type : {BetType::Side, BetType::Under, BetType::Over})
     out << ValueRow(KindWord(type), byType[type]);
   out << ValueRow("total", all);
-  out << "\nThe program's side picks at the opening spread. " << settings.Text(facts) << "\n"
+  out << "\nThe program's side picks at the opening spread. " << settings.Text() << "\n"
       << ValueHeading("picks") << ValueRow("side", picks);
   return report.Finish(0);
 }

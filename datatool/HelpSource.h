@@ -30,11 +30,6 @@ namespace gs::datatool {
 inline constexpr std::size_t kHelpLineWidth = 69;
 inline constexpr int kHelpShownLines = kHelpLinesRead - 2;  // the first two are never shown
 
-// The topic numbers the program shows.
-inline constexpr std::array<int, 35> kHelpTopicsUsed = {
-    10,  20,  30,  33,  37,  40,  50,  60,  80,  90,  100, 105, 106, 107, 108, 109, 110, 120,
-    130, 150, 160, 170, 190, 200, 210, 220, 223, 225, 227, 230, 240, 245, 250, 255, 260};
-
 std::optional<std::vector<HelpTopic>> ParseHelpSource(std::string_view text,
                                                       const std::string& fileName,
                                                       Diagnostics& diagnostics);

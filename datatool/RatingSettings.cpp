@@ -25,7 +25,7 @@ constexpr RangedSetting kRangedSettings[] = {
 }  // namespace
 
 bool RatingSettings::LastYearIn(int week) const {
-  return lastYear.value_or(LastYearStatsAtStart(week));
+  return lastYear.value_or(LastYearStatsAtStart(facts, week));
 }
 
 std::string VigText(int tenths) {
@@ -34,10 +34,10 @@ std::string VigText(int tenths) {
   return text;
 }
 
-std::string RatingSettings::Text(const SeasonFacts& facts, std::optional<int> week) const {
+std::string RatingSettings::Text(std::optional<int> week) const {
   // The first week the program starts with it off, named as the season numbers it.
   int offWeek = 1;
-  while (LastYearStatsAtStart(offWeek)) ++offWeek;
+  while (LastYearStatsAtStart(facts, offWeek)) ++offWeek;
   const std::string before = "before week " + WeekNumberText(facts, offWeek);
   const std::string lastYearText = lastYear ? (*lastYear ? "on" : "off")
                                    : week   ? std::string(LastYearIn(*week) ? "on" : "off") +
@@ -66,7 +66,8 @@ Settings ReadSeasonSettings(const std::filesystem::path& directory, Diagnostics&
 }
 
 RatingSettings ResolveRatingSettings(const std::filesystem::path& directory,
-                                     const RatingOverrides& overrides, Diagnostics& diagnostics) {
+                                     const SeasonFacts& facts, const RatingOverrides& overrides,
+                                     Diagnostics& diagnostics) {
   std::error_code error;
   const bool hasConfig = std::filesystem::exists(directory / kConfigFileName, error);
   const Settings settings = ReadSeasonSettings(directory, diagnostics);
@@ -74,6 +75,7 @@ RatingSettings ResolveRatingSettings(const std::filesystem::path& directory,
   used.previousGames = overrides.previousGames.value_or(settings.PreviousGamesUsed);
   used.vig = overrides.vig.value_or(settings.Vigorish);
   used.lastYear = overrides.lastYear;
+  used.facts = facts;
   const bool fromCommandLine = overrides.previousGames && overrides.vig;
   used.source = fromCommandLine ? "from the command line"
                 : hasConfig

@@ -27,12 +27,13 @@ struct RatingSettings {
   std::optional<bool> lastYear;  // none: the program's week rule
   int vig = 100;                 // tenths of a percent
   std::string source;            // where Previous Games Used and the vigorish came from
+  SeasonFacts facts;             // the season's week numbers, for the week rule
 
   bool LastYearIn(int week) const;
   TotalsRules RulesFor(int week) const { return {week, previousGames, LastYearIn(week)}; }
   // One line that says the settings used, for the commands' reports: for one week, or for
   // a whole season (no week).
-  std::string Text(const SeasonFacts& facts, std::optional<int> week = std::nullopt) const;
+  std::string Text(std::optional<int> week = std::nullopt) const;
 };
 
 // The settings of CONFIG.DAT in the season folder, as the program reads them; the defaults
@@ -41,7 +42,8 @@ struct RatingSettings {
 Settings ReadSeasonSettings(const std::filesystem::path& directory, Diagnostics& diagnostics);
 
 RatingSettings ResolveRatingSettings(const std::filesystem::path& directory,
-                                     const RatingOverrides& overrides, Diagnostics& diagnostics);
+                                     const SeasonFacts& facts, const RatingOverrides& overrides,
+                                     Diagnostics& diagnostics);
 
 // "10.0 %"
 std::string VigText(int tenths);

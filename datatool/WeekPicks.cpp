@@ -146,7 +146,8 @@ int WeekPicksCommand(const std::filesystem::path& directory, const WeekPicksOpti
                           WeekNumbersText(facts) + ")");
     return report.Finish(1);
   }
-  const RatingSettings settings = ResolveRatingSettings(directory, options.overrides, diagnostics);
+  const RatingSettings settings =
+      ResolveRatingSettings(directory, facts, options.overrides, diagnostics);
   const SeasonFileNames files = FileNamesOf(facts);
   GameDatabase db(directory, facts);
   if (!db.OpenForReading(Season::CurrentSeason)) {
@@ -162,7 +163,7 @@ int WeekPicksCommand(const std::filesystem::path& directory, const WeekPicksOpti
   if (options.csv && !WriteOutputFile(*options.csv, WeekPicksCsv(games, names), diagnostics))
     return report.Finish(1);
   out << "Picks of week " << options.week << ": " << games.size()
-      << " games between tracked teams. " << settings.Text(facts, week) << "\n"
+      << " games between tracked teams. " << settings.Text(week) << "\n"
       << WeekPicksText(games, names);
   return report.Finish(0);
 }

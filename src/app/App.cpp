@@ -7,6 +7,7 @@
 #include "app/MainLoop.h"
 #include "app/NoSeason.h"
 #include "console/Keys.h"
+#include "core/HelpTopics.h"
 #include "core/OpeningImage.h"
 #include "core/SeasonFiles.h"
 #include "core/SeasonFind.h"
@@ -50,7 +51,7 @@ bool App::Startup(const std::string& commandLine) {
   const bool monoSwitch = commandLine.find("/B") != std::string::npos;
   const bool schemeSwitch = commandLine.find("/M") != std::string::npos;
 
-  screen_.HelpTopic = 10;
+  screen_.HelpTopic = topic::kUsingGridsage;
   season_.settings = Settings{};
   screen_.scheme.MousePresent = con.MouseReset();
   screen_.scheme.adapter = con.VideoAdapter();
@@ -120,7 +121,9 @@ bool App::Startup(const std::string& commandLine) {
   season_.calendar.CurrentWeek = WeekOfDate(season_.calendar, season_.facts);
   season_.noPreviousSeason = season_.facts.hasFactsFile && !HasPreviousSeasonGames();
   season_.UseLastYearStats =
-      LastYearStatsAtStart(season_.calendar.CurrentWeek) && !season_.noPreviousSeason ? -1 : 0;
+      LastYearStatsAtStart(season_.facts, season_.calendar.CurrentWeek) && !season_.noPreviousSeason
+          ? -1
+          : 0;
 
   con.MouseTextPointer(-2, -2);
   con.MouseMoveTo(1, 1);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "commands/Commands.h"
 #include "console/Terminal.h"
+#include "core/HelpTopics.h"
 
 namespace gs {
 
@@ -33,35 +34,47 @@ void CalculatorWithNumLock(App& app) {
 constexpr bool kWholeColumn = true;
 
 const MenuItem kItems[] = {
-    {{0, 0}, "F1=Help", 10, ShowHelpTopic, kWholeColumn},
-    {{1, 0}, "", 10, nullptr},  // the place the loop starts from, before the bar is built
-    {{0, 1}, "Data", 10, nullptr},
-    {{1, 1}, "Data Entry...", 20, Run<DataEntryCommand>},
-    {{2, 1}, "Missing Data...", 30, Run<MissingData>},
-    {{3, 1}, "Team Schedules...", 40, Run<TeamSchedules>},
-    {{4, 1}, "Turnovers...", 50, Run<TurnoverStandings>},
-    {{5, 1}, "View Database...", 60, Run<ViewDatabase>},
-    {{6, 1}, "-", 0, nullptr},
-    {{7, 1}, "Import Data...", 150, Run<ImportDataCommand>},
-    {{0, 2}, "Analysis", 10, nullptr},
-    {{1, 2}, "Picks...", 220, Run<PicksCommand>, kWholeColumn},
-    {{0, 3}, "Reports", 10, nullptr},
-    {{1, 3}, "View...", 230, ReportsView},
-    {{2, 3}, "Print...", 240, ReportsPrint},
-    {{0, 4}, "Settings", 10, nullptr},
-    {{1, 4}, "Date Of Games...", 80, Run<DateOfGames>},
-    {{2, 4}, "Vigorish...", 90, Run<VigorishCommand>},
-    {{3, 4}, "Home Field Advantage...", 100, Run<HomeFieldAdvantage>},
-    {{4, 4}, "Previous Games Used...", 105, Run<PreviousGamesUsedCommand>},
-    {{5, 4}, "Last Year's Stats   ", 107, Run<ToggleLastYearStats>},
-    {{6, 4}, "Delete Import File  ", 106, Run<ToggleDeleteImportFile>},
-    {{7, 4}, "Screen Colors...", 108, Run<ScreenColors>, false, AfterCommand::RebuildMenu},
-    {{8, 4}, "Current Settings", 109, Run<CurrentSettings>},
-    {{0, 5}, "Misc", 10, nullptr},
-    {{1, 5}, "Calculator", 110, CalculatorWithNumLock},
-    {{2, 5}, "Calendar", 120, Run<CalendarCommand>},
-    {{3, 5}, "DOS Access", 130, Run<DosAccess>},
-    {{0, 6}, "F10=Quit", 260, QuitAtOnce, kWholeColumn},  // at once, without the confirmation
+    {{0, 0}, "F1=Help", topic::kUsingGridsage, ShowHelpTopic, kWholeColumn},
+    {{1, 0},
+     "",
+     topic::kUsingGridsage,
+     nullptr},  // the place the loop starts from, before the bar is built
+    {{0, 1}, "Data", topic::kUsingGridsage, nullptr},
+    {{1, 1}, "Data Entry...", topic::kDataEntry, Run<DataEntryCommand>},
+    {{2, 1}, "Missing Data...", topic::kMissingData, Run<MissingData>},
+    {{3, 1}, "Team Schedules...", topic::kTeamSchedules, Run<TeamSchedules>},
+    {{4, 1}, "Turnovers...", topic::kTurnovers, Run<TurnoverStandings>},
+    {{5, 1}, "View Database...", topic::kViewDatabase, Run<ViewDatabase>},
+    {{6, 1}, "-", topic::kNone, nullptr},
+    {{7, 1}, "Import Data...", topic::kImportData, Run<ImportDataCommand>},
+    {{0, 2}, "Analysis", topic::kUsingGridsage, nullptr},
+    {{1, 2}, "Picks...", topic::kChoosingAGame, Run<PicksCommand>, kWholeColumn},
+    {{0, 3}, "Reports", topic::kUsingGridsage, nullptr},
+    {{1, 3}, "View...", topic::kViewingReports, ReportsView},
+    {{2, 3}, "Print...", topic::kPrintingReports, ReportsPrint},
+    {{0, 4}, "Settings", topic::kUsingGridsage, nullptr},
+    {{1, 4}, "Date Of Games...", topic::kDateOfGames, Run<DateOfGames>},
+    {{2, 4}, "Vigorish...", topic::kVigorish, Run<VigorishCommand>},
+    {{3, 4}, "Home Field Advantage...", topic::kHomeFieldAdvantage, Run<HomeFieldAdvantage>},
+    {{4, 4}, "Previous Games Used...", topic::kPreviousGamesUsed, Run<PreviousGamesUsedCommand>},
+    {{5, 4}, "Last Year's Stats   ", topic::kLastYearsStats, Run<ToggleLastYearStats>},
+    {{6, 4}, "Delete Import File  ", topic::kDeleteImportFile, Run<ToggleDeleteImportFile>},
+    {{7, 4},
+     "Screen Colors...",
+     topic::kScreenColors,
+     Run<ScreenColors>,
+     false,
+     AfterCommand::RebuildMenu},
+    {{8, 4}, "Current Settings", topic::kCurrentSettings, Run<CurrentSettings>},
+    {{0, 5}, "Misc", topic::kUsingGridsage, nullptr},
+    {{1, 5}, "Calculator", topic::kCalculator, CalculatorWithNumLock},
+    {{2, 5}, "Calendar", topic::kCalendar, Run<CalendarCommand>},
+    {{3, 5}, "DOS Access", topic::kDosAccess, Run<DosAccess>},
+    {{0, 6},
+     "F10=Quit",
+     topic::kQuit,
+     QuitAtOnce,
+     kWholeColumn},  // at once, without the confirmation
 };
 
 const MenuItem* ItemAt(int row, int column) {

@@ -12,6 +12,7 @@
 #include "commands/ReadOnlyNotice.h"
 #include "console/Windows.h"
 #include "core/DateCodes.h"
+#include "core/HelpTopics.h"
 #include "core/NumberText.h"
 #include "core/SeasonFiles.h"
 #include "core/TextPieces.h"
@@ -102,7 +103,7 @@ class AnalysisWindow {
 
   // The three entries; none when Esc ends the command.
   std::optional<Entries> Enter() {
-    screen_.HelpTopic = 170;
+    screen_.HelpTopic = topic::kSpreadLineVigorish;
     Entries e;
     PrintText(screen_, 8, kLinesColumn, lines_[4]);
     PrintText(screen_, 9, kLinesColumn, lines_[5]);
@@ -174,7 +175,7 @@ class AnalysisWindow {
   }
 
   void Rate(const Entries& e) {
-    screen_.HelpTopic = 190;
+    screen_.HelpTopic = topic::kAnalysis;
     lines_[5] = lines_[5].substr(0, 10) + e.lineText;
     lines_[5] = lines_[5] + Blanks(42 - static_cast<int>(lines_[5].size())) + "BTW:  $" +
                 NumberText(static_cast<float>(weekTotal_));

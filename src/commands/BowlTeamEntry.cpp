@@ -5,6 +5,7 @@
 #include "commands/ReadOnlyNotice.h"
 #include "console/Keys.h"
 #include "console/ListChoice.h"
+#include "core/HelpTopics.h"
 #include "core/SeasonFiles.h"
 
 namespace gs {
@@ -37,7 +38,7 @@ bool EnterBowlTeams(PicksSession& s, WeekGame& game) {
   const TeamDirectory& teams = s.season.teams;
   const std::vector<std::string> names = TrackedNames(teams);
   screen.windows.OpenWindow(kTop, kLeft, kBottom, kRight);
-  screen.HelpTopic = 225;
+  screen.HelpTopic = topic::kEnteringBowlTeams;
   bool entered = false;
   for (;;) {
     PrintText(screen, 7, 15,
@@ -53,7 +54,7 @@ bool EnterBowlTeams(PicksSession& s, WeekGame& game) {
       PrintText(screen, 9, 15, "Team Entry Error!   < Press Any Key To Try Again >  ");
       screen.con.Tone(750, 2);
       screen.con.Tone(480, 2);
-      screen.HelpTopic = 227;
+      screen.HelpTopic = topic::kTeamEntryError;
       screen.windows.WaitKey();
       continue;
     }

@@ -8,6 +8,7 @@
 #include "commands/ReadOnlyNotice.h"
 #include "commands/SettingsLists.h"
 #include "console/Keys.h"
+#include "core/HelpTopics.h"
 #include "core/NumberText.h"
 #include "database/TeamGames.h"
 
@@ -22,7 +23,7 @@ constexpr int kMessageRow = 18, kMessageColumn = 31;
 // The week chosen from the list (a week with a game), or 0 after Esc.
 int ChooseWeek(ScreenState& screen, EntryWeeks& weeks) {
   screen.con.Locate(3, 56, 0);
-  screen.HelpTopic = 37;
+  screen.HelpTopic = topic::kChoosingTheWeek;
   int week = weeks.firstOpenWeek, lastRow = 21, mode = kListBuild;
   std::string key;
   for (;;) {
@@ -120,10 +121,10 @@ void EnterWeeklyData(ScreenState& screen, SeasonState& season) {
   GameRecord edited = stored;  // in the team's own view while the form is up
   SetHomeBlock(edited, OwnBlock(stored, team));
   SetVisitorBlock(edited, OpponentBlock(stored, team));
-  screen.HelpTopic = 160;
+  screen.HelpTopic = topic::kGameForm;
   EntryForm form(screen.windows, edited);
   if (form.FillRows()) {
-    screen.HelpTopic = 200;
+    screen.HelpTopic = topic::kDataCorrect;
     form.Confirm();
     if (!RefusedAsReadOnly(screen, season)) Save(screen, season, db, slot, team, edited);
   }

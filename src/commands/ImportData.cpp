@@ -8,6 +8,7 @@
 #include "console/Keys.h"
 #include "core/Cp437.h"
 #include "core/Diagnostics.h"
+#include "core/HelpTopics.h"
 #include "imports/ResultsImport.h"
 #include "imports/SeasonRead.h"
 #include "imports/SeasonUpdate.h"
@@ -216,7 +217,7 @@ void ShowImportReport(ScreenState& screen, const std::vector<std::string>& utf8L
 }
 
 void ImportDataCommand(ScreenState& screen, SeasonState& season) {
-  screen.HelpTopic = 150;
+  screen.HelpTopic = topic::kImportData;
   if (RefusedAsReadOnly(screen, season)) return;
   // A long import shows how far it has come, and the program keeps taking its input
   // meanwhile: keys wait in the queue, a request to end the program (a signal, a closed

@@ -1,12 +1,13 @@
 #include "commands/DataEntry.h"
 #include "commands/DatabaseBrowsing.h"
+#include "core/HelpTopics.h"
 #include "core/NumberText.h"
 #include "database/TeamGames.h"
 
 namespace gs {
 
 void MissingData(ScreenState& screen, SeasonState& season, MenuControl& menu) {
-  screen.HelpTopic = 30;
+  screen.HelpTopic = topic::kMissingData;
   GameDatabase db(season.workDir, season.facts);
   db.Open(Season::CurrentSeason);
   const int lastWeek = season.calendar.CurrentWeek - 1;

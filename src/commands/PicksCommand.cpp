@@ -8,6 +8,7 @@
 #include "commands/PicksSession.h"
 #include "console/Keys.h"
 #include "console/ListChoice.h"
+#include "core/HelpTopics.h"
 #include "core/SeasonFiles.h"
 
 namespace gs {
@@ -35,7 +36,8 @@ void PicksCommand(ScreenState& screen, SeasonState& season) {
   s.games = WeekGameList(s.db, season.teamIndex, season.teams, s.Week());
   int chosen = 1;
   for (;;) {
-    screen.HelpTopic = s.Week() == season.facts.BowlWeek() ? 223 : 220;
+    screen.HelpTopic =
+        s.Week() == season.facts.BowlWeek() ? topic::kChoosingABowl : topic::kChoosingAGame;
     ListChoice list(screen.pickList, ListItems(s.games), kListWidth, kListBottom);
     const std::string key = list.Run(screen.con, kListRow, kListColumn, chosen);
     list.Close();

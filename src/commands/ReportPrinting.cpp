@@ -2,13 +2,13 @@
 
 #include "console/Keys.h"
 #include "console/Printer.h"
+#include "core/HelpTopics.h"
 
 namespace gs {
 namespace {
 
 constexpr int kReportPrinter = 1;
 constexpr int kBlink = 128;
-constexpr int kPrinterHelpTopic = 210;
 const std::string kLineEnd = "\r\n";
 const std::string kFormFeed = "\f";
 
@@ -22,7 +22,7 @@ bool SendUntilAccepted(ScreenState& screen, const std::string& text) {
     con.Tone(750, 2);
     con.Tone(480, 2);
     con.PrintDirect("Printer Is Not Ready...        ", screen.scheme.TextAttr + kBlink);
-    screen.HelpTopic = kPrinterHelpTopic;
+    screen.HelpTopic = topic::kPrinterNotReady;
     if (screen.windows.ReadKeyOrRightButton() == kEscKey) {
       con.PrinterAbandon();
       return false;

@@ -7,6 +7,7 @@
 #include "commands/YearToDateScreen.h"
 #include "console/Keys.h"
 #include "console/ListChoice.h"
+#include "core/HelpTopics.h"
 #include "database/LedgerFile.h"
 #include "reports/WeeklyReport.h"
 
@@ -18,7 +19,11 @@ constexpr int kChoiceRow = 3, kChoiceColumn = 43, kChoiceWidth = 8, kChoiceLastR
 // The window that says a report is being printed; the printer's messages go below it.
 constexpr int kProgressTop = 13, kProgressLeft = 16, kProgressBottom = 15, kProgressRight = 64;
 
-int ChoiceHelpTopic(int selection) { return 5 * selection + 240; }
+// The topic of each choice by its place in the list (place 0 is the list's unused entry).
+constexpr int kChoiceHelpTopics[] = {topic::kPrintingReports, topic::kBetsReport,
+                                     topic::kPicksReport, topic::kYearToDateBets};
+
+int ChoiceHelpTopic(int selection) { return kChoiceHelpTopics[selection]; }
 
 std::int32_t DateOfWeek(const SeasonCalendar& calendar) {
   const int week = calendar.CurrentWeek;

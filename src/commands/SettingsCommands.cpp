@@ -8,6 +8,7 @@
 #include "commands/ReadOnlyNotice.h"
 #include "commands/SettingsLists.h"
 #include "console/ListChoice.h"
+#include "core/HelpTopics.h"
 #include "core/SeasonFiles.h"
 #include "database/GameDatabase.h"
 
@@ -24,7 +25,7 @@ int PreviousGamesOfItem(int item) { return item + kPreviousGamesUsedRange.low - 
 }  // namespace
 
 void DateOfGames(ScreenState& screen, SeasonState& season, MenuControl& menu) {
-  screen.HelpTopic = 80;
+  screen.HelpTopic = topic::kDateOfGames;
   int& week = season.calendar.CurrentWeek;
   const int before = week;
   ListChoice list(screen.pickList, WeekItems(season.calendar, season.facts), 8, 22);
@@ -40,7 +41,7 @@ void DateOfGames(ScreenState& screen, SeasonState& season, MenuControl& menu) {
 void VigorishCommand(ScreenState& screen, SeasonState& season) {
   Console& con = screen.con;
   Settings& settings = season.settings;
-  screen.HelpTopic = 90;
+  screen.HelpTopic = topic::kVigorish;
   constexpr int kAutoVig = 1;
   ListChoice modes(screen.pickList, VigorishModeItems(settings.AutoVig), 12, 16);
   ListChoice percents(screen.pickList, VigorishPercentItems(), 3, 24);
@@ -67,7 +68,7 @@ void VigorishCommand(ScreenState& screen, SeasonState& season) {
 
 void HomeFieldAdvantage(ScreenState& screen, SeasonState& season) {
   Console& con = screen.con;
-  screen.HelpTopic = 100;
+  screen.HelpTopic = topic::kHomeFieldAdvantage;
   con.Locate(3, 4);
   const RegionBuffer teamArea = con.SaveRegion(3, 4, 22, 23);
   ListChoice teams(screen.pickList, TrackedTeamNames(season.teams), 14, 21);
@@ -104,7 +105,7 @@ void HomeFieldAdvantage(ScreenState& screen, SeasonState& season) {
 }
 
 void PreviousGamesUsedCommand(ScreenState& screen, SeasonState& season) {
-  screen.HelpTopic = 105;
+  screen.HelpTopic = topic::kPreviousGamesUsed;
   int selected = PreviousGamesItem(season.settings.PreviousGamesUsed);
   ListChoice list(screen.pickList, PreviousGamesItems(), 2, 18);
   if (list.Run(screen.con, 6, 67, selected) == kEscKey) selected = 0;
@@ -113,7 +114,7 @@ void PreviousGamesUsedCommand(ScreenState& screen, SeasonState& season) {
 }
 
 void ToggleLastYearStats(ScreenState& screen, SeasonState& season, MenuControl& menu) {
-  screen.HelpTopic = 107;
+  screen.HelpTopic = topic::kLastYearsStats;
   if (season.noPreviousSeason) {
     screen.windows.Notice("Last Year's Stats stays off: the season has no " +
                           std::to_string(season.facts.PreviousYear()) + " games.  Press a key.");
@@ -125,13 +126,13 @@ void ToggleLastYearStats(ScreenState& screen, SeasonState& season, MenuControl& 
 }
 
 void ToggleDeleteImportFile(ScreenState& screen, SeasonState& season, MenuControl& menu) {
-  screen.HelpTopic = 106;
+  screen.HelpTopic = topic::kDeleteImportFile;
   season.settings.DeleteImportFile = Inverted(season.settings.DeleteImportFile);
   menu.SetDeleteImportFileMark(season.settings.DeleteImportFile != 0);
 }
 
 void ScreenColors(ScreenState& screen, SeasonState& season) {
-  screen.HelpTopic = 108;
+  screen.HelpTopic = topic::kScreenColors;
   // Not offered without a colour display (the menu shows the item unavailable then).
   if (screen.ColorDisplay == 0) return;
   int& scheme = season.settings.SchemeNumber;
@@ -145,7 +146,7 @@ void ScreenColors(ScreenState& screen, SeasonState& season) {
 
 void CurrentSettings(ScreenState& screen, SeasonState& season, MenuControl& menu) {
   Console& con = screen.con;
-  screen.HelpTopic = 109;
+  screen.HelpTopic = topic::kCurrentSettings;
   screen.windows.OpenWindow(14, 40, 19, 68);
   const auto lines =
       CurrentSettingsLines(menu.ItemTexts(), season.calendar, season.facts, season.settings);

@@ -2,6 +2,7 @@
 #include "commands/TeamChoice.h"
 #include "console/Keys.h"
 #include "console/PickList.h"
+#include "core/HelpTopics.h"
 
 namespace gs {
 
@@ -12,7 +13,7 @@ constexpr int kSeasonTop = 13, kSeasonLeft = 6, kSeasonBottom = 17, kSeasonRight
 }  // namespace
 
 void TeamSchedules(ScreenState& screen, SeasonState& season) {
-  screen.HelpTopic = 40;
+  screen.HelpTopic = topic::kTeamSchedules;
   // The season's year and the one before it.
   std::vector<std::string> seasons{"", std::to_string(season.facts.year) + " Schedules",
                                    std::to_string(season.facts.PreviousYear()) + " Schedules"};

@@ -2,6 +2,7 @@
 
 #include "commands/DatabaseBrowsing.h"
 #include "commands/TeamChoice.h"
+#include "core/HelpTopics.h"
 #include "database/TeamGames.h"
 #include "reports/DatabaseView.h"
 
@@ -36,7 +37,7 @@ void ShowPage(ScreenState& screen, const std::vector<std::string>& lines, std::s
 }  // namespace
 
 void ViewDatabase(ScreenState& screen, SeasonState& season) {
-  screen.HelpTopic = 60;
+  screen.HelpTopic = topic::kViewDatabase;
   GameDatabase db(season.workDir, season.facts);
   db.Open(Season::CurrentSeason);
   for (;;) {

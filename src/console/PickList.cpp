@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "console/MouseScale.h"
+#include "core/HelpTopics.h"
 #include "core/ListHelpers.h"
 
 namespace gs {
@@ -420,7 +421,7 @@ void PickList::MoveByKey(const std::vector<std::string>& items, int& selected, i
 
 void PickList::PickTeam(const std::vector<std::string>& names, int& selectedTeam, int& helpTopic) {
   teamList_ = con_.SaveRegion(kTeamListTop, kTeamListLeft, kTeamListBottom, kTeamListRight);
-  helpTopic = 33;
+  helpTopic = topic::kChoosingATeam;
   std::vector<std::string> list = names;
   int mode = kListBuild, lastRow = 21;
   std::string key;

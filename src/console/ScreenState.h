@@ -8,6 +8,7 @@
 #include "console/PickList.h"
 #include "console/Printer.h"
 #include "console/Windows.h"
+#include "core/HelpTopics.h"
 
 namespace gs {
 
@@ -21,7 +22,7 @@ struct ScreenState {
   Windows windows{con, scheme};
   PickList pickList{windows};
   int ColorDisplay = -1;
-  int HelpTopic = 10;
+  int HelpTopic = topic::kUsingGridsage;
   int VigorishModeItem = 0;    // where the Vigorish command's mode list was left
   int TurnoverConference = 0;  // the conference the turnover standings showed last
   PrinterPort printer;

@@ -19,8 +19,11 @@ struct SeasonCalendar {
 // The first week whose date is not before today; the postseason once the season is over.
 int WeekOfDate(const SeasonCalendar& calendar, const SeasonFacts& facts);
 
-// Whether "Last Year's Stats" is on when the program starts in week: on before week 7,
-// when a team has too few games of its own for a rating.
-inline bool LastYearStatsAtStart(int week) { return week < 7; }
+// Whether "Last Year's Stats" is on when the program starts in week: on before week 7 by
+// the season's own numbers (a week 0 included), when a team has too few games of its own
+// for a rating.
+inline bool LastYearStatsAtStart(const SeasonFacts& facts, int week) {
+  return facts.WeekLabel(week) < 7;
+}
 
 }  // namespace gs

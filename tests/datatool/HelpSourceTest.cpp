@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/HelpTopics.h"
 #include "datatool/HelpSource.h"
+#include "datatool/SampleTexts.h"
 
 namespace gs::datatool {
 namespace {
@@ -61,6 +65,17 @@ TEST(HelpSource, RefusesWhatTheViewerCannotShow) {
     ASSERT_EQ(d.problems().size(), 1u) << c.expected;
     EXPECT_EQ(d.problems().front().Text(), c.expected);
   }
+}
+
+// The shipped help holds a topic for every number the program shows, and no other.
+TEST(HelpSource, ShippedTopicsAreTheProgramsTopics) {
+  Diagnostics d;
+  const auto topics = ParseHelpSource(SampleHelpSource(), "help.txt", d);
+  ASSERT_TRUE(topics);
+  EXPECT_TRUE(d.problems().empty());
+  std::vector<int> numbers;
+  for (const HelpTopic& topic : *topics) numbers.push_back(topic.number);
+  EXPECT_EQ(numbers, std::vector<int>(topic::kShown.begin(), topic::kShown.end()));
 }
 
 }  // namespace

@@ -114,9 +114,9 @@ TEST_F(WeekZeroSeason, EveryOutputNamesTheWeeksAsTheSeasonDoes) {
   EXPECT_EQ(weeks.count("6"), 1u);
   EXPECT_EQ(weeks.count("7"), 0u);
   EXPECT_NE(run.out.find("\n     0 "), std::string::npos) << run.out;
-  // Last Year's Stats is on in stored weeks 1..6 when the program starts: weeks 0..5.
-  EXPECT_NE(run.out.find("Last Year's Stats on before week 6, as"), std::string::npos) << run.out;
-  EXPECT_NE(clvRun.out.find("Last Year's Stats on before week 6, as"), std::string::npos);
+  // Last Year's Stats is on before week 7 by the season's numbers: weeks 0..6.
+  EXPECT_NE(run.out.find("Last Year's Stats on before week 7, as"), std::string::npos) << run.out;
+  EXPECT_NE(clvRun.out.find("Last Year's Stats on before week 7, as"), std::string::npos);
   EXPECT_EQ(run.out.find("\n     7 "), std::string::npos) << run.out;
   const std::string svg = gs::test::ReadFile(out / "backtest.svg");
   EXPECT_NE(svg.find(">week 0<"), std::string::npos);

@@ -102,7 +102,7 @@ class AnalysisWindowRun {
     season_.calendar.WeekDate[static_cast<std::size_t>(season_.facts.BowlWeek())] = 0;
     season_.calendar.CurrentWeek = week;
     season_.settings = settings;
-    season_.UseLastYearStats = LastYearStatsAtStart(week) ? -1 : 0;
+    season_.UseLastYearStats = LastYearStatsAtStart(season_.facts, week) ? -1 : 0;
   }
 
   // Chooses the k-th game of the list, types its spread and line, confirms, and reads the

@@ -81,7 +81,9 @@ TEST(PublicSources, TheTablesOfTheSeasonInItsOwnWeekNumbers) {
   EXPECT_NE(s["bowls.csv"].find("CFP Rd 1"), std::string::npos) << s["bowls.csv"];
   EXPECT_NE(s["previous_season.csv"].find("Texas A&M,Oregon,"), std::string::npos)
       << s["previous_season.csv"];
-  EXPECT_FALSE(s["help.txt"].empty());
+  // The help tells of this season's year too.
+  EXPECT_NE(s["help.txt"].find("\"2026 Schedules\" for this season or \"2025 Schedules\""),
+            std::string::npos);
   // The opening screen tells of this season, not of the simulated sample.
   EXPECT_NE(s["opening.txt"].find(" Season 2026 · from the public data exports"),
             std::string::npos);

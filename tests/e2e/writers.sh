@@ -16,31 +16,38 @@ results_csv "$DATA_SOURCES" 5 "$E2E_TMP/week5.csv"
 dir="$E2E_TMP/writers"
 "$GRIDSAGE_DATA" build "$src" "$dir" >/dev/null
 
+# From the main screen: DUKE -7, total 45, 10% vig on the week's first game, then a bet of
+# $1 on the over, left at its "Information Correct?" question.
+bet_over_45() {
+  send_keys M-a
+  wait_for "Picks..."
+  send_keys Enter
+  wait_for "Florida State  vs. DUKE"
+  send_keys Enter
+  wait_for "Enter The Spread For DUKE:"
+  send_keys -- -7 Enter
+  wait_for "Enter The Under/Over (Totals) Line:"
+  send_keys 45 Enter
+  wait_for "Enter Vigorish:"
+  send_keys 10 Enter
+  wait_for "Information Correct?  (Y/N)"
+  send_keys y
+  wait_for "Place A Bet?  (Y/N)"
+  send_keys y
+  wait_for "Enter Bet Type:  1=Team  2=Under  3=Over"
+  send_keys 3
+  wait_for "Enter Amount Bet On Over  45:  \$"
+  send_keys "$1" Enter
+  wait_for "Information Correct?  (Y/N)"
+}
+
 season_sum() { (cd "$dir" && cat SCHED96C.DAT STATS95C.DAT TEAMS96C.DAT | md5sum); }
 before=$(season_sum)
 
 start_gridsage "$dir"
 wait_for "F10=Quit"
 pid=$(gridsage_pid)
-send_keys M-a
-wait_for "Picks..."
-send_keys Enter
-wait_for "Florida State  vs. DUKE"
-send_keys Enter
-wait_for "Enter The Spread For DUKE:"
-send_keys -- -7 Enter
-wait_for "Enter The Under/Over (Totals) Line:"
-send_keys 45 Enter
-wait_for "Enter Vigorish:"
-send_keys 10 Enter
-wait_for "Information Correct?  (Y/N)"
-send_keys y
-wait_for "Place A Bet?  (Y/N)"
-send_keys y
-wait_for "Enter Bet Type:  1=Team  2=Under  3=Over"
-send_keys 3
-wait_for "Enter Amount Bet On Over  45:  \$"
-send_keys 250 Enter
+bet_over_45 250
 wait_for "Information Correct?  (Y/N)"
 spread_sum=$(season_sum)
 
@@ -87,25 +94,7 @@ expect_eq "$(words "$dir/BETS96C.DAT")" "1 2 0 2 0 3 0 1 450 250 100" "the bet a
 # any more, and the screen says so.
 start_gridsage "$dir"
 wait_for "F10=Quit"
-send_keys M-a
-wait_for "Picks..."
-send_keys Enter
-wait_for "Florida State  vs. DUKE"
-send_keys Enter
-wait_for "Enter The Spread For DUKE:"
-send_keys -- -7 Enter
-wait_for "Enter The Under/Over (Totals) Line:"
-send_keys 45 Enter
-wait_for "Enter Vigorish:"
-send_keys 10 Enter
-wait_for "Information Correct?  (Y/N)"
-send_keys y
-wait_for "Place A Bet?  (Y/N)"
-send_keys y
-wait_for "Enter Bet Type:  1=Team  2=Under  3=Over"
-send_keys 3
-wait_for "Enter Amount Bet On Over  45:  \$"
-send_keys 75 Enter
+bet_over_45 75
 wait_for "Information Correct?  (Y/N)"
 cp "$dir/BETS96C.DAT" "$E2E_TMP/bets.new"
 mv "$E2E_TMP/bets.new" "$dir/BETS96C.DAT"

@@ -6,14 +6,7 @@
 #   - the backtest of that season and of the previous one,
 # are timed (best of five runs), with the backtest's cost per game rated.
 # Usage: bash bench/import-backtest.sh [build folder]
-set -euo pipefail
-BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SOURCE_DIR=$(dirname "$BENCH_DIR")
-BUILD_DIR=$(realpath "${1:-$SOURCE_DIR/build}")
-TOOL="$BUILD_DIR/gridsage-data"
-[[ -x "$TOOL" ]] || { echo "build gridsage-data first (in $BUILD_DIR)" >&2; exit 1; }
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-bench.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/data_tool.sh"
 
 "$TOOL" sample "$tmp/played" --seed 1996 --weeks-played 15 >/dev/null
 cp "$SOURCE_DIR/data/help.txt" "$SOURCE_DIR/data/opening.txt" "$SOURCE_DIR/data/aliases.csv" \
@@ -22,27 +15,15 @@ python3 "$BENCH_DIR/season_results.py" "$tmp/played" "$tmp/unplayed" "$tmp/resul
 "$TOOL" build "$tmp/unplayed" "$tmp/season" >/dev/null
 games=$(grep -c "^[0-9]" "$tmp/results.csv")  # game rows; statistics rows start with a comma
 
-# Seconds of the fastest of five runs of a command, each on a fresh copy of the season.
-best_of_five() {
-  local best="" t
-  for _ in 1 2 3 4 5; do
-    rm -rf "$tmp/run" && cp -r "$tmp/season" "$tmp/run"
-    local start end
-    start=$(date +%s.%N)
-    "$@" >/dev/null
-    end=$(date +%s.%N)
-    t=$(echo "$end - $start" | bc)
-    if [[ -z "$best" ]] || (($(echo "$t < $best" | bc))); then best=$t; fi
-  done
-  echo "$best"
-}
+# Each timed run works on a fresh copy of the season.
+copy_season() { rm -rf "$tmp/run" && cp -r "$tmp/season" "$tmp/run"; }
 
-import_s=$(best_of_five "$TOOL" import results "$tmp/results.csv" "$tmp/run")
+import_s=$(best_of_five copy_season "$TOOL" import results "$tmp/results.csv" "$tmp/run")
 "$TOOL" import results "$tmp/results.csv" "$tmp/season" >/dev/null
 rated_current=$("$TOOL" backtest "$tmp/season" | sed -n 2p | cut -d' ' -f1)
 rated_previous=$("$TOOL" backtest "$tmp/season" --season previous | sed -n 2p | cut -d' ' -f1)
-current_s=$(best_of_five "$TOOL" backtest "$tmp/season" --last-year on)
-previous_s=$(best_of_five "$TOOL" backtest "$tmp/season" --season previous)
+current_s=$(best_of_five copy_season "$TOOL" backtest "$tmp/season" --last-year on)
+previous_s=$(best_of_five copy_season "$TOOL" backtest "$tmp/season" --season previous)
 
 per_game() { echo "scale=1; $1 * 1000000 / $2" | bc; }
 printf 'import results: %d games in %.3f s (%s us a game)\n' "$games" "$import_s" \

@@ -7,34 +7,13 @@
 #     lines) on a season made from the exports of the weeks before,
 # side by side with `import results` of the sample season's whole results.
 # Usage: bash bench/public-season.sh [build folder]
-set -euo pipefail
-BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SOURCE_DIR=$(dirname "$BENCH_DIR")
-BUILD_DIR=$(realpath "${1:-$SOURCE_DIR/build}")
-TOOL="$BUILD_DIR/gridsage-data"
-[[ -x "$TOOL" ]] || { echo "build gridsage-data first (in $BUILD_DIR)" >&2; exit 1; }
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/gridsage-bench.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/data_tool.sh"
 
 mkdir "$tmp/exports"
 python3 "$BENCH_DIR/public_exports.py" "$tmp/exports" 2026 5
 E="$tmp/exports"
 PROVIDERS="consensus,house one,house two,house three"
 
-# Seconds of the fastest of five runs; before each run, $prepare (a function) sets up.
-best_of_five() {
-  local prepare=$1 best="" t start end
-  shift
-  for _ in 1 2 3 4 5; do
-    "$prepare"
-    start=$(date +%s.%N)
-    "$@" >/dev/null
-    end=$(date +%s.%N)
-    t=$(echo "$end - $start" | bc)
-    if [[ -z "$best" ]] || (($(echo "$t < $best" | bc))); then best=$t; fi
-  done
-  echo "$best"
-}
 fresh_folder() { rm -rf "$tmp/run"; }
 copy_week_five() { rm -rf "$tmp/run" && cp -r "$tmp/week5" "$tmp/run"; }
 copy_sample() { rm -rf "$tmp/run" && cp -r "$tmp/sample" "$tmp/run"; }
